@@ -1,0 +1,12 @@
+// A minimal JSON writer for the command-line tool's reports.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zel::json {
+
+std::string quote(std::string_view utf8);
+std::string number(double v);
+
+}  // namespace zel::json

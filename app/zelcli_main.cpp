@@ -1,0 +1,67 @@
+// zelcli: batch work on wells without a window.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CliInfo.h"
+#include "app/ProgramDir.h"
+#include "demo/DemoWell.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "zelcli: %s\n", message.c_str());
+    return 1;
+}
+
+int cmdInfo(const Args& a) {
+    if (a.size() != 1) return fail("usage: zelcli info WELLDIR");
+    std::string json;
+    zel::Status s = zel::wellInfoJson(a[0], json);
+    if (!s) return fail(s.message());
+    std::cout << json;
+    return 0;
+}
+
+int cmdDemo(const Args& a) {
+    if (a.empty()) return fail("usage: zelcli demo WELLDIR [--steps N] [--curves 4..8]");
+    zel::DemoWellOptions opt;
+    for (std::size_t i = 1; i + 1 < a.size(); i += 2) {
+        if (a[i] == "--steps") opt.steps = std::atoi(a[i + 1].c_str());
+        else if (a[i] == "--curves") opt.curves = std::atoi(a[i + 1].c_str());
+        else return fail("unknown option " + a[i]);
+    }
+    zel::Status s = zel::writeDemoWell(a[0], opt);
+    if (!s) return fail(s.message());
+    return 0;
+}
+
+struct Command {
+    const char* name;
+    int (*run)(const Args&);
+    const char* usage;
+};
+
+const Command kCommands[] = {
+    {"info", cmdInfo, "info WELLDIR                 header, depth range, curves and counts as JSON"},
+    {"demo", cmdDemo, "demo WELLDIR [--steps N]     write the demo well"},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args(argv + 1, argv + argc);
+    zel::resolveProgramDir(args, argv[0]);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        std::fprintf(args.empty() ? stderr : stdout, "usage: zelcli [--home DIR] COMMAND ...\n");
+        for (const auto& c : kCommands) std::fprintf(args.empty() ? stderr : stdout, "  %s\n", c.usage);
+        return args.empty() ? 2 : 0;
+    }
+    for (const auto& c : kCommands)
+        if (args[0] == c.name) return c.run(Args(args.begin() + 1, args.end()));
+    return fail("unknown command " + args[0]);
+}

@@ -1,0 +1,125 @@
+#include "view/LogView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "wellstore/CurveFile.h"
+#include "wellstore/FileIO.h"
+#include "wellstore/OpenWell.h"
+
+namespace zel {
+
+LogView::Size LogView::resize(int width, int height) {
+    height = std::min(height, kMaxHeight);
+    int n = std::max(1, static_cast<int>(std::lround(static_cast<double>(width - kWidthExtra) / kStepPixels)));
+    if (!session_.isOpen()) {
+        visible_ = n;
+        window_.resize(n + RecordWindow::kLookBack);
+        return {kStepPixels * n + kWidthExtra, height};
+    }
+    reload();
+    std::int64_t m = session_.stepSpan();
+    if (m < n) n = static_cast<int>(std::max<std::int64_t>(m, 1));
+    visible_ = n;
+    scrollMax_ = std::max<std::int64_t>(0, m - n);
+    window_.resize(n + RecordWindow::kLookBack);
+    scroll_ = std::min(scroll_, scrollMax_);
+    window_.read(session_.dataPath, scroll_);
+    if (onReloaded) onReloaded();
+    return {kStepPixels * n + kWidthExtra, height};
+}
+
+void LogView::scrollTo(std::int64_t v) {
+    if (!session_.isOpen()) {
+        gateway_.message(noWellMessage());
+        return;
+    }
+    scroll_ = std::clamp<std::int64_t>(v, 0, std::max<std::int64_t>(0, scrollMax_));
+    window_.reload(session_.dataPath, scroll_);  // file errors are absorbed: the window keeps what was read
+    if (onReloaded) onReloaded();
+}
+
+void LogView::commit() {
+    if (session_.isOpen()) window_.writeBack(session_.dataPath);
+}
+
+void LogView::setScrollMaximumForWell() {
+    scrollMax_ = std::max<std::int64_t>(0, session_.stepSpan() - visible_);
+}
+
+bool LogView::OpenOldFile(const WellPaths& paths, LogKind kind, ProgressSink* progress) {
+    WellSession next = session_;
+    next.headerPath = paths.header;
+    next.dataPath = paths.data;
+    next.kind = kind;
+    next.kindWord = kind == LogKind::Core ? " core " : " well ";
+    Status s = loadWellFiles(next);
+    if (!s) {
+        gateway_.message(s.message());
+        return false;  // the previous well stays open
+    }
+    commit();
+    session_ = std::move(next);
+    window_.forgetPosition();
+    scroll_ = 0;
+    setScrollMaximumForWell();
+
+    double deepest;
+    {
+        BusyScope busy(progress);
+        deepest = findDeepestData(session_);
+    }
+    scroll_ = initialScrollValue(session_, deepest, scrollMax_);
+    window_.read(session_.dataPath, scroll_);
+    if (onReloaded) onReloaded();
+    return true;
+}
+
+bool LogView::openDirectory(const std::filesystem::path& dir, ProgressSink* progress) {
+    return OpenOldFile(wellPathsFor(dir, LogKind::Well), LogKind::Well, progress);
+}
+
+std::string LogView::dragDepthText(std::int64_t v) const {
+    double d = session_.header.TopDepth + static_cast<double>(v) * session_.step;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "  %g", d);
+    return buf;
+}
+
+std::optional<Depths> LogView::GetDepths(int x, int y) const {
+    if (!session_.isOpen()) return std::nullopt;
+    std::int64_t k = scroll_ + x / kStepPixels;
+    auto tvdPath = session_.file(".TVD");
+    if (!fileio::exists(tvdPath)) return std::nullopt;
+    Depths d;
+    std::vector<float> samples;
+    if (readCurveSamples(tvdPath, 10 * k + 1, 10, samples)) {
+        float mx = -1;
+        for (float f : samples) mx = std::max(mx, f);
+        d.fileTvd = mx;
+    }
+    int slot = session_.slotOf(".TVD");
+    if (slot == 0) return std::nullopt;
+    d.depth = session_.header.TopDepth + static_cast<double>(k) * session_.step;
+    double low = -1, high = -1;
+    for (int i = 1; i <= 10; ++i) {
+        double start = std::atof(session_.scales.at(ScaleTable::Start, i, slot).str().c_str());
+        double stop = std::atof(session_.scales.at(ScaleTable::Stop, i, slot).str().c_str());
+        std::string range = session_.scales.at(ScaleTable::Range, i, slot).str();
+        auto dash = range.find('-', 1);
+        if (start <= d.depth && stop > d.depth && dash != std::string::npos) {
+            low = std::atof(range.substr(0, dash).c_str());
+            high = std::atof(range.substr(dash + 1).c_str());
+        }
+    }
+    if (y >= 180 && y <= 480) d.pointerTvd = low - (low - high) / 300.0 * (480 - y);
+    d.scale = low == high ? -1 : std::fabs(300.0 / (low - high));
+    return d;
+}
+
+void LogView::shutdown() {
+    if (session_.isOpen()) window_.reload(session_.dataPath, scroll_);
+}
+
+}  // namespace zel

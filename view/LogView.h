@@ -1,0 +1,85 @@
+// The main window's state without widgets: the open well, the record window, the window size
+// rules, horizontal scrolling and the opening of wells. The Qt window binds its controls to this.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/Progress.h"
+#include "platform/UserGateway.h"
+#include "view/RecordWindow.h"
+#include "wellstore/WellSession.h"
+
+namespace zel {
+
+struct Depths {
+    double depth = 0;         // depth of the step under the pointer
+    double fileTvd = -1;      // the step's true vertical depth from the ".TVD" file
+    double pointerTvd = -1;   // true vertical depth at the pointer's height; -1 outside the track
+    double scale = -1;        // pixels per unit of true vertical depth; -1 when the range is empty
+};
+
+class LogView {
+public:
+    static constexpr int kStepPixels = 15;
+    static constexpr int kWidthExtra = 37;   // window width = 15 n + 37
+    static constexpr int kMaxHeight = 700;
+    static constexpr int kDefaultScrollMaximum = 1000;
+
+    explicit LogView(UserGateway& gateway) : gateway_(gateway) {}
+
+    WellSession& session() { return session_; }
+    const WellSession& session() const { return session_; }
+    RecordWindow& window() { return window_; }
+    const RecordWindow& window() const { return window_; }
+
+    std::int64_t scrollValue() const { return scroll_; }
+    std::int64_t scrollMaximum() const { return scrollMax_; }
+    int visibleSteps() const { return visible_; }
+
+    // Window size rules: returns the size the window must take for a requested size.
+    struct Size { int width, height; };
+    Size resize(int width, int height);
+
+    // Reload of the record window at scroll value v (the horizontal scroll handler): writes the
+    // window back, reads it at v, checks it. Without an open well tells the user and does nothing.
+    void scrollTo(std::int64_t v);
+    // Re-reads at the current scroll value with write-back (other operations call this after changing files).
+    void reload() { scrollTo(scroll_); }
+    // Writes the window back without moving (before operations that read the data file).
+    void commit();
+
+    // Opens the well with these paths; messages go through the gateway. On failure the
+    // previous well stays open.
+    bool OpenOldFile(const WellPaths& paths, LogKind kind, ProgressSink* progress = nullptr);
+    // Sets the paths of a project directory and opens it.
+    bool openDirectory(const std::filesystem::path& dir, ProgressSink* progress = nullptr);
+
+    // The text of status-bar panel 1 while the scroll box is dragged to v.
+    std::string dragDepthText(std::int64_t v) const;
+
+    std::optional<Depths> GetDepths(int x, int y) const;
+
+    // The message that scrolling with no well open shows.
+    std::string noWellMessage() const { return "Open or create a" + session_.kindWord + "file first"; }
+
+    // Writes the record window back; the first step of the shutdown.
+    void shutdown();
+
+    // Called after every reload so the window can repaint and rebuild its labels.
+    std::function<void()> onReloaded;
+
+private:
+    void setScrollMaximumForWell();
+
+    UserGateway& gateway_;
+    WellSession session_;
+    RecordWindow window_;
+    std::int64_t scroll_ = 0;
+    std::int64_t scrollMax_ = kDefaultScrollMaximum;
+    int visible_ = (800 - kWidthExtra + kStepPixels / 2) / kStepPixels;
+};
+
+}  // namespace zel

@@ -1,0 +1,122 @@
+#include "wellstore/OpenWell.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "wellstore/CurveFile.h"
+#include "wellstore/DepthRecord.h"
+#include "wellstore/FileIO.h"
+
+namespace zel {
+namespace {
+
+constexpr std::int64_t kBlockSamples = 16384;
+constexpr std::int64_t kBlockRecords = 4096;
+// A guard against headers whose depth range would make the well absurdly long.
+constexpr double kMaxSteps = 50'000'000;
+
+}  // namespace
+
+Status loadWellFiles(WellSession& s) {
+    auto headerSize = fileio::size(s.headerPath);
+    if (!headerSize) return Status::failure("Create a blank new file first");
+    if (*headerSize <= 50) return Status::failure("Need to create a blank well file first");
+    if (*headerSize != WellHeader::kSize)
+        return Status::failure("The header file is damaged: " + s.headerPath.string() + " holds " +
+                               std::to_string(*headerSize) + " bytes instead of 2859");
+    if (!fileio::exists(s.dataPath)) return Status::failure("Create a blank new file first");
+
+    Bytes b;
+    if (Status st = fileio::readAt(s.headerPath, 0, WellHeader::kSize, b); !st) return st;
+    WellSession next = s;
+    next.header = WellHeader::decode(b);
+    auto& h = next.header;
+    next.extension = HeaderExtension{};
+    auto ext = extensionPath(s.headerPath);
+    if (fileio::exists(ext)) {
+        if (Status st = fileio::readAt(ext, 0, HeaderExtension::kSize, b); !st) return st;
+        next.extension = HeaderExtension::decode(b);
+    }
+    next.wellName = next.kind == LogKind::Well ? wellNameFromDataPath(s.dataPath) : std::string();
+
+    std::string units = h.Units.str();
+    if (units != "meter" && units != "feet") h.Units.set(units = "meter");
+    int scale = h.DisplayScale;
+    if (scale != 48 && scale != 240 && scale != 600 && scale != 1200) scale = 240;
+    next.step = stepFor(next.kind, units, scale);
+
+    if (!std::isfinite(h.TopDepth) || !std::isfinite(h.BottomDepth) || h.BottomDepth < h.TopDepth ||
+        (h.BottomDepth - h.TopDepth) / next.step > kMaxSteps)
+        return Status::failure("The header holds no valid depth range: " + s.headerPath.string());
+
+    next.curveDefinitions = CurveDefinitions{};
+    if (auto p = findWithSuffix(s.dataPath, ".Curves"); fileio::exists(p))
+        if (Status st = readCurveDefinitions(p, next.curveDefinitions); !st) return st;
+    next.scales = ScaleTable{};
+    if (auto p = findWithSuffix(s.dataPath, ".scales"); fileio::exists(p))
+        if (Status st = readScaleTable(p, next.scales); !st) return st;
+    next.curveExtensions = kOpenedCurveExtensions;
+    if (auto p = findWithSuffix(s.dataPath, ".LogTypes"); fileio::exists(p))
+        if (Status st = readLogTypes(p, next.curveExtensions); !st) return st;
+    next.customColors = CustomColors{};
+    if (auto p = findWithSuffix(s.dataPath, ".CustomColors"); fileio::exists(p))
+        if (Status st = readCustomColors(p, next.customColors); !st) return st;
+
+    s = std::move(next);
+    return Status::success();
+}
+
+double findDeepestData(const WellSession& s) {
+    const double top = s.header.TopDepth, bottom = s.header.BottomDepth, step = s.step;
+    const std::int64_t steps = stepCount(top, bottom, step);
+    double deepest = 0;
+    if (steps <= 0) return deepest;
+
+    for (const auto& ext : s.curveExtensions) {
+        if (trimBlanksAndNuls(ext).empty()) continue;
+        auto path = s.file(ext);
+        if (!fileio::exists(path)) continue;
+        // Sample i lies at bottom - (last - i) x step / 10, starting from the first sample of the last step.
+        const std::int64_t last = 10 * (steps - 1);
+        bool done = false;
+        std::vector<float> block;
+        for (std::int64_t end = last + 1; end > 0 && !done; end -= kBlockSamples) {
+            std::int64_t begin = std::max<std::int64_t>(0, end - kBlockSamples);
+            if (!readCurveSamples(path, begin, static_cast<std::size_t>(end - begin), block)) break;
+            for (std::int64_t i = end - 1; i >= begin; --i) {
+                double depth = bottom - static_cast<double>(last - i) * step / 10.0;
+                if (depth < deepest) { done = true; break; }
+                if (block[static_cast<std::size_t>(i - begin)] > 0) {
+                    deepest = std::max(deepest, depth);
+                    done = true;
+                    break;
+                }
+            }
+        }
+    }
+
+    std::vector<DepthRecord> block;
+    bool done = false;
+    for (std::int64_t end = steps; end > 0 && !done; end -= kBlockRecords) {
+        std::int64_t begin = std::max<std::int64_t>(0, end - kBlockRecords);  // 0-based step
+        if (!readDepthRecords(s.dataPath, begin + 1, static_cast<std::size_t>(end - begin), block)) break;
+        for (std::int64_t k = end - 1; k >= begin; --k) {
+            double depth = bottom - static_cast<double>(steps - 1 - k) * step;
+            if (depth < deepest) { done = true; break; }
+            if (block[static_cast<std::size_t>(k - begin)].LithLower != 0) {
+                deepest = std::max(deepest, depth);
+                done = true;
+                break;
+            }
+        }
+    }
+    return deepest;
+}
+
+std::int64_t initialScrollValue(const WellSession& s, double deepest, std::int64_t scrollMaximum) {
+    double v = (std::trunc(deepest) - s.header.TopDepth) / s.step - 10;
+    v = std::clamp(v, 0.0, static_cast<double>(std::max<std::int64_t>(0, scrollMaximum)));
+    return std::llround(v);
+}
+
+}  // namespace zel

@@ -1,0 +1,25 @@
+// Loading an existing well into the session and finding the deepest depth that holds data.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Progress.h"
+#include "platform/Status.h"
+#include "wellstore/WellSession.h"
+
+namespace zel {
+
+// Reads the header (exactly 2859 bytes), its extension, the curve definitions, scale table,
+// log types and custom colours of the well whose paths are in the session, and sets the step,
+// the units and the well name. On failure the session is left as it was.
+Status loadWellFiles(WellSession& session);
+
+// The deepest depth with data: a curve sample greater than 0 or a record with a deep-side
+// lithology. 0 when the well holds neither. Files are read in blocks from the bottom up.
+double findDeepestData(const WellSession& session);
+
+// The scroll value that shows the deepest data near the left edge: (int(D) - top) / step - 10,
+// limited to 0 and to the scroll maximum.
+std::int64_t initialScrollValue(const WellSession& session, double deepest, std::int64_t scrollMaximum);
+
+}  // namespace zel

@@ -1,0 +1,34 @@
+#include "wellstore/TextHelpers.h"
+
+#include "wellstore/WellHeader.h"
+
+namespace zel {
+
+std::string CleanText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\0' && c != '\n' && c != '\f') out += c;
+    std::size_t b = out.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    std::size_t e = out.find_last_not_of(' ');
+    return out.substr(b, e - b + 1);
+}
+
+std::string ComposeLocation(const WellHeader& h) {
+    auto dls = [&](int i) { return CleanText(h.DlsLocation[i].rawView()); };
+    auto nts = [&](int i) { return CleanText(h.NtsLocation[i].rawView()); };
+    auto ll = [&](int i) { return CleanText(h.LatLong[i].rawView()); };
+    const std::string degree = "\xB0";
+    if (!dls(1).empty())
+        return dls(1) + dls(0) + "/" + dls(2) + "-" + dls(3) + "-" + dls(4) + "-" + dls(5) + " W" + dls(6);
+    if (!dls(2).empty()) return dls(2) + "-" + dls(3) + "-" + dls(4) + "-" + dls(5) + " W" + dls(6);
+    if (!nts(1).empty())
+        return nts(1) + "-" + nts(2) + "-" + nts(3) + "/" + nts(4) + "-" + nts(5) + "-" + nts(6);
+    if (!ll(1).empty())
+        return ll(1) + degree + " " + ll(2) + "' " + ll(3) + "\"" + " - " + ll(4) + degree + " " + ll(5) + "' " +
+               ll(6) + "\"";
+    return CleanText(h.LocationText.rawView());
+}
+
+}  // namespace zel

@@ -1,0 +1,56 @@
+#include "wellstore/WellList.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include "wellstore/FileIO.h"
+#include "wellstore/WellHeader.h"
+
+namespace zel {
+namespace {
+
+bool hasHdrExtension(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string ext = name.substr(name.size() - 4);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+    return ext == ".HDR";
+}
+
+std::vector<std::filesystem::path> sortedEntries(const std::filesystem::path& dir, bool directories) {
+    std::vector<std::filesystem::path> out;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        std::error_code e2;
+        if (directories ? it->is_directory(e2) : it->is_regular_file(e2)) out.push_back(it->path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+std::vector<WellListEntry> buildWellList(const std::filesystem::path& directory) {
+    std::vector<WellListEntry> list;
+    for (const auto& sub : sortedEntries(directory, true)) {
+        std::filesystem::path header;
+        for (const auto& f : sortedEntries(sub, false))
+            if (hasHdrExtension(f.filename().string())) { header = f; break; }
+        if (header.empty() || fileio::size(header).value_or(0) != WellHeader::kSize) continue;
+        Bytes b;
+        if (!fileio::readAt(header, 0, WellHeader::kSize, b)) continue;
+        WellHeader h = WellHeader::decode(b);
+
+        std::string name = header.filename().string();
+        std::string base = name.substr(0, name.find('.'));
+        std::string line = base.empty() ? std::string(19, ' ') : base;
+        if (!base.empty()) line.resize(20, ' ');
+        std::string uwi = h.Uwi.str();
+        line += uwi.empty() ? " unknown" : " " + uwi + h.NtsLocation[0].str();
+        list.push_back({line, sub});
+    }
+    return list;
+}
+
+}  // namespace zel

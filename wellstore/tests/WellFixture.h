@@ -1,0 +1,38 @@
+// A small well written into a fresh temporary directory, for tests.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "wellstore/DepthRecord.h"
+#include "wellstore/WellHeader.h"
+#include "wellstore/WellPaths.h"
+
+namespace zel::testing {
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct SmallWell {
+    double top = 1000, bottom = 1100;
+    int scale = 240;             // step 1 in metres
+    std::string units = "meter";
+    std::vector<std::string> curves = {".GAS", ".ROP", ".GAMMA", ".TVD"};
+};
+
+// Writes header and a blank data file (one record per step) and blank curve files; returns the paths.
+WellPaths writeSmallWell(const std::filesystem::path& dir, const SmallWell& w = {});
+
+WellHeader readHeader(const std::filesystem::path& headerPath);
+
+}  // namespace zel::testing
