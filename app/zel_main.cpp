@@ -1,1 +1,39 @@
-int main() { return 0; }
+// zel: the window program. Starts in the viewer configuration; --editor lifts it.
+#include <QApplication>
+#include <QLocale>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/ProgramDir.h"
+#include "view/ui/MainScreen.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::filesystem::path home = zel::resolveProgramDir(args, argv[0]);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("zel");
+    QApplication::setApplicationDisplayName("ZEL Rezudodevu");
+
+    zel::ui::MainScreenOptions options;
+    options.programDir = home;
+    std::string openDir, archive;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--editor") options.fullConfiguration = true;
+        else if (args[i] == "--open" && i + 1 < args.size()) openDir = args[++i];
+        else if (args[i].rfind("-", 0) == 0) {
+            std::fprintf(stderr, "zel: unknown option %s\nusage: zel [--home DIR] [--editor] [--open WELLDIR] [ARCHIVE]\n",
+                         args[i].c_str());
+            return 2;
+        } else archive = args[i];
+    }
+
+    zel::ui::MainScreen window(options);
+    window.show();
+    QTimer::singleShot(0, &window, [&] {
+        if (!archive.empty())
+            window.context().gateway.message("Restoring a backup archive is not available in this version: " + archive,
+                                             zel::Icon::Warning);
+        if (!openDir.empty()) window.view().openDirectory(openDir, &window.context().progress);
+    });
+    return app.exec();
+}

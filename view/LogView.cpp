@@ -72,8 +72,19 @@ bool LogView::OpenOldFile(const WellPaths& paths, LogKind kind, ProgressSink* pr
     }
     scroll_ = initialScrollValue(session_, deepest, scrollMax_);
     window_.read(session_.dataPath, scroll_);
+    if (onOpened) onOpened();
     if (onReloaded) onReloaded();
     return true;
+}
+
+void LogView::adoptWell(WellSession session, std::int64_t v) {
+    session_ = std::move(session);
+    window_.forgetPosition();
+    setScrollMaximumForWell();
+    scroll_ = std::clamp<std::int64_t>(v, 0, scrollMax_);
+    window_.read(session_.dataPath, scroll_);
+    if (onOpened) onOpened();
+    if (onReloaded) onReloaded();
 }
 
 bool LogView::openDirectory(const std::filesystem::path& dir, ProgressSink* progress) {

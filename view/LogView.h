@@ -70,6 +70,13 @@ public:
 
     // Called after every reload so the window can repaint and rebuild its labels.
     std::function<void()> onReloaded;
+    // Called when a well has been opened or created: caption, menus, scroll bar.
+    std::function<void()> onOpened;
+
+    // After a well was created or its files rewritten: adopt the session, size the scroll bar
+    // (the steps beyond one screen), scroll to v and read the window. The window is not written
+    // back first: callers that rewrite the data file commit or forget the window before they start.
+    void adoptWell(WellSession session, std::int64_t v = 0);
 
 private:
     void setScrollMaximumForWell();

@@ -1,1 +1,43 @@
-// being written
+#include "view/ui/LogPicture.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "view/LogView.h"
+
+namespace zel::ui {
+
+LogPicture::LogPicture(LogView& view, QWidget* parent) : QWidget(parent), view_(view) {
+    setObjectName("Picture2");
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+}
+
+bool LogPicture::LoadGrid(const QString& file) {
+    QImage img(file);
+    if (img.isNull()) return false;
+    grid_ = img;
+    setFixedHeight(grid_.height());
+    update();
+    return true;
+}
+
+int LogPicture::gridOffset(long long v, double top) {
+    long long r = std::llround(static_cast<double>(v) + top);
+    return -static_cast<int>((r * 15) % 375);
+}
+
+void LogPicture::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (!grid_.isNull()) {
+        int x = gridOffset(view_.scrollValue(), view_.session().isOpen() ? view_.session().top() : 0);
+        for (; x < width(); x += 375) p.drawImage(x, 0, grid_);
+    }
+    if (bands_ && view_.session().isOpen()) bands_(p, e->rect());
+}
+
+}  // namespace zel::ui

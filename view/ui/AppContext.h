@@ -1,0 +1,28 @@
+// What every window and dialog of the program receives: the open well's state and the
+// platform services behind their interfaces.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/Choosers.h"
+#include "platform/Clock.h"
+#include "platform/Progress.h"
+#include "platform/UserGateway.h"
+#include "view/LogView.h"
+
+class QWidget;
+
+namespace zel::ui {
+
+struct AppContext {
+    LogView& view;                    // the open well, its record window and scrolling
+    UserGateway& gateway;             // message, question and input boxes
+    FileChooser& chooser;             // file and folder choosers
+    ProgressSink& progress;           // hourglass pointer, progress bar, status text
+    const Clock& clock;
+    std::filesystem::path programDir; // installation files; "send" and "recv"
+    bool fullConfiguration = false;   // editing enabled (--editor)
+    QWidget* mainWindow = nullptr;    // parent of dialogs
+};
+
+}  // namespace zel::ui

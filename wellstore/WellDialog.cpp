@@ -1,0 +1,121 @@
+#include "wellstore/WellDialog.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "wellstore/FileIO.h"
+#include "wellstore/WellSession.h"
+
+namespace zel {
+namespace {
+
+std::optional<double> parseNumber(const std::string& s) {
+    const char* b = s.c_str();
+    while (*b == ' ') ++b;
+    char* end = nullptr;
+    double v = std::strtod(b, &end);
+    if (end == b) return std::nullopt;
+    while (*end == ' ') ++end;
+    if (*end != '\0') return std::nullopt;
+    return v;
+}
+
+std::string decimal(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", v);
+    return b;
+}
+
+}  // namespace
+
+void WellDialogState::activate(const WellSession& session) {
+    option8Enabled = false;
+    option3Enabled = option4Enabled = option5Enabled = true;
+    scale = 240;
+    text2 = decimal(session.header.TopDepth);
+    text3 = decimal(session.header.BottomDepth);
+    rebuildList();
+}
+
+void WellDialogState::setDirectory(const std::filesystem::path& dir) {
+    directory = dir;
+    applyEnabled = true;
+    rebuildList();
+}
+
+void WellDialogState::selectListLine(std::size_t line) {
+    if (line < list.size()) directory = list[line].directory;
+}
+
+void WellDialogState::chooseWell() {
+    applyEnabled = true;
+    kind = LogKind::Well;
+    kindWord = " well ";
+    option8Enabled = false;
+    option3Enabled = option4Enabled = option5Enabled = true;
+    scale = 240;
+}
+
+void WellDialogState::chooseCore() {
+    applyEnabled = true;
+    scale = 48;
+    kind = LogKind::Core;
+    kindWord = " core ";
+    option8Enabled = true;
+    option3Enabled = option4Enabled = option5Enabled = false;
+}
+
+float WellDialogState::step() const { return stepFor(kind, units(), scale); }
+
+std::optional<double> WellDialogState::top() const { return parseNumber(text2); }
+std::optional<double> WellDialogState::bottom() const { return parseNumber(text3); }
+
+bool WellDialogState::depthRangeValid() const {
+    auto t = top(), b = bottom();
+    return t && b && *t > 0 && *b > 0 && *t < *b;
+}
+
+void WellDialogState::rebuildList() { list = buildWellList(directory); }
+
+WellDialogState::Decision WellDialogState::apply(UserGateway& gateway) {
+    Decision d;
+    std::filesystem::path dir = directory;
+    if (!dir.empty() && !dir.has_filename()) dir = dir.parent_path();
+    if (dir.empty() || dir.filename().empty()) {
+        gateway.message("Please select a directory");
+        return d;
+    }
+    d.paths = wellPathsFor(dir, kind, coreNumber);
+    d.wellName = kind == LogKind::Well ? wellNameFromDataPath(d.paths.data) : std::string();
+
+    bool create = false;
+    if (!FileOpen) {
+        if (fileio::exists(d.paths.header))
+            create = gateway.ask("Do you want to replace the file that exists", Buttons::YesNo) == Answer::Yes;
+        else
+            create = true;
+    }
+    if (!FileOpen && !depthRangeValid()) {
+        gateway.message("Please enter a valid depth range first");
+        return d;
+    }
+    if (create) {
+        d.action = Action::Create;
+    } else if (fileio::exists(d.paths.header) && fileio::exists(d.paths.data)) {
+        d.action = Action::Open;
+    } else {
+        gateway.message("Create a blank new file first");
+    }
+    applyEnabled = false;
+    return d;
+}
+
+std::optional<WellDialogState::Decision> WellDialogState::ok(UserGateway& gateway) {
+    if (!FileOpen && !depthRangeValid()) {
+        gateway.message("Please enter a valid depth range first");
+        return std::nullopt;
+    }
+    return apply(gateway);
+}
+
+}  // namespace zel

@@ -1,0 +1,129 @@
+// The well dialog's decisions: paths, the replace question, the depth-range check.
+#include <gtest/gtest.h>
+
+#include "platform/testing/ScriptedGateway.h"
+#include "wellstore/WellDialog.h"
+#include "wellstore/WellSession.h"
+#include "wellstore/tests/WellFixture.h"
+
+namespace zel {
+namespace {
+
+using Action = WellDialogState::Action;
+
+TEST(WellDialog, OpeningAnExistingWell) {
+    testing::TempDir dir;
+    testing::writeSmallWell(dir.path() / "ALPHA");
+    WellDialogState d;
+    d.setDirectory(dir.path());
+    ASSERT_EQ(d.list.size(), 1u);
+    d.selectListLine(0);
+    testing::ScriptedGateway g;
+    auto r = d.apply(g);
+    EXPECT_EQ(r.action, Action::Open);
+    EXPECT_EQ(r.paths.data, dir.path() / "ALPHA" / "ALPHA.well");
+    EXPECT_EQ(r.wellName, "ALPHA");
+    EXPECT_TRUE(g.shown.empty());
+    EXPECT_FALSE(d.applyEnabled);
+}
+
+TEST(WellDialog, OpeningADirectoryWithoutAWellAsksToCreateOne) {
+    testing::TempDir dir;
+    WellDialogState d;
+    d.setDirectory(dir.path() / "EMPTY");
+    testing::ScriptedGateway g;
+    EXPECT_EQ(d.apply(g).action, Action::None);
+    EXPECT_EQ(g.texts(), std::vector<std::string>{"Create a blank new file first"});
+}
+
+TEST(WellDialog, NoDirectoryChosen) {
+    WellDialogState d;
+    testing::ScriptedGateway g;
+    EXPECT_EQ(d.apply(g).action, Action::None);
+    EXPECT_EQ(g.texts(), std::vector<std::string>{"Please select a directory"});
+}
+
+TEST(WellDialog, CreatingModeDecisions) {
+    struct Case {
+        const char* name;
+        bool exists;
+        std::optional<Answer> replace;
+        std::string from, to;
+        Action expected;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"new well", false, {}, "1000", "2000", Action::Create, {}},
+        {"replace: yes", true, Answer::Yes, "1000", "2000", Action::Create,
+         {"Do you want to replace the file that exists"}},
+        {"replace: no opens the existing well", true, Answer::No, "1000", "2000", Action::Open,
+         {"Do you want to replace the file that exists"}},
+        {"from 0 refused", false, {}, "0", "2000", Action::None, {"Please enter a valid depth range first"}},
+        {"top below bottom", false, {}, "2000", "1000", Action::None, {"Please enter a valid depth range first"}},
+        {"not a number", false, {}, "abc", "1000", Action::None, {"Please enter a valid depth range first"}},
+    };
+    for (const auto& c : cases) {
+        testing::TempDir dir;
+        if (c.exists) testing::writeSmallWell(dir.path() / "W");
+        WellDialogState d;
+        d.FileOpen = false;
+        d.setDirectory(dir.path() / "W");
+        d.text2 = c.from;
+        d.text3 = c.to;
+        testing::ScriptedGateway g;
+        if (c.replace) g.answers.push_back(*c.replace);
+        EXPECT_EQ(d.apply(g).action, c.expected) << c.name;
+        EXPECT_EQ(g.texts(), c.shown) << c.name;
+    }
+}
+
+TEST(WellDialog, OkWithABadRangeStaysBeforeAsking) {
+    testing::TempDir dir;
+    testing::writeSmallWell(dir.path() / "W");
+    WellDialogState d;
+    d.FileOpen = false;
+    d.setDirectory(dir.path() / "W");
+    d.text2 = "0";
+    d.text3 = "10";
+    testing::ScriptedGateway g;
+    EXPECT_FALSE(d.ok(g));
+    EXPECT_EQ(g.texts(), std::vector<std::string>{"Please enter a valid depth range first"});
+}
+
+TEST(WellDialog, KindAndScaleOptionsGiveTheStepAndPaths) {
+    WellDialogState d;
+    d.directory = "/wells/HZ7";
+    d.chooseScale(1200);
+    d.chooseUnits(false);
+    EXPECT_FLOAT_EQ(d.step(), 10);
+    d.chooseCore();
+    EXPECT_EQ(d.scale, 48);
+    EXPECT_TRUE(d.option8Enabled);
+    EXPECT_FALSE(d.option3Enabled);
+    EXPECT_EQ(d.kindWord, " core ");
+    EXPECT_FLOAT_EQ(d.step(), 1);
+    d.chooseUnits(true);
+    EXPECT_FLOAT_EQ(d.step(), 0.2f);
+    d.chooseCoreNumber(3);
+    testing::ScriptedGateway g;
+    auto r = d.apply(g);
+    EXPECT_EQ(r.paths.header, "/wells/HZ7/HZ7.hdrc3");
+    EXPECT_EQ(r.wellName, "");
+    d.chooseWell();
+    EXPECT_EQ(d.scale, 240);
+    EXPECT_FALSE(d.option8Enabled);
+}
+
+TEST(WellDialog, ActivationShowsTheOpenWellsRange) {
+    WellSession s;
+    s.header.TopDepth = 1000;
+    s.header.BottomDepth = 2500.5f;
+    WellDialogState d;
+    d.scale = 600;
+    d.activate(s);
+    EXPECT_EQ(d.text2, "1000");
+    EXPECT_EQ(d.text3, "2500.5");
+    EXPECT_EQ(d.scale, 240);
+}
+
+}  // namespace
+}  // namespace zel
