@@ -1,5 +1,8 @@
 #include "wellstore/CurveFile.h"
 
+#include <bit>
+#include <cstring>
+
 #include "wellstore/Coding.h"
 #include "wellstore/FileIO.h"
 
@@ -12,7 +15,10 @@ Status readCurveSamples(const std::filesystem::path& file, std::int64_t first, s
     Bytes b;
     Status s = fileio::readAt(file, static_cast<std::uint64_t>(first) * 4, count * 4, b);
     if (!s) return s;
-    for (std::size_t i = 0; i < count; ++i) out[i] = getF32(b.data() + 4 * i);
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(out.data(), b.data(), count * 4);  // the file's layout is the host's
+    else
+        for (std::size_t i = 0; i < count; ++i) out[i] = getF32(b.data() + 4 * i);
     return s;
 }
 

@@ -10,7 +10,7 @@
 namespace zel {
 namespace {
 
-constexpr std::int64_t kBlockSamples = 16384;
+constexpr std::int64_t kBlockSamples = 65536;
 constexpr std::int64_t kBlockRecords = 4096;
 // A guard against headers whose depth range would make the well absurdly long.
 constexpr double kMaxSteps = 50'000'000;
@@ -80,8 +80,11 @@ double findDeepestData(const WellSession& s) {
         const std::int64_t last = 10 * (steps - 1);
         bool done = false;
         std::vector<float> block;
-        for (std::int64_t end = last + 1; end > 0 && !done; end -= kBlockSamples) {
-            std::int64_t begin = std::max<std::int64_t>(0, end - kBlockSamples);
+        // Data usually lies near the bottom: start with a small block and grow it.
+        std::int64_t blockSamples = 4096;
+        for (std::int64_t end = last + 1; end > 0 && !done;
+             end -= blockSamples, blockSamples = std::min(blockSamples * 2, kBlockSamples)) {
+            std::int64_t begin = std::max<std::int64_t>(0, end - blockSamples);
             if (!readCurveSamples(path, begin, static_cast<std::size_t>(end - begin), block)) break;
             for (std::int64_t i = end - 1; i >= begin; --i) {
                 double depth = bottom - static_cast<double>(last - i) * step / 10.0;
@@ -95,15 +98,18 @@ double findDeepestData(const WellSession& s) {
         }
     }
 
-    std::vector<DepthRecord> block;
+    // Only the deep-side lithology byte of each record matters here.
+    Bytes block;
     bool done = false;
     for (std::int64_t end = steps; end > 0 && !done; end -= kBlockRecords) {
         std::int64_t begin = std::max<std::int64_t>(0, end - kBlockRecords);  // 0-based step
-        if (!readDepthRecords(s.dataPath, begin + 1, static_cast<std::size_t>(end - begin), block)) break;
+        if (!fileio::readAt(s.dataPath, static_cast<std::uint64_t>(begin) * DepthRecord::kSize,
+                            static_cast<std::size_t>(end - begin) * DepthRecord::kSize, block))
+            break;
         for (std::int64_t k = end - 1; k >= begin; --k) {
             double depth = bottom - static_cast<double>(steps - 1 - k) * step;
             if (depth < deepest) { done = true; break; }
-            if (block[static_cast<std::size_t>(k - begin)].LithLower != 0) {
+            if (block[static_cast<std::size_t>(k - begin) * DepthRecord::kSize + 1] != 0) {  // LithLower
                 deepest = std::max(deepest, depth);
                 done = true;
                 break;

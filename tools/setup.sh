@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Set-up on a fresh Debian 12 machine: installs what is missing, builds, then either starts the
+# program on the demo well ("run") or runs every test ("test").
+#   bash tools/setup.sh run     build and start the program on a demo well
+#   bash tools/setup.sh test    build and run every test through CTest
+set -euo pipefail
+
+mode=${1:-}
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${ZEL_BUILD_DIR:-$root/build}
+jobs=${ZEL_JOBS:-$(nproc)}
+
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl1-mesa-dev libzip-dev libpugixml-dev
+                fonts-dejavu-core)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libxml2-utils unrtf mariadb-server
+               mariadb-client clang libclang-rt-14-dev)
+
+missing_packages() {
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || echo "$p"
+    done
+}
+
+install_packages() {
+    local missing
+    missing=$(missing_packages "$@")
+    [ -z "$missing" ] && return 0
+    echo "Installing: $missing"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing >/dev/null
+}
+
+install_node_tools() {
+    if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+        install_packages nodejs npm
+    fi
+    # The independent LAS reader the export tests compare against.
+    local dir
+    for dir in "$root"/export/tests/*/reader; do
+        [ -f "$dir/package.json" ] || continue
+        if [ ! -d "$dir/node_modules" ] || [ "$dir/package.json" -nt "$dir/node_modules" ]; then
+            (cd "$dir" && npm install --no-audit --no-fund --silent >/dev/null && touch node_modules)
+        fi
+    done
+}
+
+configure_and_build() {
+    local gui=ON
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$build" -j "$jobs"
+}
+
+case "$mode" in
+run)
+    install_packages "${build_packages[@]}"
+    configure_and_build -DZEL_BUILD_TESTS=OFF -DZEL_BUILD_BENCHMARKS=OFF
+    demo="$build/bin/DEMO"
+    [ -f "$demo/DEMO.hdr" ] || "$build/bin/zelcli" demo "$demo"
+    exec "$build/bin/zel" --open "$demo" "${@:2}"
+    ;;
+test)
+    install_packages "${build_packages[@]}" "${test_packages[@]}"
+    install_node_tools
+    configure_and_build -DZEL_BUILD_TESTS=ON -DZEL_BUILD_BENCHMARKS=ON
+    cd "$build"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 300
+    # Bounded fuzzing of the importers' readers.
+    if [ -x "$root/import/fuzz/run-fuzz.sh" ]; then
+        "$root/import/fuzz/run-fuzz.sh" "${ZEL_FUZZ_SECONDS:-30}"
+    fi
+    ;;
+*)
+    echo "usage: bash tools/setup.sh run|test" >&2
+    exit 2
+    ;;
+esac
