@@ -2,17 +2,14 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "catalogs/GridPicture.h"
+#include "catalogs/draw/InstallPictures.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: zel-make-install-data PROGRAM_DIR\n");
         return 2;
     }
-    std::filesystem::path dir = argv[1];
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    zel::Status s = zel::writeBmp(dir / "horzgrid.bmp", zel::makeGridPicture());
+    zel::Status s = zel::writeInstallPictures(argv[1]);
     if (!s) {
         std::fprintf(stderr, "%s\n", s.message().c_str());
         return 1;
