@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/ProgramDir.h"
+#include "app/ProgramWiring.h"
 #include "view/ui/MainScreen.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,10 @@ int main(int argc, char** argv) {
     }
 
     zel::ui::MainScreen window(options);
+    if (zel::Status s = zel::ui::startProgram(window); !s) {
+        window.context().gateway.message(s.message(), zel::Icon::Critical);
+        return 1;
+    }
     window.show();
     QTimer::singleShot(0, &window, [&] {
         if (!archive.empty())

@@ -12,6 +12,10 @@
 
 class QWidget;
 
+namespace zel {
+class SymbolCatalog;
+}
+
 namespace zel::ui {
 
 struct AppContext {
@@ -23,6 +27,7 @@ struct AppContext {
     std::filesystem::path programDir; // installation files; "send" and "recv"
     bool fullConfiguration = false;   // editing enabled (--editor)
     QWidget* mainWindow = nullptr;    // parent of dialogs
+    SymbolCatalog* catalog = nullptr; // names and pictures of every code, loaded at start-up
 };
 
 }  // namespace zel::ui

@@ -307,6 +307,7 @@ void MainScreen::keyPressEvent(QKeyEvent* e) {
 void MainScreen::closeEvent(QCloseEvent* e) {
     // Shutdown: the record window goes back to the file first, then the dialogs close.
     view_.shutdown();
+    for (auto& f : shutdown_) f();
     if (wellDialog_) wellDialog_->hide();
     e->accept();
 }

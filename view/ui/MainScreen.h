@@ -53,6 +53,9 @@ public:
     QScrollBar* hscroll() const { return hscroll1_; }
     QScrollBar* vscroll() const { return vscroll1_; }
 
+    // Work for the shutdown, run after the record window was written back (closing tools).
+    void onShutdown(std::function<void()> f) { shutdown_.push_back(std::move(f)); }
+
     // Applies the size rules to the current size (after a well was opened, and on resize).
     void applySizeRules();
 
@@ -91,6 +94,7 @@ private:
     QScrollBar* hscroll1_ = nullptr;
     QLabel* panel1_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
+    std::vector<std::function<void()>> shutdown_;
     bool resizing_ = false;
     bool settingScroll_ = false;
 };

@@ -1,0 +1,51 @@
+#include "app/ProgramWiring.h"
+
+#include <QAction>
+#include <QMenu>
+#include <memory>
+
+#include "catalogs/SymbolCatalog.h"
+#include "catalogs/ui/SymbolMenus.h"
+#include "curves/entry/ui/CurveEntryTools.h"
+#include "view/ui/MainScreen.h"
+
+namespace zel::ui {
+namespace {
+
+void wireSymbolMenus(MainScreen& w) {
+    AppContext& ctx = w.context();
+    QMenu* symbols = w.menu("MnuSymbols");
+    SymbolMenuHandlers h;
+    // Choosing a code selects it for placement: the chosen entry carries the family's check mark.
+    h.choose = [symbols](const SymbolMenu& menu, int code) {
+        if (!menu.family) return;
+        QMenu* m = symbolSubmenu(symbols, menu.objectName);
+        if (!m) return;
+        for (QAction* a : m->findChildren<QAction*>()) a->setChecked(false);
+        if (QAction* a = symbolCodeAction(symbols, *menu.family, code)) a->setChecked(true);
+    };
+    h.symbolHints = [symbols, &ctx](bool on) {
+        Status s = applySymbolHints(symbols, *ctx.catalog, ctx.programDir, on);
+        if (!s) ctx.gateway.message(s.message(), Icon::Warning);
+    };
+    buildSymbolMenus(symbols, *ctx.catalog, h);
+}
+
+}  // namespace
+
+Status startProgram(MainScreen& w) {
+    AppContext& ctx = w.context();
+    auto catalog = std::make_shared<SymbolCatalog>();
+    if (Status s = catalog->load(ctx.programDir, true); !s) return s;
+    ctx.catalog = catalog.get();
+    // The catalog is released with the window.
+    QObject::connect(&w, &QObject::destroyed, [catalog] { catalog->release(); });
+
+    wireSymbolMenus(w);
+    w.wire("mnuEditCurves", [&ctx] { showDataEntry(ctx); });
+    w.wire("MnuEditAdjustCurves", [&ctx] { showCurveAdjuster(ctx); });
+    w.onShutdown([&ctx] { closeCurveTools(ctx); });
+    return Status::success();
+}
+
+}  // namespace zel::ui

@@ -1,0 +1,40 @@
+// Start-up of the window program: catalogs loaded, menus wired, a missing picture is fatal.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+
+#include "app/ProgramWiring.h"
+#include "catalogs/SymbolCatalog.h"
+#include "platform/testing/ScriptedGateway.h"
+#include "view/ui/MainScreen.h"
+#include "wellstore/tests/WellFixture.h"
+
+namespace zel {
+namespace {
+
+TEST(ProgramStart, LoadsTheCatalogAndWiresTheEditingEntries) {
+    testing::ScriptedGateway g;
+    ui::MainScreen w(ui::MainScreenOptions{ZEL_PROGRAM_DIR, true, &g});
+    ASSERT_TRUE(ui::startProgram(w));
+    ASSERT_NE(w.context().catalog, nullptr);
+    EXPECT_TRUE(w.context().catalog->loaded());
+    EXPECT_FALSE(w.menu("MnuSymbols")->actions().isEmpty());
+    EXPECT_TRUE(w.action("mnuEditCurves")->isEnabled());
+    EXPECT_TRUE(w.action("MnuEditAdjustCurves")->isEnabled());
+}
+
+TEST(ProgramStart, AMissingPictureIsFatal) {
+    testing::TempDir home;
+    for (const auto& e : std::filesystem::directory_iterator(ZEL_PROGRAM_DIR))
+        if (e.path().extension() == ".bmp") std::filesystem::copy_file(e.path(), home.path() / e.path().filename());
+    std::filesystem::remove(home.path() / "sandstone.bmp");
+    testing::ScriptedGateway g;
+    ui::MainScreen w(ui::MainScreenOptions{home.path(), false, &g});
+    Status s = ui::startProgram(w);
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.message().find("sandstone.bmp"), std::string::npos) << s.message();
+}
+
+}  // namespace
+}  // namespace zel

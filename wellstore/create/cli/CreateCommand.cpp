@@ -1,0 +1,146 @@
+#include "wellstore/create/cli/CreateCommand.h"
+
+#include <charconv>
+#include <cstdio>
+#include <system_error>
+
+#include "curves/CurveDefaults.h"
+#include "curves/SelectLogTypes.h"
+#include "wellstore/FileIO.h"
+#include "wellstore/create/CreateWell.h"
+
+namespace zel {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zelcli create WELLDIR --top T --bottom B --scale 240|600|1200 --units meter|feet "
+    "--types .GAS,.ROP,... [--replace] [--program-dir DIR]";
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "zelcli create: %s\n", message.c_str());
+    return 1;
+}
+
+// Messages go to stderr; questions are answered from the command line.
+class CliGateway : public UserGateway {
+  public:
+    explicit CliGateway(bool replace) : replace_(replace) {}
+    void message(const std::string& text, Icon, const std::string&) override {
+        std::fprintf(stderr, "zelcli create: %s\n", text.c_str());
+    }
+    Answer ask(const std::string&, Buttons, Icon, const std::string&) override {
+        return replace_ ? Answer::Yes : Answer::No;
+    }
+    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+
+  private:
+    bool replace_;
+};
+
+std::optional<double> number(const std::string& s) {
+    double v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size())
+        return std::nullopt;
+    return v;
+}
+
+std::filesystem::path defaultProgramDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path(ec) : exe.parent_path();
+}
+
+} // namespace
+
+int runCreateCommand(const std::vector<std::string>& args) {
+    if (args.empty() || args[0].rfind("--", 0) == 0)
+        return fail(kUsage);
+    std::filesystem::path dir = args[0];
+    std::optional<double> top, bottom;
+    int scale = 0;
+    std::string units, types;
+    bool replace = false;
+    std::filesystem::path programDir = defaultProgramDir();
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--replace") {
+            replace = true;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return fail("missing value after " + a);
+        const std::string& v = args[++i];
+        if (a == "--top")
+            top = number(v);
+        else if (a == "--bottom")
+            bottom = number(v);
+        else if (a == "--scale")
+            scale = number(v) ? static_cast<int>(*number(v)) : 0;
+        else if (a == "--units")
+            units = v;
+        else if (a == "--types")
+            types = v;
+        else if (a == "--program-dir")
+            programDir = v;
+        else
+            return fail("unknown option " + a);
+    }
+    if (!top || !bottom)
+        return fail("--top and --bottom need numbers\n" + std::string(kUsage));
+    if (scale != 240 && scale != 600 && scale != 1200)
+        return fail("--scale must be 240, 600 or 1200");
+    if (units != "meter" && units != "feet")
+        return fail("--units must be meter or feet");
+
+    CliGateway gateway(replace);
+    SelectLogTypesState selection;
+    for (std::size_t b = 0; b <= types.size();) {
+        std::size_t e = types.find(',', b);
+        if (e == std::string::npos)
+            e = types.size();
+        std::string t = normalizedExtension(types.substr(b, e - b));
+        b = e + 1;
+        if (t.empty())
+            continue;
+        if (t.front() != '.')
+            t.insert(t.begin(), '.');
+        int index = -1;
+        for (std::size_t k = 0; k < kLogTypes.size(); ++k)
+            if (t == kLogTypes[k].extension)
+                index = static_cast<int>(k);
+        if (index < 0)
+            return fail("unknown log type " + t);
+        selection.toggle(index, true);
+    }
+    std::optional<CurveExtensions> extensions = selection.accept(gateway);
+    if (!extensions)
+        return 1;
+
+    if (!depthRangeValid(*top, *bottom))
+        return fail(kInvalidDepthRange);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    dir = std::filesystem::absolute(dir, ec);
+    CreateWellRequest request;
+    request.paths = wellPathsFor(dir, LogKind::Well);
+    if (request.paths.data.filename().string().rfind(".", 0) == 0)
+        return fail("WELLDIR needs a name: " + dir.string());
+    if (fileio::exists(request.paths.header) && !replace)
+        return fail("a well exists in " + dir.string() + " (use --replace to replace it)");
+    request.top = *top;
+    request.bottom = *bottom;
+    request.displayScale = scale;
+    request.units = units;
+
+    WellSession session;
+    Status s = createWell(
+        request, session, gateway, [&] { return extensions; }, programDir);
+    if (!s)
+        return fail(s.message());
+    return 0;
+}
+
+} // namespace zel
