@@ -4,6 +4,14 @@
 
 namespace zel {
 
+namespace {
+// The directory given with --home, remembered for later callers in the same run.
+std::filesystem::path& homeOption() {
+    static std::filesystem::path home;
+    return home;
+}
+}  // namespace
+
 std::filesystem::path resolveProgramDir(std::vector<std::string>& args, const char* argv0) {
     for (std::size_t i = 0; i + 1 < args.size(); ++i) {
         if (args[i] == "--home") {
@@ -11,9 +19,11 @@ std::filesystem::path resolveProgramDir(std::vector<std::string>& args, const ch
             args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
             std::error_code ec;
             auto abs = std::filesystem::absolute(home, ec);
-            return ec ? home : abs;
+            homeOption() = ec ? home : abs;
+            return homeOption();
         }
     }
+    if (!homeOption().empty()) return homeOption();
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) return exe.parent_path();

@@ -8,7 +8,8 @@
 
 namespace zel {
 
-// Removes "--home DIR" from args when present and returns the program directory.
+// Removes "--home DIR" from args when present and returns the program directory. Once a run was
+// given --home, later calls without it return that directory too.
 std::filesystem::path resolveProgramDir(std::vector<std::string>& args, const char* argv0);
 
 // Creates "send" and "recv" in the program directory when they do not exist; errors are ignored.

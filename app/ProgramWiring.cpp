@@ -7,7 +7,10 @@
 #include "catalogs/SymbolCatalog.h"
 #include "catalogs/ui/SymbolMenus.h"
 #include "curves/entry/ui/CurveEntryTools.h"
+#include "curves/ui/CurveDialogs.h"
 #include "view/ui/MainScreen.h"
+#include "wellstore/create/ui/CreateWellFromDialog.h"
+#include "wellstore/ui/OpenNewOrOldFile.h"
 
 namespace zel::ui {
 namespace {
@@ -42,6 +45,16 @@ Status startProgram(MainScreen& w) {
     QObject::connect(&w, &QObject::destroyed, [catalog] { catalog->release(); });
 
     wireSymbolMenus(w);
+    // Creating wells: "&New", toolbar button 1 and "Apply" of the well dialog in creating mode.
+    w.wellDialog().setCreateHook([&ctx](const WellDialogState& s, const WellDialogState::Decision& d) {
+        return createWellFromDialog(ctx, s, d);
+    });
+    w.wire("MnuFileNew", [&w] { w.wellDialog().showForCreating(); });
+    if (ctx.fullConfiguration) w.wire("Button1", [&w] { w.wellDialog().showForCreating(); });
+
+    w.wire("mnuEditCurveDefs", [&ctx] { showCurveDefinitions(ctx); });
+    w.wire("mnuEditScaleChanges", [&ctx] { showScaleChanges(ctx); });
+    w.wire("MnuEditAddCurve", [&ctx] { showAddNewCurve(ctx); });
     w.wire("mnuEditCurves", [&ctx] { showDataEntry(ctx); });
     w.wire("MnuEditAdjustCurves", [&ctx] { showCurveAdjuster(ctx); });
     w.onShutdown([&ctx] { closeCurveTools(ctx); });

@@ -22,6 +22,16 @@ TEST(ProgramStart, LoadsTheCatalogAndWiresTheEditingEntries) {
     EXPECT_FALSE(w.menu("MnuSymbols")->actions().isEmpty());
     EXPECT_TRUE(w.action("mnuEditCurves")->isEnabled());
     EXPECT_TRUE(w.action("MnuEditAdjustCurves")->isEnabled());
+    for (const char* name : {"MnuFileNew", "mnuEditCurveDefs", "mnuEditScaleChanges", "MnuEditAddCurve", "Button1"})
+        EXPECT_TRUE(w.action(name)->isEnabled()) << name;
+}
+
+TEST(ProgramStart, ViewerConfigurationKeepsCreationOff) {
+    testing::ScriptedGateway g;
+    ui::MainScreen w(ui::MainScreenOptions{ZEL_PROGRAM_DIR, false, &g});
+    ASSERT_TRUE(ui::startProgram(w));
+    EXPECT_FALSE(w.action("Button1")->isEnabled());
+    EXPECT_FALSE(w.action("MnuFileNew")->isVisible());
 }
 
 TEST(ProgramStart, AMissingPictureIsFatal) {

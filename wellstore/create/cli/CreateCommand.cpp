@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "app/ProgramDir.h"
 #include "curves/CurveDefaults.h"
 #include "curves/SelectLogTypes.h"
 #include "wellstore/FileIO.h"
@@ -48,9 +49,8 @@ std::optional<double> number(const std::string& s) {
 }
 
 std::filesystem::path defaultProgramDir() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path(ec) : exe.parent_path();
+    std::vector<std::string> none;
+    return resolveProgramDir(none, "zelcli");
 }
 
 } // namespace
