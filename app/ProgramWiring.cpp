@@ -8,6 +8,10 @@
 #include "catalogs/ui/SymbolMenus.h"
 #include "curves/entry/ui/CurveEntryTools.h"
 #include "curves/ui/CurveDialogs.h"
+#include "view/render/PaintLog.h"
+#include "view/render/qt/LabelWidgets.h"
+#include "view/render/qt/QtLogSurface.h"
+#include "view/ui/LogPicture.h"
 #include "view/ui/MainScreen.h"
 #include "wellstore/create/ui/CreateWellFromDialog.h"
 #include "wellstore/ui/OpenNewOrOldFile.h"
@@ -15,7 +19,15 @@
 namespace zel::ui {
 namespace {
 
-void wireSymbolMenus(MainScreen& w) {
+// Everything the log picture keeps between repaints.
+struct PictureState {
+    render::RenderResources resources;
+    render::LogPaintState paint;
+    render::BitmapImageCache cache;
+    std::vector<QLabel*> labels;
+};
+
+void wireSymbolMenus(MainScreen& w, std::shared_ptr<PictureState> st) {
     AppContext& ctx = w.context();
     QMenu* symbols = w.menu("MnuSymbols");
     SymbolMenuHandlers h;
@@ -27,11 +39,24 @@ void wireSymbolMenus(MainScreen& w) {
         for (QAction* a : m->findChildren<QAction*>()) a->setChecked(false);
         if (QAction* a = symbolCodeAction(symbols, *menu.family, code)) a->setChecked(true);
     };
-    h.symbolHints = [symbols, &ctx](bool on) {
+    h.symbolHints = [symbols, &ctx, &w, st](bool on) {
         Status s = applySymbolHints(symbols, *ctx.catalog, ctx.programDir, on);
         if (!s) ctx.gateway.message(s.message(), Icon::Warning);
+        st->cache.clear();  // the catalog's bitmaps were rebuilt
+        w.logPicture()->update();
     };
     buildSymbolMenus(symbols, *ctx.catalog, h);
+}
+
+void wireLogPicture(MainScreen& w, std::shared_ptr<PictureState> st) {
+    AppContext& ctx = w.context();
+    LogPicture* picture = w.logPicture();
+    picture->setReloadHook([st] { st->paint.labelsNeedReloading = true; });
+    picture->setPainter([st, &ctx](QPainter& p, QWidget& widget) {
+        render::QtLogSurface surface(p, widget.width(), widget.height(), &st->cache);
+        render::paintLog(surface, ctx.view, *ctx.catalog, st->resources, st->paint);
+        render::showDisplayLabels(&widget, st->paint.labels, st->labels);
+    });
 }
 
 }  // namespace
@@ -44,7 +69,10 @@ Status startProgram(MainScreen& w) {
     // The catalog is released with the window.
     QObject::connect(&w, &QObject::destroyed, [catalog] { catalog->release(); });
 
-    wireSymbolMenus(w);
+    auto picture = std::make_shared<PictureState>();
+    if (Status s = render::LoadGrid(ctx.programDir, picture->resources); !s) return s;
+    wireLogPicture(w, picture);
+    wireSymbolMenus(w, picture);
     // Creating wells: "&New", toolbar button 1 and "Apply" of the well dialog in creating mode.
     w.wellDialog().setCreateHook([&ctx](const WellDialogState& s, const WellDialogState::Decision& d) {
         return createWellFromDialog(ctx, s, d);

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     std::string openDir, archive;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--editor") options.fullConfiguration = true;
-        else if (args[i] == "--open" && i + 1 < args.size()) openDir = args[++i];
+        else if (args[i] == "--open" && i + 1 < args.size())
+            openDir = std::filesystem::absolute(args[++i]).string();  // the well dialog changes the current directory
         else if (args[i].rfind("-", 0) == 0) {
             std::fprintf(stderr, "zel: unknown option %s\nusage: zel [--home DIR] [--editor] [--open WELLDIR] [ARCHIVE]\n",
                          args[i].c_str());

@@ -198,6 +198,7 @@ Status writeDemoWell(const std::filesystem::path& dir, const DemoWellOptions& op
     if (Status s = writeScaleTable(withSuffix(p.data, ".scales"), scales); !s) return s;
 
     Lcg rng;
+    double gasLevel = 12, ropLevel = 9, gammaLevel = 105;
     std::vector<std::vector<float>> samples(static_cast<std::size_t>(curves),
                                             std::vector<float>(static_cast<std::size_t>(steps) * 10, kNoSample));
     std::vector<DepthRecord> records(static_cast<std::size_t>(steps));
@@ -208,28 +209,34 @@ Status writeDemoWell(const std::filesystem::path& dir, const DemoWellOptions& op
         bool sand = litho == 3 || litho == 4;
         for (int j = 0; j < 10; ++j) {
             std::size_t i = static_cast<std::size_t>(k) * 10 + j;
-            double noise = rng.next();
-            double gas = (sand ? 60 : 12) + 25 * noise + (md > kLanding && sand ? 120 * rng.next() : 0);
-            samples[0][i] = static_cast<float>(gas);
-            samples[1][i] = static_cast<float>((sand ? 4 : 9) + 3 * rng.next());
-            samples[2][i] = static_cast<float>((sand ? 35 : 105) + 20 * rng.next());
+            // Readings follow the rock with some lag and noise, as real detectors do.
+            auto follow = [&](double& state, double target, double spread) {
+                state += 0.08 * (target - state) + spread * (rng.next() - 0.5);
+                return static_cast<float>(std::max(0.0, state));
+            };
+            double gasTarget = (sand ? 60 : 12) + (md > kLanding && sand ? 90 : 0);
+            samples[0][i] = follow(gasLevel, gasTarget, 6);
+            samples[1][i] = follow(ropLevel, sand ? 4 : 9, 0.8);
+            samples[2][i] = follow(gammaLevel, sand ? 35 : 105, 5);
             samples[3][i] = static_cast<float>(std::round(tvdAt(md + j * kStep / 10) * 100) / 100);
             for (int c = 4; c < curves; ++c) samples[c][i] = static_cast<float>(30 + 40 * rng.next());
         }
         DepthRecord& r = records[static_cast<std::size_t>(k)];
         r.LithLower = litho;
         r.LithUpper = lithologyAtTvd(tvd - 8);
-        if (k % 7 == 3) r.SymbolsLower[0] = sand ? 3 : 7;           // accessories
-        if (k % 11 == 5) r.SymbolsUpper[0] = 50 + 2;                // a stringer
-        if (k % 23 == 9) r.SymbolsLower[1] = 100 + 4;               // a fossil
+        // Properties change from bed to bed, not from step to step: describe runs of ten steps.
+        const int bed = k / 10;
+        if (k % 13 == 3) r.SymbolsLower[0] = sand ? 3 : 7;          // accessories
+        if (k % 29 == 5) r.SymbolsUpper[0] = 50 + 2;                // a stringer
+        if (k % 41 == 9) r.SymbolsLower[1] = 100 + 4;               // a fossil
         if (sand) {
-            r.OilStain = static_cast<std::uint8_t>(1 + k % 4);
-            r.PorosityType = static_cast<std::uint8_t>(1 + k % 9);
-            r.PercentPorosity = static_cast<std::uint8_t>(k % 3 == 0 ? 4 : 2);
-            r.GrainSize = static_cast<std::uint8_t>(k % 2 ? 8 : 4);
-            r.Sorting = static_cast<std::uint8_t>(1 + k % 3);
-            r.Roundness = static_cast<std::uint8_t>(1 + k % 4);
-            r.SneiderIndex = static_cast<std::uint8_t>(1 + k % 10);
+            if (k % 5 == 0) r.OilStain = static_cast<std::uint8_t>(1 + bed % 4);
+            if (k % 5 == 2) r.PorosityType = static_cast<std::uint8_t>(1 + bed % 9);
+            r.PercentPorosity = static_cast<std::uint8_t>(bed % 3 == 0 ? 4 : bed % 3 == 1 ? 2 : 6);
+            r.GrainSize = static_cast<std::uint8_t>(bed % 2 ? 8 : 12);
+            r.Sorting = static_cast<std::uint8_t>(1 + bed % 3);
+            r.Roundness = static_cast<std::uint8_t>(1 + bed % 4);
+            if (k % 10 == 0) r.SneiderIndex = static_cast<std::uint8_t>(1 + bed % 10);
         } else if (litho == 17 || litho == 19) {
             r.PercentPorosity = 1;
             r.GrainSize = 32;

@@ -30,14 +30,17 @@ int LogPicture::gridOffset(long long v, double top) {
     return -static_cast<int>((r * 15) % 375);
 }
 
-void LogPicture::paintEvent(QPaintEvent* e) {
+void LogPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (painter_ && view_.session().isOpen()) {
+        painter_(p, *this);
+        return;
+    }
     p.fillRect(rect(), Qt::white);
     if (!grid_.isNull()) {
         int x = gridOffset(view_.scrollValue(), view_.session().isOpen() ? view_.session().top() : 0);
         for (; x < width(); x += 375) p.drawImage(x, 0, grid_);
     }
-    if (bands_ && view_.session().isOpen()) bands_(p, e->rect());
 }
 
 }  // namespace zel::ui

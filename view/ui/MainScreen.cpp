@@ -68,7 +68,7 @@ MainScreen::MainScreen(const MainScreenOptions& options)
         settingScroll_ = true;
         hscroll1_->setValue(static_cast<int>(view_.scrollValue()));
         settingScroll_ = false;
-        picture2_->update();
+        picture2_->reloaded();
     };
     view_.onOpened = [this] { onWellOpened(); };
 
@@ -200,6 +200,7 @@ void MainScreen::buildCentral() {
     central->setObjectName("MainScreenClient");
     picture1_ = new QWidget(central);
     picture1_->setObjectName("Picture1");
+    picture1_->installEventFilter(this);
     picture2_ = new LogPicture(view_, picture1_);
     vscroll1_ = new QScrollBar(Qt::Vertical, central);
     vscroll1_->setObjectName("VScroll1");
@@ -279,6 +280,11 @@ void MainScreen::applySizeRules() {
     layoutPictures();
     vscroll1_->setFocus();
     resizing_ = false;
+}
+
+bool MainScreen::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == picture1_ && e->type() == QEvent::Resize) layoutPictures();
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void MainScreen::resizeEvent(QResizeEvent* e) {
