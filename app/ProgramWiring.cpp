@@ -8,6 +8,10 @@
 #include "catalogs/ui/SymbolMenus.h"
 #include "curves/entry/ui/CurveEntryTools.h"
 #include "curves/ui/CurveDialogs.h"
+#include "export/ui/ExportDatabaseDialog.h"
+#include "import/ui/AsciiImport.h"
+#include "import/ui/LASImport.h"
+#include "import/ui/QdumpEntries.h"
 #include "view/render/PaintLog.h"
 #include "view/render/qt/LabelWidgets.h"
 #include "view/render/qt/QtLogSurface.h"
@@ -79,6 +83,20 @@ Status startProgram(MainScreen& w) {
     });
     w.wire("MnuFileNew", [&w] { w.wellDialog().showForCreating(); });
     if (ctx.fullConfiguration) w.wire("Button1", [&w] { w.wellDialog().showForCreating(); });
+
+    w.wire("MnuFileExport", [&ctx] { showExportDatabase(ctx); });
+
+    // Imports; the LAS window's "Select ... Curves" opens the log-type chooser of the open well.
+    w.wire("MnuImportLAS", [&ctx] {
+        showLasImport(ctx, [&ctx](QWidget* parent) {
+            if (!ctx.view.session().isOpen()) return;
+            if (auto chosen = selectLogTypes(parent, ctx.view.session().dataPath, ctx.gateway))
+                ctx.view.session().curveExtensions = *chosen;
+        });
+    });
+    w.wire("MnuImportASCII", [&ctx] { showAsciiImport(ctx); });
+    w.wire("MnuImportQdump", [&ctx] { importQdumpSingle(ctx); });
+    w.wire("MnuImportQdump2", [&ctx] { importQdumpDual(ctx); });
 
     w.wire("mnuEditCurveDefs", [&ctx] { showCurveDefinitions(ctx); });
     w.wire("mnuEditScaleChanges", [&ctx] { showScaleChanges(ctx); });

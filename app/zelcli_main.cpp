@@ -8,6 +8,11 @@
 #include "app/CliInfo.h"
 #include "app/ProgramDir.h"
 #include "demo/DemoWell.h"
+#include "import/cli/ImportCommands.h"
+#include "view/render/cli/RenderCommand.h"
+#include "export/SqlXmlCommand.h"
+#include "export/cli/ExportCommand.h"
+#include "wellstore/create/cli/CreateCommand.h"
 
 namespace {
 
@@ -49,6 +54,13 @@ struct Command {
 const Command kCommands[] = {
     {"info", cmdInfo, "info WELLDIR                 header, depth range, curves and counts as JSON"},
     {"demo", cmdDemo, "demo WELLDIR [--steps N]     write the demo well"},
+    {"export", zel::runExportCommand, "export WELLDIR --to OUTDIR [--synopsis] [--las 2.0|3.0 --step 0..3 --file NAME] [--curves 1,2,..] [--ppdm] [--geolog-asc] [--geolog-dat] [--sql] [--xml]  the export dialog's files"},
+    {"export-db", zel::runExportDbCommand, "export-db WELLDIR OUTDIR [--sql] [--xml] [--synopsis] [--curves 1,2,..]  SQL script, XML, synopsis"},
+    {"import-las", zel::runImportLasCommand, "import-las WELLDIR FILE --depth MNEM --pair MNEM=.EXT,...  LAS curves into curve files"},
+    {"import-ascii", zel::runImportAsciiCommand, "import-ascii WELLDIR FILE --header N --depth COL --col .EXT=COL,...  column text file"},
+    {"import-qdump", zel::runImportQdumpCommand, "import-qdump WELLDIR FILE [--dual]  gas-detector dump into .ROP/.GAS(/.GAS2)"},
+    {"create", zel::runCreateCommand, "create WELLDIR --top T --bottom B --scale 240|600|1200 --units meter|feet --types .GAS,.ROP,... [--replace]  new blank well"},
+    {"render", zel::runRenderCommand, "render WELLDIR [--scroll V] --out FILE.png [--width W]  the log picture as a PNG"},
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(ProgramStart, LoadsTheCatalogAndWiresTheEditingEntries) {
     EXPECT_FALSE(w.menu("MnuSymbols")->actions().isEmpty());
     EXPECT_TRUE(w.action("mnuEditCurves")->isEnabled());
     EXPECT_TRUE(w.action("MnuEditAdjustCurves")->isEnabled());
-    for (const char* name : {"MnuFileNew", "mnuEditCurveDefs", "mnuEditScaleChanges", "MnuEditAddCurve", "Button1"})
+    for (const char* name : {"MnuFileNew", "MnuFileExport", "MnuImportLAS", "MnuImportASCII", "MnuImportQdump", "MnuImportQdump2", "mnuEditCurveDefs", "mnuEditScaleChanges", "MnuEditAddCurve", "Button1"})
         EXPECT_TRUE(w.action(name)->isEnabled()) << name;
 }
 

@@ -1,0 +1,76 @@
+// Rules the database exporters share: where a well's files are found from its data path, the
+// depth step they use, and which curves the user chose.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Status.h"
+#include "wellstore/DepthRecord.h"
+#include "wellstore/WellHeader.h"
+
+namespace zel {
+
+// The depth step of the exporters, from the header's units (cleaned, compared exactly with
+// "meter" and "feet") and display scale: meter 2 / 5 / 1 for scale 600 / 1200 / other, feet
+// 5 / 10 / 2; a data path containing "CORE" (any case) gives 0.2 (meter) or 1 (feet).
+// Units that are neither give 1 for a well, and 1 for a core.
+float StepForUnits(std::string_view units, int displayScale, const std::filesystem::path& dataPath);
+float StepForUnits(const WellHeader& header, const std::filesystem::path& dataPath);
+
+// The data path up to, not including, its first ".WELL" (searched without regard to case),
+// else its first ".CORE"; nothing when it holds neither.
+std::optional<std::string> exportBasePath(const std::string& dataPath);
+
+// Reads a header (2859 bytes from byte 1 of the file); false when the file does not exist.
+bool readExportHeader(const std::filesystem::path& file, WellHeader& out);
+bool readExportExtension(const std::filesystem::path& file, HeaderExtension& out);
+
+// The curves chosen in the curve choice window: slot k (1..8) is exported when its tick is set and
+// its extension, trimmed, is not empty.
+using CurveTicks = std::array<bool, 8>;
+
+std::string upperAscii(std::string_view s);
+std::string trimBlanks(std::string_view s);
+
+
+// Depth records by 0-based index, read from the data file in blocks. Records past the end of
+// the file read as blank.
+class RecordBlocks {
+public:
+    explicit RecordBlocks(std::filesystem::path dataPath, std::size_t blockRecords = 4096)
+        : path_(std::move(dataPath)), block_(blockRecords) {}
+    Status get(std::int64_t index, DepthRecord& out);
+
+private:
+    std::filesystem::path path_;
+    std::size_t block_;
+    std::int64_t first_ = -1;
+    std::vector<DepthRecord> records_;
+};
+
+// The ten samples of a depth step of a curve file by 0-based step index, read in blocks.
+// Steps past the end of the file, and every step of a missing file, read as -999.25.
+class CurveBlocks {
+public:
+    explicit CurveBlocks(std::filesystem::path file, std::size_t blockSteps = 4096);
+    // Pointer to the ten samples of the step.
+    const float* step(std::int64_t index);
+
+private:
+    std::filesystem::path path_;
+    std::size_t block_;
+    std::uint64_t fileSize_ = 0;
+    std::int64_t first_ = -1;
+    std::vector<float> samples_;
+};
+
+// The largest of samples [from, to) of a step, starting from -999.25.
+float maxSample(const float* samples, int from, int to);
+
+}  // namespace zel

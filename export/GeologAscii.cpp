@@ -1,0 +1,263 @@
+#include "export/GeologAscii.h"
+
+#include <array>
+#include <vector>
+
+#include "export/ExportShared.h"
+#include "export/PpdmExport.h"
+#include "export/PrintZones.h"
+#include "wellstore/FileIO.h"
+#include "wellstore/TextHelpers.h"
+#include "wellstore/TextRecords.h"
+#include "wellstore/WellSession.h"
+
+namespace zel {
+namespace {
+
+struct SetError {
+    std::string message;
+};
+
+const char* const kRockTypes[39] = {"",   "BR", "CG",   "SS",   "ST",  "SH",  "SH",  "SH",  "SH", "SH",
+                                    "C",  "C",  "B",    "CH",   "CH",  "M",   "M",   "LS",  "LS", "DOL",
+                                    "DOL", "SD", "ANHY", "ANHY", "GYP", "HAL", "CO",  "CO",  "X",  "X",
+                                    "VR", "VR", "NS",   "NS",   "NS",  "C",   "SH",  "SH",  "C"};
+
+std::string rockType(int lith) {
+    if (lith < 0 || lith > 38) throw SetError{"Lithology code " + std::to_string(lith) + " has no rock type"};
+    return kRockTypes[lith];
+}
+
+const std::string& componentOf(int code) {
+    const auto& t = ppdmTables();
+    if (code < 0 || code >= static_cast<int>(t.component.size()))
+        throw SetError{"Accessory code " + std::to_string(code) + " has no component"};
+    return t.component[static_cast<std::size_t>(code)];
+}
+
+std::string tableOrThrow(std::string (*lookup)(int), int code) {
+    try {
+        return lookup(code);
+    } catch (...) {
+        throw SetError{"code " + std::to_string(code) + " is unknown"};
+    }
+}
+
+std::string flatten(std::string_view text, bool quotes) {
+    std::string out;
+    for (char c : text) {
+        auto u = static_cast<unsigned char>(c);
+        if (u <= 12) continue;
+        if (u == 13) out += " \\n ";
+        else if (quotes && c == '"') out += "'' ";
+        else out += c;
+    }
+    return trimBlanks(out);
+}
+
+std::string depth(float d) { return formatPicture(d, "#####.00"); }
+
+struct Sets {
+    AnsiTextFile access, gas, lith, rop, eng, litho, xtra;
+};
+
+}  // namespace
+
+std::string GeologText(std::string_view text) { return flatten(text, true); }
+
+std::optional<std::string> geologRockType(int lith) {
+    if (lith < 0 || lith > 38) return std::nullopt;
+    return kRockTypes[lith];
+}
+
+std::string StripLeadingMarks(std::string_view text) {
+    std::size_t first = text.find_first_not_of("[]0123456789.- ");
+    std::string_view rest = first == std::string_view::npos ? std::string_view() : text.substr(first, 512);
+    return flatten(rest, false);
+}
+
+std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::string& dataPath, float step) const {
+    Sets sets;
+    std::vector<std::pair<float, DepthRecord>> records;
+    bool recordsOk = true;
+    {
+        RecordBlocks blocks(dataPath);
+        std::int64_t r = 0;
+        for (float d = h.TopDepth; step > 0 && d <= h.BottomDepth; d += step, ++r) {
+            DepthRecord rec;
+            if (!blocks.get(r, rec)) {
+                recordsOk = false;
+                break;
+            }
+            records.emplace_back(d, rec);
+        }
+    }
+
+    // 1. Accessory runs.
+    AnsiTextFile& acc = sets.access;
+    for (const char* l : {"*CONSTANTS", "SET = LITH_ACCESSORY", "*NAMES"}) acc.line(l);
+    acc.line("DEPTH_FROM        " + units + " Real");
+    acc.line("DEPTH_TO          " + units + " Real");
+    acc.line("ACCESSORY         text   Alpha*12");
+    acc.line("ACCESSORY_PERCENT DECMAL Real");
+    acc.line("*DATA");
+    try {
+        if (!recordsOk) throw SetError{"unreadable data file"};
+        struct Run {
+            bool open = false;
+            float start = 0, end = 0;
+            double percent = 0;
+        };
+        std::array<double, 201> current{};
+        std::array<Run, 201> runs{};
+        for (const auto& [d, rec] : records) {
+            for (int half = 0; half < 2; ++half) {
+                const auto& symbols = half == 0 ? rec.SymbolsUpper : rec.SymbolsLower;
+                if (symbols[0] != 0 || symbols[1] != 0 || symbols[2] != 0) {
+                    current.fill(0);
+                    for (std::uint8_t code : symbols) {
+                        double w = componentWeight(componentOf(code));
+                        current[code] += w;
+                    }
+                }
+                for (int code = 1; code <= 200; ++code) {
+                    auto& run = runs[static_cast<std::size_t>(code)];
+                    if (current[static_cast<std::size_t>(code)] > 0) {
+                        if (!run.open) {
+                            run.open = true;
+                            run.start = d + static_cast<float>(half) * step / 2;
+                        }
+                        run.end = d + static_cast<float>(half + 1) * step / 2;
+                        run.percent = current[static_cast<std::size_t>(code)];
+                    } else if (run.open) {
+                        const std::string& comp = ppdmTables().component[static_cast<std::size_t>(code)];
+                        acc.line(depth(run.start) + " " + depth(run.end) + "  '" + comp.substr(0, comp.size() - 1) +
+                                 "'  " + formatPicture(run.percent, "###.00"));
+                        run.open = false;
+                    }
+                }
+            }
+        }
+    } catch (const SetError&) {
+        // The set ends here; its lines so far go into the dump file.
+    }
+
+    // 2 and 4. Gas and rate of penetration, when their curve files exist.
+    auto curveSet = [&](AnsiTextFile& out, const char* ext, const char* set, const char* nameLine) {
+        std::filesystem::path file = findWithSuffix(dataPath, ext);
+        if (!fileio::exists(file)) return;
+        for (const char* l : {"*CONSTANTS", set, "*NAMES"}) out.line(l);
+        out.line("DEPTH                " + units + "   Real");
+        out.line(nameLine);
+        out.line("*DATA");
+        CurveBlocks samples(file);
+        std::int64_t k = 0;
+        for (float d = h.TopDepth; step > 0 && d <= h.BottomDepth; d += step, ++k)
+            out.line(depth(d) + "  " + formatPicture(maxSample(samples.step(k), 0, 10), "####.00"));
+    };
+    curveSet(sets.gas, ".GAS", "SET = MUD_LOG", "GAS                  Units    Real");
+
+    // 3. Lithology, two lines a record; a line with a code outside its table is left out.
+    AnsiTextFile& lith = sets.lith;
+    for (const char* l : {"*CONSTANTS", "SET = LITH", "*NAMES"}) lith.line(l);
+    lith.line("DEPTH_FROM      " + units + "  Real");
+    lith.line("DEPTH_TO        " + units + "  Real");
+    for (const char* l : {"ROCK_TYPE       Text    ALPHA*12", "GRAIN_SIZE      DECMAL  Real",
+                          "ROUNDNESS       Text    Alpha*5", "SORTING         Text    Alpha*5",
+                          "OILSTAIN        Text    Alpha*5", "POROS_GRADE     DECMAL  Real",
+                          "POROS_TYPE      Text    Alpha*12", "*DATA"})
+        lith.line(l);
+    auto quoted = [](int code, const std::string& c) { return code == 0 ? std::string(" '' ") : "'" + c + "'  "; };
+    for (const auto& [d, rec] : records) {
+        for (int half = 0; half < 2; ++half) {
+            try {
+                std::string line = depth(d + static_cast<float>(half) * step / 2) + "  " +
+                                   depth(d + static_cast<float>(half + 1) * step / 2) + "  ";
+                line += "'" + rockType(half == 0 ? rec.LithUpper : rec.LithLower) + "'  ";
+                std::string gs = ppdmGrainSize(rec.GrainSize);
+                line += gs.empty() ? "-  " : gs + "  ";
+                line += quoted(rec.Roundness, ppdmRoundness(rec.Roundness));
+                line += quoted(rec.Sorting, ppdmSorting(rec.Sorting));
+                line += quoted(rec.OilStain, tableOrThrow(ppdmOilStain, rec.OilStain));
+                std::string po = ppdmPorosity(rec.PercentPorosity);
+                line += po.empty() ? " - " : po + "  ";
+                line += quoted(rec.PorosityType, tableOrThrow(ppdmPorosityType, rec.PorosityType));
+                lith.line(line);
+            } catch (const SetError&) {
+                // This line is left out; the set goes on.
+            }
+        }
+    }
+
+    curveSet(sets.rop, ".ROP", "SET = LITH_ROP", "ROP                  Min      Real");
+
+    // 5. Comment sets.
+    AnsiTextFile& eng = sets.eng;
+    for (const char* l : {"*CONSTANTS", "SET = DRILL_COMMENTS", "*NAMES"}) eng.line(l);
+    eng.line("DEPTH             " + units + " Real");
+    eng.line("DRILL_TEXT        text   Alpha*100");
+    eng.line("*DATA");
+    AnsiTextFile& litho = sets.litho;
+    for (const char* l : {"*CONSTANTS", "SET = LITH_COMMENTS", "*NAMES"}) litho.line(l);
+    litho.line("DEPTH_FROM          " + units + " Real");
+    litho.line("DEPTH_TO            " + units + " Real");
+    litho.line("LITH_COMMENTS       text   Alpha*600");
+    litho.line("*DATA");
+    AnsiTextFile& xtra = sets.xtra;
+    for (const char* l : {"*CONSTANTS", "SET = EXTRA_COMMENTS", "*NAMES"}) xtra.line(l);
+    xtra.line("DEPTH           " + units + " Real");
+    xtra.line("EXTRA_COMMENTS  text   Alpha*300");
+    xtra.line("*DATA");
+    const std::filesystem::path etxt = withSuffix(dataPath, ".etxt"), ltxt = withSuffix(dataPath, ".ltxt");
+    try {
+        for (const auto& [d, rec] : records) {
+            for (std::int16_t m : rec.EngTextRecNo) {
+                if (m <= 0) continue;
+                EngTextRecord r;
+                if (Status s = readEngText(etxt, m, r); !s) throw SetError{s.message()};
+                eng.line(depth(d) + "  '" + GeologText(r.Text.rawView()) + "' ");
+            }
+            if (rec.LithoTextRecNo > 0) {
+                LithoTextRecord r;
+                if (Status s = readLithoText(ltxt, rec.LithoTextRecNo, r); !s) throw SetError{s.message()};
+                litho.line(depth(r.IntervalTop) + "  " + depth(r.IntervalBottom) + "  '" +
+                           StripLeadingMarks(r.Text.rawView()) + "'  ");
+            }
+        }
+    } catch (const SetError&) {
+        // The comment sets end here.
+    }
+
+    AnsiTextFile dump;
+    dump.line("*HEADER GEOLOG LOG GEOLOG DUMP FILE");
+    dump.line("*CONSTANTS");
+    dump.line("HOLE = " + ComposeLocation(h));
+    dump.line("PROJECT = OPERATIONS");
+    dump.line("UWI =" + CleanText(h.Uwi.rawView()));
+    std::string text = dump.data();
+    for (const AnsiTextFile* set : {&sets.access, &sets.gas, &sets.lith, &sets.rop, &sets.eng, &sets.litho, &sets.xtra})
+        text += set->data();
+    return text;
+}
+
+Status clsExportGeologASCII::ExportWell(const std::string& dataPath) {
+    auto base = exportBasePath(dataPath);
+    if (!base) return Status::success();
+    WellHeader header;
+    if (!readExportHeader(*base + ".hdr", header)) return Status::success();
+    auto writeDump = [&](const WellHeader& h, const std::string& data) {
+        std::string text = dumpFile(h, data, StepForUnits(h, data));
+        std::filesystem::path out = Drive / (std::filesystem::path(data).filename().string() + ".GASC");
+        return fileio::writeWhole(out, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    };
+    if (Status s = writeDump(header, *base + ".well"); !s) return s;
+    for (int n = 1; n <= 15; ++n) {
+        WellHeader core;
+        if (!readExportHeader(*base + ".hdrc" + std::to_string(n), core)) continue;
+        core.Uwi.set(UWI);
+        if (Status s = writeDump(core, *base + ".core" + std::to_string(n)); !s) return s;
+    }
+    return Status::success();
+}
+
+}  // namespace zel

@@ -1,0 +1,54 @@
+// The Geolog track file "WELL.DAT": a header block, one curve track per exported curve, and the
+// text and choice tracks of the engineering comments, coded geology and descriptions.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "export/ExportShared.h"
+#include "platform/Status.h"
+#include "wellstore/CurveDefinition.h"
+#include "wellstore/CurveSlotFiles.h"
+#include "wellstore/ScaleTable.h"
+
+namespace zel {
+
+struct WellSession;
+
+// Keeps characters 14 to 127; a text beginning with "." loses its first two characters first.
+std::string DatText(std::string_view text);
+
+// x through "####0.00", right-aligned in 10 (D10) or 14 (D14) characters; a longer text keeps
+// its last characters.
+std::string D10(float x);
+std::string D14(float x);
+
+// The track codes of the tables: lithology code (0..38) to lithology track code, and symbol byte to
+// the symbol track code (empty where the table has none). Nothing for a code outside the table.
+std::optional<int> datLithologyCode(int lith);
+std::optional<std::string> datSymbolCode(int code);
+
+class clsExportGeologDAT {
+public:
+    std::string Well;              // the well data path
+    std::filesystem::path Outfile; // destination folder + "WELL.DAT"
+
+    // The curve entries: ticks of the curve choice window and the open well's curve slots, scale
+    // intervals, depth range and step, which the curve tracks follow.
+    void setCurveEntries(const WellSession& session, const CurveTicks& ticks);
+
+    // Builds every track in memory and joins them into Outfile. A code outside its table or an
+    // unreadable text record stops the export with a message; Outfile is then not written.
+    Status CreateDATFile();
+
+private:
+    CurveTicks ticks_{};
+    CurveExtensions extensions_{};
+    CurveDefinitions definitions_{};
+    ScaleTable scales_;
+    float top_ = 0, bottom_ = 0, step_ = 1;
+};
+
+}  // namespace zel

@@ -1,0 +1,72 @@
+#include "export/LasText.h"
+
+#include "wellstore/FileIO.h"
+#include "wellstore/TextHelpers.h"
+#include "wellstore/TextRecords.h"
+#include "wellstore/WellPaths.h"
+
+namespace zel {
+
+std::string FormatLAS(std::string_view text) {
+    std::string s = CleanText(text);
+    if (s.size() < 65) s.resize(65, ' ');
+    return s;
+}
+
+std::string PadLAS3Description(std::string_view text) {
+    std::string s(text.substr(0, 30));
+    s.resize(30, ' ');
+    return s + "{F}";
+}
+
+std::string FlattenText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        auto u = static_cast<unsigned char>(c);
+        if (u <= 12) continue;
+        if (u == 13) {
+            out += " \\n ";
+            continue;
+        }
+        out += c;
+    }
+    std::size_t b = out.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return out.substr(b, out.find_last_not_of(' ') - b + 1);
+}
+
+Status ReadLithologyDescription(const std::filesystem::path& dataPath, int n, std::string& out) {
+    out.clear();
+    std::filesystem::path file = withSuffix(dataPath, ".ltxt");
+    LithoTextRecord r;
+    if (fileio::exists(file)) {
+        Status s = readLithoText(file, n, r);
+        if (!s) return s;
+    } else if (n < 1) {
+        return Status::failure("Bad text record number " + std::to_string(n));
+    }
+    out = FlattenText(CleanText(r.Text.rawView()));
+    return Status::success();
+}
+
+Status ReadEngineeringTexts(const std::filesystem::path& dataPath, const DepthRecord& record, std::string& out) {
+    out.clear();
+    std::filesystem::path file = withSuffix(dataPath, ".etxt");
+    bool present = fileio::exists(file);
+    for (std::int16_t m : record.EngTextRecNo) {
+        if (m <= 0) continue;
+        EngTextRecord r;
+        if (present) {
+            Status s = readEngText(file, m, r);
+            if (!s) return s;
+        }
+        std::string_view text = r.Text.rawView();
+        if (!text.empty() && text[0] == '.') text = text.substr(text.size() >= 2 ? 2 : text.size());
+        out += FlattenText(CleanText(text)) + " ";
+    }
+    if (out.find_first_not_of(' ') == std::string::npos) out = " ";
+    return Status::success();
+}
+
+}  // namespace zel

@@ -1,0 +1,82 @@
+#include "export/SqlXmlCommand.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "export/SqlScript.h"
+#include "export/Synopsis.h"
+#include "export/XmlExport.h"
+#include "platform/Clock.h"
+#include "wellstore/OpenWell.h"
+
+namespace zel {
+namespace {
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "zelcli export-db: %s\n", message.c_str());
+    return 1;
+}
+
+} // namespace
+
+int runExportDbCommand(const std::vector<std::string>& args) {
+    const char* usage =
+        "usage: zelcli export-db WELLDIR OUTDIR [--sql] [--xml] [--synopsis] [--curves 1,2,...]";
+    if (args.size() < 2)
+        return fail(usage);
+    bool sql = false, xml = false, synopsis = false, curvesGiven = false;
+    CurveTicks ticks{};
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--sql")
+            sql = true;
+        else if (a == "--xml")
+            xml = true;
+        else if (a == "--synopsis")
+            synopsis = true;
+        else if (a == "--curves" && i + 1 < args.size()) {
+            curvesGiven = true;
+            std::stringstream list(args[++i]);
+            for (std::string item; std::getline(list, item, ',');) {
+                int k = std::atoi(item.c_str());
+                if (k < 1 || k > 8)
+                    return fail("curve slots are 1 to 8: " + item);
+                ticks[static_cast<std::size_t>(k - 1)] = true;
+            }
+        } else {
+            return fail(usage);
+        }
+    }
+    if (!sql && !xml && !synopsis)
+        sql = xml = synopsis = true;
+    if (!curvesGiven)
+        ticks.fill(true);
+
+    WellSession session;
+    WellPaths paths = wellPathsFor(args[0]);
+    session.dataPath = paths.data;
+    session.headerPath = paths.header;
+    if (Status s = loadWellFiles(session); !s)
+        return fail(s.message());
+
+    const std::filesystem::path outDir = args[1];
+    std::error_code ec;
+    std::filesystem::create_directories(outDir, ec);
+    if (ec)
+        return fail("cannot create " + outDir.string() + ": " + ec.message());
+    SystemClock clock;
+    if (synopsis)
+        if (Status s = WriteSynopsis(session, outDir); !s)
+            return fail(s.message());
+    if (sql)
+        if (Status s = writeSqlScript(session, ticks, outDir, clock); !s)
+            return fail(s.message());
+    if (xml)
+        if (Status s = writeXml(session, ticks, outDir); !s)
+            return fail(s.message());
+    return 0;
+}
+
+} // namespace zel

@@ -1,0 +1,168 @@
+#include "import/AsciiImport.h"
+
+#include <cctype>
+#include <charconv>
+#include <vector>
+
+#include "import/CurveWrites.h"
+#include "import/NumberText.h"
+#include "import/TvdSegment.h"
+#include "wellstore/FileIO.h"
+#include "wellstore/TextHelpers.h"
+
+namespace zel {
+namespace {
+
+constexpr long kBlockLines = 1000;
+
+std::string upperClean(const std::string& s) {
+    std::string u = CleanText(s);
+    for (char& c : u)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return u;
+}
+
+} // namespace
+
+Status AsciiPreviewData(ByteSource& source, std::string& out) {
+    out.clear();
+    LineReader in(source);
+    std::string_view line;
+    for (int n = 1; n <= kAsciiPreviewLines && in.next(line); ++n)
+        out.append("Line ").append(std::to_string(n)).append("  ").append(line).append("\r\n");
+    return in.error();
+}
+
+Status AsciiPreview(const std::filesystem::path& file, std::string& out) {
+    out.clear();
+    FileSource src(file);
+    if (!src.isOpen())
+        return Status::failure("Cannot open " + file.string());
+    return AsciiPreviewData(src, out);
+}
+
+int columnNumber(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    int v = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || v < 0)
+        return 0;
+    return v;
+}
+
+Status AsciiImportData(ByteSource& source, const WellSession& session, const AsciiImportSettings& settings,
+                       ProgressSink* progress, AsciiImportResult& result) {
+    if (settings.depthColumn <= 0)
+        return Status::success(); // nothing is read
+    BusyScope busy(progress);
+    Diagnostics& diag = result.diagnostics;
+
+    struct Target {
+        int column = 0;
+        bool tvd = false;
+        std::filesystem::path file;
+        CurveWrites writes;
+    };
+    std::array<Target, 8> targets;
+    for (int s = 0; s < 8; ++s) {
+        const std::string& ext = session.curveExtensions[static_cast<std::size_t>(s)];
+        if (CleanText(ext).empty())
+            continue;
+        Target& t = targets[static_cast<std::size_t>(s)];
+        t.file = session.file(CleanText(ext));
+        if (!fileio::exists(t.file)) {
+            // Opening for random access creates a missing curve file, empty.
+            if (Status st = fileio::writeWhole(t.file, nullptr, 0); !st)
+                return st;
+        }
+        t.column = settings.columns[static_cast<std::size_t>(s)];
+        t.tvd = s < 5 && upperClean(ext) == ".TVD";
+    }
+    auto flush = [&]() -> Status {
+        for (Target& t : targets)
+            if (!t.writes.empty())
+                if (Status st = t.writes.apply(t.file); !st)
+                    return st;
+        return Status::success();
+    };
+
+    LineReader in(source);
+    std::string_view line;
+    for (int i = 0; i < settings.headerLines; ++i)
+        if (!in.next(line))
+            break;
+
+    const double top = session.header.TopDepth;
+    const double last = static_cast<double>(session.header.BottomDepth) - session.step / 10.0;
+    const double step = session.step;
+    const std::uint64_t total = source.length().value_or(0);
+    long lastPermille = -1;
+    TvdPoint previous;
+    std::vector<std::string_view> values;
+    long pending = 0;
+    while (in.next(line)) {
+        ++result.linesRead;
+        if (total > 0) {
+            long permille = static_cast<long>(in.consumed() * 1000 / total);
+            if (progress && permille != lastPermille)
+                progress->progress(permille, 1000);
+            lastPermille = permille;
+        }
+        if (progress && result.linesRead % 100 == 0)
+            progress->keepResponsive();
+        numericRuns(line, values);
+        if (static_cast<int>(values.size()) < settings.depthColumn) {
+            if (!values.empty())
+                diag.warn(in.lineNumber(),
+                          "no value in the depth column " + std::to_string(settings.depthColumn));
+            continue;
+        }
+        double depth =
+            roundUpTwoDecimals(leadingNumber(values[static_cast<std::size_t>(settings.depthColumn - 1)]));
+        if (!(depth >= top && depth <= last))
+            continue;
+        ++result.linesWritten;
+        const std::int64_t index = sampleIndexFor(depth, top, step);
+        double tvdValue = previous.value;
+        for (Target& t : targets) {
+            if (t.file.empty() || t.column <= 0 || static_cast<int>(values.size()) < t.column)
+                continue;
+            double v = curveSample(leadingNumber(values[static_cast<std::size_t>(t.column - 1)]));
+            if (t.tvd) {
+                FillTVDSegment(t.writes, step, previous, {depth, index, v});
+                tvdValue = v;
+            } else {
+                t.writes.add(index, static_cast<float>(v));
+            }
+        }
+        previous = {depth, index, tvdValue};
+        if (++pending >= kBlockLines) {
+            if (Status st = flush(); !st)
+                return st;
+            pending = 0;
+        }
+    }
+    if (Status st = flush(); !st)
+        return st;
+    if (!in.error().ok())
+        return in.error();
+    if (progress)
+        progress->progress(100, 100);
+    return Status::success();
+}
+
+Status AsciiImportFile(const std::filesystem::path& file, const WellSession& session,
+                       const AsciiImportSettings& settings, ProgressSink* progress,
+                       AsciiImportResult& result) {
+    if (settings.depthColumn <= 0)
+        return Status::success();
+    FileSource src(file);
+    if (!src.isOpen())
+        return Status::failure("Cannot open " + file.string());
+    return AsciiImportData(src, session, settings, progress, result);
+}
+
+} // namespace zel

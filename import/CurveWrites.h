@@ -1,0 +1,36 @@
+// Writes into one curve file, gathered and applied as one block: the covering byte range is
+// read, patched in order (a later write at the same sample wins) and written back, so a block
+// of a thousand rows costs one read and one write instead of a seek per sample.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "platform/Status.h"
+
+namespace zel {
+
+class CurveWrites {
+  public:
+    // index: 0-based sample index (byte position 4 * index + 1).
+    void add(std::int64_t index, float value) { writes_.push_back({index, value}); }
+    bool empty() const { return writes_.empty(); }
+    std::size_t size() const { return writes_.size(); }
+    void clear() { writes_.clear(); }
+
+    // Writes the gathered samples into the file (which must exist unless create is set) and
+    // clears them. Writing past the end extends the file with zero bytes.
+    Status apply(const std::filesystem::path& file, bool create = false);
+
+  private:
+    Status applyAll(const std::filesystem::path& file, bool create) const;
+
+    struct Write {
+        std::int64_t index;
+        float value;
+    };
+    std::vector<Write> writes_;
+};
+
+} // namespace zel

@@ -1,0 +1,135 @@
+#include "import/LineReader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <system_error>
+
+namespace zel {
+
+namespace {
+constexpr std::size_t kChunk = 256 * 1024;
+}
+
+std::size_t MemorySource::read(char* into, std::size_t n) {
+    std::size_t k = std::min(n, bytes_.size() - pos_);
+    if (k)
+        std::memcpy(into, bytes_.data() + pos_, k);
+    pos_ += k;
+    return k;
+}
+
+FileSource::FileSource(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return;
+    file_ = std::fopen(path.c_str(), "rb");
+    if (!file_)
+        return;
+    auto n = std::filesystem::file_size(path, ec);
+    if (!ec)
+        length_ = n;
+}
+
+FileSource::~FileSource() {
+    if (file_)
+        std::fclose(file_);
+}
+
+std::size_t FileSource::read(char* into, std::size_t n) {
+    return file_ ? std::fread(into, 1, n, file_) : 0;
+}
+
+bool FileSource::failed() const {
+    return !file_ || std::ferror(file_) != 0;
+}
+
+LineReader::LineReader(ByteSource& source, std::size_t maxLine) : source_(source), maxLine_(maxLine) {
+    buf_.resize(kChunk);
+}
+
+bool LineReader::fill() {
+    if (eof_)
+        return false;
+    if (pos_ > 0) {
+        std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+        end_ -= pos_;
+        pos_ = 0;
+    }
+    if (end_ == buf_.size())
+        buf_.resize(buf_.size() * 2);
+    std::size_t got = source_.read(buf_.data() + end_, buf_.size() - end_);
+    if (got == 0) {
+        eof_ = true;
+        if (source_.failed())
+            error_ = Status::failure("Cannot read the file (line " + std::to_string(line_ + 1) + ")");
+        return false;
+    }
+    end_ += got;
+    return true;
+}
+
+bool LineReader::exhausted() {
+    while (pos_ == end_ && !eof_ && error_.ok())
+        fill();
+    return pos_ == end_;
+}
+
+bool LineReader::next(std::string_view& line) {
+    if (!error_.ok())
+        return false;
+    std::size_t scanFrom = pos_;
+    for (;;) {
+        const char* base = buf_.data();
+        // The first LF, then the first CR before it: memchr scans far faster than a loop.
+        const void* lf = std::memchr(base + scanFrom, '\n', end_ - scanFrom);
+        std::size_t i = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : end_;
+        if (const void* cr = std::memchr(base + scanFrom, '\r', i - scanFrom))
+            i = static_cast<std::size_t>(static_cast<const char*>(cr) - base);
+        bool haveEnd = i < end_;
+        // A CR at the very end of the buffer may be the first half of CR LF.
+        if (haveEnd && base[i] == '\r' && i + 1 == end_ && !eof_)
+            haveEnd = false;
+        if (!haveEnd && !eof_) {
+            if (i - pos_ > maxLine_) {
+                error_ = Status::failure("Line " + std::to_string(line_ + 1) + " is longer than " +
+                                         std::to_string(maxLine_) + " characters");
+                return false;
+            }
+            std::size_t offset = i - pos_;
+            if (fill()) {
+                scanFrom = pos_ + offset;
+                continue;
+            }
+            if (!error_.ok())
+                return false;
+            scanFrom = pos_ + offset;
+            continue; // at the end now: the rest is the last line
+        }
+        if (!haveEnd && pos_ == end_)
+            return false; // nothing left
+        std::size_t len = i - pos_;
+        if (len > maxLine_) {
+            error_ = Status::failure("Line " + std::to_string(line_ + 1) + " is longer than " +
+                                     std::to_string(maxLine_) + " characters");
+            return false;
+        }
+        line = std::string_view(base + pos_, len);
+        ++line_;
+        if (std::memchr(line.data(), '\0', line.size())) {
+            error_ = Status::failure("Line " + std::to_string(line_) +
+                                     " holds NUL bytes: the file is binary or UTF-16 text");
+            return false;
+        }
+        std::size_t next = i;
+        if (haveEnd) {
+            next = i + 1;
+            if (base[i] == '\r' && next < end_ && base[next] == '\n')
+                ++next;
+        }
+        consumed_ += next - pos_;
+        pos_ = next;
+        return true;
+    }
+}
+
+} // namespace zel

@@ -1,0 +1,31 @@
+#include "import/TvdSegment.h"
+
+#include <cmath>
+
+namespace zel {
+
+void FillTVDSegment(CurveWrites& out, double step, TvdPoint& previous, const TvdPoint& point) {
+    const TvdPoint prev = previous;
+    previous = point;
+    if (point.depth == prev.depth)
+        return;
+    if (point.depth == 0 || prev.depth == 0 || point.value == 0 || prev.value == 0)
+        return;
+    double increment =
+        std::floor((point.value - prev.value) * step / (point.depth - prev.depth) * 100.0 + 0.5) / 100.0;
+    float v = static_cast<float>(prev.value);
+    if (point.index >= prev.index) {
+        for (std::int64_t i = prev.index; i <= point.index; i += 10) {
+            out.add(i, v);
+            v = static_cast<float>(v + increment);
+        }
+    } else {
+        // Decreasing depths: step upward from the previous (deeper) sample, taking the increment off.
+        for (std::int64_t i = prev.index; i >= point.index; i -= 10) {
+            out.add(i, v);
+            v = static_cast<float>(v - increment);
+        }
+    }
+}
+
+} // namespace zel

@@ -1,0 +1,39 @@
+// libFuzzer target: the LAS header reader and the LAS import on arbitrary bytes.
+#include <cstdint>
+#include <string_view>
+#include <unistd.h>
+
+#include "import/LasHeader.h"
+#include "import/LasImport.h"
+#include "import/fuzz/ScratchWell.h"
+
+namespace {
+const zel::WellSession& well() {
+    static const zel::WellSession s = zel::makeScratchWell(std::filesystem::temp_directory_path() /
+                                                               ("zel-fuzz-las-" + std::to_string(::getpid())),
+                                                           0, 3000, {".GAS", ".TVD", "", "", "", "", "", ""});
+    return s;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    zel::LasHeader header;
+    {
+        zel::MemorySource src(bytes);
+        zel::LineReader in(src, 1 << 16);
+        if (!zel::ReadLASHeader(in, header))
+            return 0;
+    }
+    // Depth from the first curve, the second into .GAS, the third stepped into .TVD.
+    std::vector<int> slots(header.curves.size(), zel::kNoSlot);
+    slots[0] = zel::kDepthSlot;
+    if (slots.size() > 1)
+        slots[1] = 1;
+    if (slots.size() > 2)
+        slots[2] = 2;
+    zel::MemorySource src(bytes);
+    zel::LasImportResult result;
+    zel::ImportLASData(src, slots, well(), nullptr, result);
+    return 0;
+}

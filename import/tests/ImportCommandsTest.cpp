@@ -1,0 +1,71 @@
+#include "import/cli/ImportCommands.h"
+
+#include <gtest/gtest.h>
+
+#include "import/tests/ImportFixture.h"
+#include "wellstore/CurveFile.h"
+
+namespace zel {
+namespace {
+
+using testing::ImportWell;
+using Args = std::vector<std::string>;
+
+ImportWell gasWell() {
+    return ImportWell({1000, 1100, 240, "meter", {".GAS", ".ROP", ".GAS2", ".TVD"}});
+}
+
+std::string wellDir(const ImportWell& w) {
+    return w.session.dataPath.parent_path().string();
+}
+
+TEST(ImportCommands, LasPairsByMnemonicAndExtension) {
+    ImportWell w = gasWell();
+    auto las = w.write("a.las", "~C\nDEPT.M : d\nGR.API : g\nRP.M/H : r\n~A\n1001 1.5 2.5\n");
+    ASSERT_EQ(runImportLasCommand({wellDir(w), las.string(), "--depth", "dept", "--pair", "GR=.gas,RP=.ROP"}),
+              0);
+    EXPECT_FLOAT_EQ(w.sample(".GAS", 10), 1.5f);
+    EXPECT_FLOAT_EQ(w.sample(".ROP", 10), 2.5f);
+}
+
+TEST(ImportCommands, AsciiAndQdump) {
+    ImportWell w = gasWell();
+    auto txt = w.write("a.txt", "depth gas\n1002,3,4\n");
+    ASSERT_EQ(
+        runImportAsciiCommand({wellDir(w), txt.string(), "--header", "1", "--depth", "1", "--col", ".ROP=3"}),
+        0);
+    EXPECT_FLOAT_EQ(w.sample(".ROP", 20), 4);
+    auto dump = w.write("q.txt", "1003,5,6,7\n");
+    ASSERT_EQ(runImportQdumpCommand({wellDir(w), dump.string(), "--dual"}), 0);
+    EXPECT_FLOAT_EQ(w.sample(".GAS2", 30), 7);
+}
+
+TEST(ImportCommands, BadArgumentsFailWithoutWriting) {
+    ImportWell w = gasWell();
+    std::string dir = wellDir(w);
+    auto las = w.write("a.las", "~C\nDEPT.M : d\nGR.API : g\n~A\n1001 1.5\n").string();
+    auto txt = w.write("a.txt", "1001 1\n").string();
+    struct Case {
+        int (*run)(const Args&);
+        Args args;
+    };
+    const Case cases[] = {
+        {runImportLasCommand, {dir}},
+        {runImportLasCommand, {dir, las, "--pair", "GR=.GAS"}}, // no depth
+        {runImportLasCommand, {dir, las, "--depth", "NOPE"}},
+        {runImportLasCommand, {dir, las, "--depth", "DEPT", "--pair", "GR=.SONIC"}}, // no such slot
+        {runImportLasCommand, {dir, las, "--depth", "DEPT", "--pair", "GR=.GAS,DEPT=.ROP"}},
+        {runImportLasCommand, {dir, las, "--depth", "DEPT", "--bogus"}},
+        {runImportLasCommand, {(w.dir.path() / "nowell").string(), las, "--depth", "DEPT"}},
+        {runImportAsciiCommand, {dir, txt, "--col", ".GAS=2"}}, // no depth column
+        {runImportAsciiCommand, {dir, txt, "--depth", "x"}},
+        {runImportQdumpCommand, {dir, txt + ".missing"}},
+        {runImportQdumpCommand, {dir, txt, "--single"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_NE(c.run(c.args), 0) << c.args.back();
+    EXPECT_TRUE(w.changed(".GAS").empty());
+}
+
+} // namespace
+} // namespace zel

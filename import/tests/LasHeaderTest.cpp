@@ -1,0 +1,175 @@
+#include "import/LasHeader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zel {
+namespace {
+
+Status readHeader(const std::string& text, LasHeader& h, Diagnostics* d = nullptr) {
+    MemorySource src(text);
+    LineReader in(src);
+    return ReadLASHeader(in, h, d);
+}
+
+std::vector<std::string> mnemonics(const LasHeader& h) {
+    std::vector<std::string> m;
+    for (const auto& c : h.curves)
+        m.push_back(c.mnemonic);
+    return m;
+}
+
+const char* kLas2 = "~VERSION INFORMATION\r\n"
+                    " VERS.                    2.0:      CWLS LOG ASCII STANDARD  - VERSION 2.0\r\n"
+                    " WRAP.                     NO:      ONE LINE PER DEPTH STEP \r\n"
+                    "~WELL INFORMATION BLACK\r\n"
+                    "STRT.M           1000.0:            START DEPTH\r\n"
+                    "NULL.           -999.25:            NULL VALUE\r\n"
+                    "~CURVE INFORMATION\r\n"
+                    "#MNEM.UNIT           APICODE             CURVE DESCRIPTION\r\n"
+                    "DEPTH.M                           : 1 DEPTH\r\n"
+                    "GAS.UNITS                         : 2 GAS\r\n"
+                    "~A DEPTH      GAS\r\n"
+                    "1000.00       12.5\r\n";
+
+TEST(ReadLASHeader, ReadsNullCurvesAndStopsAtTheData) {
+    MemorySource src(kLas2);
+    LineReader in(src);
+    LasHeader h;
+    ASSERT_TRUE(ReadLASHeader(in, h));
+    EXPECT_EQ(h.version, "2.0");
+    EXPECT_FALSE(h.wrapped);
+    EXPECT_EQ(h.nullText, "-999.25");
+    ASSERT_TRUE(h.nullValue);
+    EXPECT_EQ(*h.nullValue, -999.25);
+    EXPECT_EQ(mnemonics(h), (std::vector<std::string>{"DEPTH", "GAS"}));
+    EXPECT_EQ(h.text1, "NULL.           -999.25:            NULL VALUE\r\n"
+                       "DEPTH.M                           : 1 DEPTH\r\n"
+                       "GAS.UNITS                         : 2 GAS\r\n");
+    EXPECT_TRUE(h.hasData);
+    EXPECT_EQ(h.dataLine, 11);
+    std::string_view next;
+    ASSERT_TRUE(in.next(next));
+    EXPECT_EQ(next, "1000.00       12.5");
+}
+
+TEST(ReadLASHeader, Las3DefinitionsDelimiterAndTextColumns) {
+    const char* las3 = "~Version\n"
+                       " VERS .   3.0 : CWLS\n"
+                       " WRAP .    NO : one line\n"
+                       " DLM  .   TAB : delimiter\n"
+                       "~Well\n"
+                       "NULL .M   -9999 : null with a unit\n"
+                       "~Log_Parameter\n"
+                       "BHT .DEGC 35 : temperature\n"
+                       "~Log_Definition\n"
+                       "DEPT .M : depth {F}\n"
+                       "LITHO. : lithology {S}\n"
+                       "GR .GAPI : gamma {F10.2}\n"
+                       "~Log_Data | Log_Definition\n";
+    LasHeader h;
+    ASSERT_TRUE(readHeader(las3, h));
+    EXPECT_EQ(h.delimiter, LasDelimiter::Tab);
+    EXPECT_EQ(*h.nullValue, -9999);
+    ASSERT_EQ(h.curves.size(), 3u);
+    EXPECT_FALSE(h.curves[0].text);
+    EXPECT_TRUE(h.curves[1].text);
+    EXPECT_FALSE(h.curves[2].text);
+    EXPECT_TRUE(h.hasData);
+}
+
+TEST(ReadLASHeader, CurveLinesOfOtherProgramsKeepTheirColumns) {
+    // A comment, a line without a description and a bare word are still columns of the data.
+    const char* text = "~C\n"
+                       "# a comment line\n"
+                       "DEPT.M : depth # of the tool\n"
+                       "ZONE.\n"
+                       "TRACK\n"
+                       "I. Res..OHM-M : resistivity\n"
+                       "~P\n"
+                       "NULL. -1 : parameters after the curves\n"
+                       "~ASCII\n";
+    LasHeader h;
+    ASSERT_TRUE(readHeader(text, h));
+    EXPECT_EQ(mnemonics(h), (std::vector<std::string>{"DEPT", "ZONE", "TRACK", "I"}));
+    EXPECT_EQ(*h.nullValue, -1);
+}
+
+TEST(ReadLASHeader, DataSectionTitles) {
+    struct Case {
+        const char* title;
+        bool data;
+    };
+    const Case cases[] = {
+        {"~A", true},        {"~ASCII | CURVE", true},         {"~a depth gr", true}, {"~   DEPTH  GR", true},
+        {"~Log_Data", true}, {"~Phase_data_RMDATA | x", true}, {"~Other", false},     {"~Parameter", false}};
+    for (const Case& c : cases) {
+        LasHeader h;
+        std::string text = std::string("~Curve\nDEPT.M : d\n") + c.title + "\n";
+        ASSERT_TRUE(readHeader(text, h)) << c.title;
+        EXPECT_EQ(h.hasData, c.data) << c.title;
+    }
+}
+
+TEST(ReadLASHeader, RefusesWhatIsNotALasFile) {
+    struct Case {
+        std::string text;
+        const char* message;
+    };
+    std::string manyCurves = "~C\n";
+    for (int i = 0; i < 102; ++i)
+        manyCurves += "C" + std::to_string(i) + ".M : c\n";
+    const Case cases[] = {
+        {"", "Not a LAS file: the file is empty"},
+        {"1,2,3\n4,5,6\n", "Not a LAS file: it has no ~Curve section"},
+        {"~V\nVERS. 2.0 : x\n~C\n~A\n1 2\n", "Not a LAS file: its curve section lists no curves"},
+        {"~V\n~A\n1 2\n", "Not a LAS file: the data section (line 2) comes before any curve section"},
+        {std::string("~V\nVERS.\0 2.0\n", 12),
+         "Not a LAS file: Line 2 holds NUL bytes: the file is binary or UTF-16 text"},
+        {manyCurves, "The LAS file has more than 101 curves"},
+    };
+    for (const Case& c : cases) {
+        LasHeader h;
+        Status s = readHeader(c.text, h);
+        EXPECT_FALSE(s) << c.text;
+        EXPECT_EQ(s.message(), c.message);
+    }
+}
+
+TEST(ReadLASHeader, NullThatIsNotANumberIsNotedAndIgnored) {
+    LasHeader h;
+    Diagnostics d;
+    ASSERT_TRUE(readHeader("~W\nNULL. none : no null\n~C\nDEPT.M : d\n~A\n", h, &d));
+    EXPECT_FALSE(h.nullValue);
+    ASSERT_EQ(d.items().size(), 1u);
+    EXPECT_EQ(d.items()[0].line, 2);
+}
+
+std::vector<std::string> split(std::string_view line, LasDelimiter d) {
+    std::vector<LasField> f;
+    splitLasFields(line, d, f);
+    std::vector<std::string> out;
+    for (const auto& x : f)
+        out.push_back((x.quoted ? "q:" : "") + std::string(x.text));
+    return out;
+}
+
+TEST(SplitLasFields, BlanksTabsCommasAndQuotes) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(split("  1000.0   12.5 -999.25 ", LasDelimiter::Space), (V{"1000.0", "12.5", "-999.25"}));
+    EXPECT_EQ(split("1000.0,12.5\t3", LasDelimiter::Space), (V{"1000.0", "12.5", "3"}));
+    EXPECT_EQ(split("1 \"two words\" 'x y' 4", LasDelimiter::Space), (V{"1", "q:two words", "q:x y", "4"}));
+    EXPECT_EQ(split("1\t02/28/2021 08:23:43\t3", LasDelimiter::Tab), (V{"1", "02/28/2021 08:23:43", "3"}));
+    EXPECT_EQ(split("\t1\t\t3\t", LasDelimiter::Tab), (V{"1", "", "3"}));
+    EXPECT_EQ(split("1, 2 ,,4,", LasDelimiter::Comma), (V{"1", "2", "", "4"}));
+    EXPECT_EQ(split("1,\"a,b\",3", LasDelimiter::Comma), (V{"1", "q:a,b", "3"}));
+    // Rows as the LAS 3.0 export writes them: values, quoted texts, a last TAB and a blank.
+    EXPECT_EQ(split(" 1000.00  \t 12.5  \t\"SS\"\t\" \"\t ", LasDelimiter::Tab),
+              (V{"1000.00", "12.5", "q:SS", "q: "}));
+    EXPECT_EQ(split("1000.50  \t 3  \t\" \"\t\" \" ", LasDelimiter::Tab), (V{"1000.50", "3", "q: ", "q: "}));
+}
+
+} // namespace
+} // namespace zel

@@ -1,0 +1,289 @@
+#include "import/LasImport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "import/NumberText.h"
+#include "import/tests/ImportFixture.h"
+#include "platform/testing/ScriptedGateway.h"
+#include "wellstore/CurveFile.h"
+
+namespace zel {
+namespace {
+
+using testing::ImportWell;
+
+// A LAS 2.0 file with the given curve lines (mnemonic.unit) and data rows.
+std::string las(const std::vector<std::string>& curves, const std::string& rows,
+                const std::string& null = "-999.25", const std::string& wrap = "NO") {
+    std::string s = "~VERSION INFORMATION\n VERS. 2.0 : CWLS\n WRAP. " + wrap + " : x\n~WELL INFORMATION\n";
+    if (!null.empty())
+        s += "NULL. " + null + " : NULL VALUE\n";
+    s += "~CURVE INFORMATION\n";
+    for (const auto& c : curves)
+        s += c + " : curve\n";
+    return s + "~A\n" + rows;
+}
+
+Status import(const std::string& text, const std::vector<int>& slots, const WellSession& session,
+              LasImportResult& result, ProgressSink* progress = nullptr) {
+    MemorySource src(text);
+    return ImportLASData(src, slots, session, progress, result);
+}
+
+// Slots: GAS is slot 1, ROP 2, GAMMA 3, TVD 4 in the small well.
+TEST(ImportLASData, WritesRowsInRangeAtTheNearestSample) {
+    ImportWell w;
+    writeCurveSamples(w.session.file(".GAS"), 20, {5.0f}); // a value the null row overwrites
+    std::string rows = "999.0   1.0   2.0\n"               // above the top: read, not written
+                       "1000.0  12.345 3\n"
+                       "1001.5  -0.125 4\n"
+                       "1002.0  -999.2500 5\n" // the NULL value writes -999.25
+                       "1100.0  7 8\n"         // exactly the end depth: first sample of the last record
+                       "1100.1  9 9\n";        // below the bottom
+    LasImportResult r;
+    ASSERT_TRUE(import(las({"DEPT.M", "GAS.U", "ROP.U"}, rows), {kDepthSlot, 1, 2}, w.session, r));
+    EXPECT_EQ(r.rowsRead, 6);
+    EXPECT_EQ(r.rowsWritten, 4);
+    EXPECT_EQ(r.rowsOutside, 2);
+    auto gas = w.samples(".GAS");
+    EXPECT_FLOAT_EQ(gas[0], 12.35f);
+    EXPECT_FLOAT_EQ(gas[15], -0.13f);
+    EXPECT_EQ(gas[20], kNoSample);
+    EXPECT_FLOAT_EQ(gas[1000], 7);
+    EXPECT_EQ(w.changed(".GAS"), (std::vector<std::int64_t>{0, 15, 1000}));
+    EXPECT_EQ(w.changed(".ROP"), (std::vector<std::int64_t>{0, 15, 20, 1000}));
+    EXPECT_EQ(w.changed(".GAMMA"), std::vector<std::int64_t>{});
+}
+
+TEST(ImportLASData, HalfStepDepthsWriteEveryFifthSample) {
+    ImportWell w;
+    writeCurveSamples(w.session.file(".GAS"), 0, std::vector<float>(30, 1.0f));
+    std::string rows;
+    for (int i = 0; i < 5; ++i)
+        rows += std::to_string(1000 + 0.5 * i) + " " + std::to_string(10 + i) + "\n";
+    LasImportResult r;
+    ASSERT_TRUE(import(las({"DEPT.M", "GAS.U"}, rows), {kDepthSlot, 1}, w.session, r));
+    auto gas = w.samples(".GAS");
+    for (int i = 0; i < 30; ++i) {
+        float want = (i % 5 == 0 && i <= 20) ? static_cast<float>(10 + i / 5) : 1.0f;
+        EXPECT_FLOAT_EQ(gas[i], want) << i;
+    }
+}
+
+TEST(ImportLASData, ValuesOfOtherProgramsRead) {
+    ImportWell w;
+    struct Case {
+        std::string file;
+        float gas;
+    };
+    const Case cases[] = {
+        {las({"DEPT.M", "GAS.U"}, "1.0005E+03 1.5E+02\n"), 150},                          // exponents
+        {las({"DEPT.M", "GAS.U"}, "1000.5\t2.5\n"), 2.5},                                 // TAB
+        {las({"DEPT.M", "GAS.U"}, "1000.5,2.5\n"), 2.5},                                  // comma
+        {las({"DEPT.M", "GAS.U", "ROP.U"}, "1000.5\n 2.5\n 3\n", "-999.25", "YES"), 2.5}, // wrapped
+        {las({"DEPT.M", "GAS.U"}, "1000.5 -99999.0\n", "-99999"), kNoSample}, // null written differently
+        {las({"DEPT.M", "GAS.U"}, "1000.5 0\n", ""), 0},                      // no NULL: 0 is a value
+        {las({"DEPT.M", "GAS.U"}, "# DEPT GAS\n#------\n1000.5 4\n\n\n"), 4}, // comments, trailing blanks
+        {las({"DEPT.M", "GAS.U"}, "1000.5 4\n~Other\nsome 12 text 13\n"), 4}, // a section after the data
+    };
+    for (const Case& c : cases) {
+        writeCurveSamples(w.session.file(".GAS"), 5, {kNoSample});
+        std::vector<int> slots{kDepthSlot, 1};
+        if (c.file.find("ROP.U") != std::string::npos)
+            slots.push_back(kNoSlot);
+        LasImportResult r;
+        Status s = import(c.file, slots, w.session, r);
+        ASSERT_TRUE(s) << s.message() << "\n" << c.file;
+        EXPECT_FLOAT_EQ(w.sample(".GAS", 5), c.gas) << c.file;
+        EXPECT_EQ(r.rowsWritten, 1) << c.file;
+    }
+}
+
+TEST(ImportLASData, TextValuesWriteNoSampleAndAreNoted) {
+    ImportWell w;
+    writeCurveSamples(w.session.file(".GAS"), 10, {3.0f});
+    std::string rows = "1001 ERR\n\"x\" 5\n1002 6\n";
+    LasImportResult r;
+    ASSERT_TRUE(import(las({"DEPT.M", "GAS.U"}, rows), {kDepthSlot, 1}, w.session, r));
+    EXPECT_EQ(w.sample(".GAS", 10), kNoSample);
+    EXPECT_FLOAT_EQ(w.sample(".GAS", 20), 6);
+    auto notes = r.diagnostics.format();
+    EXPECT_NE(notes.find("line 10: the value \"ERR\" of GAS is not a number; -999.25 is written"),
+              std::string::npos)
+        << notes;
+    EXPECT_NE(notes.find("line 11: the depth \"x\" is not a number; the row is skipped"), std::string::npos)
+        << notes;
+}
+
+TEST(ImportLASData, RefusalsWriteNothing) {
+    ImportWell w;
+    struct Case {
+        std::string file;
+        std::vector<int> slots;
+        const char* message;
+    };
+    const Case cases[] = {
+        {las({"DEPT.M", "GAS.U"}, "1001 1\n"), {kNoSlot, 1}, "No Depth column specified"},
+        {las({"DEPT.M", "GAS.U"}, "1001 1\n"),
+         {kDepthSlot, 1, 2},
+         "The LAS file lists 2 curves, not the 3 that were paired"},
+        {"~C\nDEPT.M : d\nGAS.U : g\n", {kDepthSlot, 1}, "The LAS file has no ~A data section"},
+        {las({"DEPT.M", "GAS.U"}, "1001 1 2\n"), {kDepthSlot, 1}, "Data Alignment problem"},
+        {las({"DEPT.M", "GAS.U"}, "1001 1\n1002\n"), {kDepthSlot, 1}, "Data Alignment problem"}, // truncated
+        {las({"DEPT.M", "GAS.U"}, "1001 1\n" + std::string(2'000'000, '7')),
+         {kDepthSlot, 1},
+         "Line 11 is longer than 1048576 characters"},
+        {"garbage\n", {kDepthSlot}, "Not a LAS file: it has no ~Curve section"},
+    };
+    for (const Case& c : cases) {
+        LasImportResult r;
+        Status s = import(c.file, c.slots, w.session, r);
+        EXPECT_EQ(s.message(), c.message);
+        EXPECT_TRUE(w.changed(".GAS").empty()) << c.message;
+    }
+}
+
+std::string rowsFrom(int first, int count, double depth0, double every) {
+    std::string rows;
+    char line[64];
+    for (int i = first; i < first + count; ++i) {
+        std::snprintf(line, sizeof line, "%.2f %d\n", depth0 + every * i, i + 1);
+        rows += line;
+    }
+    return rows;
+}
+
+TEST(ImportLASData, AlignmentProblemKeepsOnlyFlushedBlocks) {
+    ImportWell w;
+    // 1500 rows one sample apart: the first 1000 are flushed, the 500 after them are lost.
+    std::string rows = rowsFrom(0, 1500, 1000.0, 0.05) + "1099 1 2\n";
+    LasImportResult r;
+    Status s = import(las({"DEPT.M", "GAS.U"}, rows), {kDepthSlot, 1}, w.session, r);
+    EXPECT_EQ(s.message(), "Data Alignment problem");
+    auto changed = w.changed(".GAS");
+    ASSERT_FALSE(changed.empty());
+    EXPECT_EQ(changed.back(), sampleIndexFor(static_cast<float>(1049.95), 1000, 1));
+    ASSERT_FALSE(r.diagnostics.empty());
+    EXPECT_EQ(r.diagnostics.items().back().line, 1510);
+}
+
+TEST(ImportLASData, RowsOutsideTheRangeDoNotCountTowardABlock) {
+    ImportWell w;
+    // 600 rows above the top, then 999 in range, then a bad row: no block was complete.
+    std::string rows = rowsFrom(0, 600, 900.0, 0.1) + rowsFrom(0, 999, 1000.0, 0.05) + "1099 1 2\n";
+    LasImportResult r;
+    EXPECT_EQ(import(las({"DEPT.M", "GAS.U"}, rows), {kDepthSlot, 1}, w.session, r).message(),
+              "Data Alignment problem");
+    EXPECT_TRUE(w.changed(".GAS").empty());
+}
+
+TEST(ImportLASData, TvdIsSteppedAcrossBlocks) {
+    ImportWell w;
+    std::string rows = "1000 900\n1001 -999.25\n1002 901\n1004 903\n"; // a null reading is no point
+    LasImportResult r;
+    ASSERT_TRUE(import(las({"DEPT.M", "TVD.M"}, rows), {kDepthSlot, 4}, w.session, r));
+    auto tvd = w.samples(".TVD");
+    const float want[] = {900, 900.5f, 901, 902, 903};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_FLOAT_EQ(tvd[10 * k], want[k]) << k;
+    EXPECT_EQ(w.changed(".TVD").size(), 5u);
+
+    // 1001 rows one sample apart: the segment that starts in the first block ends in the second.
+    ImportWell w2;
+    std::string many;
+    for (int i = 0; i < 1001; ++i)
+        many += std::to_string(1000 + 0.1 * i) + " " + std::to_string(500 + i) + "\n";
+    ASSERT_TRUE(import(las({"DEPT.M", "TVD.M"}, many), {kDepthSlot, 4}, w2.session, r));
+    EXPECT_FLOAT_EQ(w2.sample(".TVD", 999), 1499);
+}
+
+TEST(ImportLASData, MissingCurveFileIsSkipped) {
+    ImportWell w;
+    std::filesystem::remove(w.session.file(".ROP"));
+    LasImportResult r;
+    ASSERT_TRUE(import(las({"DEPT.M", "GAS.U", "ROP.U"}, "1001 1 2\n"), {kDepthSlot, 1, 2}, w.session, r));
+    EXPECT_EQ(w.changed(".GAS"), std::vector<std::int64_t>{10});
+    EXPECT_FALSE(std::filesystem::exists(w.session.file(".ROP")));
+}
+
+TEST(ImportLASData, ReportsReadingWritingDoneAndProgress) {
+    ImportWell w;
+    testing::RecordingProgress p;
+    LasImportResult r;
+    ASSERT_TRUE(
+        import(las({"DEPT.M", "GAS.U"}, rowsFrom(0, 2500, 1000, 0.01)), {kDepthSlot, 1}, w.session, r, &p));
+    EXPECT_EQ(p.statuses.front(), "Reading");
+    EXPECT_EQ(p.statuses.back(), "Done");
+    EXPECT_EQ(std::count(p.statuses.begin(), p.statuses.end(), "Writing"), 3);
+    ASSERT_FALSE(p.steps.empty());
+    EXPECT_EQ(p.steps.back(), (std::pair<long, long>{1000, 1000}));
+    for (std::size_t i = 1; i < p.steps.size(); ++i)
+        EXPECT_LE(p.steps[i - 1].first, p.steps[i].first);
+    EXPECT_EQ(p.busyDepth, 0);
+}
+
+// Files as the program's own LAS export writes them, version 2.0 and 3.0.
+TEST(ImportLASData, ReadsTheProgramsOwnExports) {
+    const std::string las2 =
+        "~VERSION INFORMATION\r\n"
+        " VERS.                    2.0:      CWLS LOG ASCII STANDARD  - VERSION 2.0\r\n"
+        " WRAP.                     NO:      ONE LINE PER DEPTH STEP \r\n"
+        "~WELL INFORMATION BLACK\r\n"
+        "STRT.M            1000 :                   START DEPTH\r\n"
+        "STOP.M            1100 :                   STOP DEPTH  \r\n"
+        "STEP.M           1.00:                     STEPVALUE\r\n"
+        "NULL.           -999.25:                   NULL VALUE\r\n"
+        "COMP.    ACME                                                             :COMPANY NAME\r\n"
+        "~CURVE INFORMATION\r\n"
+        "#MNEM.UNIT           APICODE             CURVE DESCRIPTION\r\n"
+        "#---------         -----------           ------------------\r\n"
+        "DEPTH.M                    : 1 DEPTH\r\n"
+        "GAS.UNITS                  : 2 GAS\r\n"
+        "ROP.MIN/M                  : 3 ROP\r\n"
+        "~A DEPTH     GAS           ROP            \r\n"
+        " 1000.00      12.5          -999.25        \r\n"
+        " 1001.00      .5            3              \r\n";
+    const std::string las3 =
+        "~VERSION INFORMATION\r\n"
+        " VERS.                    3.0 :      CWLS LOG ASCII STANDARD  - VERSION 3.0\r\n"
+        " WRAP.                     NO :      ONE LINE PER DEPTH STEP \r\n"
+        " DLM .                    TAB :      DELIMITING CHARACTER BETWEEN DATA COLUMNS\r\n"
+        "# Acceptable delimiting characters: SPACE (default), TAB, OR COMMA\r\n"
+        "~WELL INFORMATION BLOCK\r\n"
+        "NULL .           -999.25                   :NULL VALUE\r\n"
+        "~CURVE INFORMATION\r\n"
+        "# Format of value in data section F=float, E=0.00E00, S=string\r\n"
+        "DEPTH.M                                   : 1 DEPTH                     {F}\r\n"
+        "GAS.UNITS                                 : 2 GAS                       {F}\r\n"
+        "LITHO.                                    : 3 LITHOLOGY                {S}\r\n"
+        "LTXT.                                     : 4 LITHOLOGY DESCRIPTION    {S}\r\n"
+        " \r\n"
+        "~ASCII\r\n"
+        " 1000.00  \t 12.5  \t\"SS\"\t\"Sandstone, 12-15 % por\"\t \r\n"
+        " 1000.50  \t 13  \t\" \"\t\" \" \r\n";
+    struct Case {
+        const std::string* file;
+        std::vector<int> slots;
+        std::vector<std::pair<int, float>> gas;
+    };
+    const Case cases[] = {
+        {&las2, {kDepthSlot, 1, 2}, {{0, 12.5f}, {10, 0.5f}}},
+        {&las3, {kDepthSlot, 1, kNoSlot, kNoSlot}, {{0, 12.5f}, {5, 13}}},
+    };
+    for (const Case& c : cases) {
+        ImportWell w;
+        LasImportResult r;
+        Status s = import(*c.file, c.slots, w.session, r);
+        ASSERT_TRUE(s) << s.message();
+        EXPECT_TRUE(r.diagnostics.empty()) << r.diagnostics.format();
+        for (auto [index, value] : c.gas)
+            EXPECT_FLOAT_EQ(w.sample(".GAS", index), value) << index;
+        EXPECT_EQ(w.changed(".GAS").size(), c.gas.size());
+    }
+}
+
+} // namespace
+} // namespace zel
