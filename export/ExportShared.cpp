@@ -22,10 +22,21 @@ std::string trimBlanks(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
+bool isCoreDataPath(const std::filesystem::path& data) {
+    std::string name = upperAscii(data.filename().string());
+    auto pos = name.rfind(".CORE");
+    if (pos == std::string::npos) return false;
+    for (std::size_t i = pos + 5; i < name.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
 float StepForUnits(std::string_view units, int displayScale, const std::filesystem::path& dataPath) {
     std::string u = CleanText(units);
     bool meter = u == "meter", feet = u == "feet";
-    if (upperAscii(dataPath.string()).find("CORE") != std::string::npos) return meter ? 0.2f : 1.0f;
+    // Only a core log's data file (".core" and its number) takes the core step: a well whose
+    // directory or name merely contains "core" is a well.
+    if (isCoreDataPath(dataPath)) return meter ? 0.2f : 1.0f;
     if (meter) return displayScale == 600 ? 2.0f : displayScale == 1200 ? 5.0f : 1.0f;
     if (feet) return displayScale == 600 ? 5.0f : displayScale == 1200 ? 10.0f : 2.0f;
     return 1.0f;

@@ -20,6 +20,9 @@ namespace zel {
 // "meter" and "feet") and display scale: meter 2 / 5 / 1 for scale 600 / 1200 / other, feet
 // 5 / 10 / 2; a data path containing "CORE" (any case) gives 0.2 (meter) or 1 (feet).
 // Units that are neither give 1 for a well, and 1 for a core.
+// True for a core log's data file: its name ends in ".core" and the core number.
+bool isCoreDataPath(const std::filesystem::path& data);
+
 float StepForUnits(std::string_view units, int displayScale, const std::filesystem::path& dataPath);
 float StepForUnits(const WellHeader& header, const std::filesystem::path& dataPath);
 

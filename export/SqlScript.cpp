@@ -60,20 +60,8 @@ std::string columnIdentifier(std::string_view name) {
     return q + "`";
 }
 
-// Core files end in ".core" and the core number; only they take the core step.
-bool isCoreDataPath(const fs::path& data) {
-    std::string name = upperAscii(data.filename().string());
-    auto pos = name.rfind(".CORE");
-    if (pos == std::string::npos)
-        return false;
-    for (std::size_t i = pos + 5; i < name.size(); ++i)
-        if (!std::isdigit(static_cast<unsigned char>(name[i])))
-            return false;
-    return true;
-}
-
 float rowStep(const WellHeader& h, const fs::path& data) {
-    return StepForUnits(h.Units.rawView(), h.DisplayScale, isCoreDataPath(data) ? "core.core" : "well.well");
+    return StepForUnits(h, data);
 }
 
 struct CurveColumn {

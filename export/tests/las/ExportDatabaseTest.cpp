@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "export/ExportShared.h"
 #include "export/tests/las/FixtureWell.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "wellstore/FileIO.h"
@@ -104,6 +105,22 @@ TEST(ExportDatabase, OkSequenceRunsEveryTickedFormatIntoTheDestination) {
     // The XML writer failed: its message is shown and the dialog stays open.
     EXPECT_EQ(outcome, ExportOutcome::Stopped);
     EXPECT_EQ(gateway.texts(), std::vector<std::string>{"Cannot create /readonly/Well.XML"});
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+TEST(StepForUnits, CoreStepOnlyForCoreDataFiles) {
+    struct Case { const char* path; const char* units; int scale; float step; } cases[] = {
+        {"/w/HZ1/HZ1.well", "meter", 600, 2},         {"/w/HZ1/HZ1.core3", "meter", 600, 0.2f},
+        {"/w/HZ1/HZ1.CORE12", "feet", 240, 1},        {"/w/SCORE/SCORE.well", "meter", 1200, 5},
+        {"/w/CORES/CORES.well", "feet", 600, 5},      {"/w/HZ1/HZ1.corex", "meter", 240, 1},
+        {"/w/HZ1/HZ1.well", "feet", 48, 2},           {"/w/HZ1/HZ1.well", "yards", 600, 1},
+    };
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(StepForUnits(c.units, c.scale, c.path), c.step) << c.path;
 }
 
 }  // namespace
