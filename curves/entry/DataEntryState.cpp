@@ -72,7 +72,7 @@ void DataEntryState::load() {
 
 void DataEntryState::chooseCurve(int listIndex) {
     if (!session_.isOpen()) {
-        gateway_.message("Open or create a " + session_.kindWord + " file first");
+        gateway_.message("Open or create a" + session_.kindWord + "file first");
         return;
     }
     if (listIndex < 0 || listIndex >= static_cast<int>(curveSlots_.size()))

@@ -306,7 +306,7 @@ TEST(DataEntryNoWell, ChoosingACurveTellsTheUserToOpenAWell) {
     PagePositions positions{};
     DataEntryState s(session, gateway, positions);
     s.load();
-    EXPECT_EQ(gateway.texts(), std::vector<std::string>{"Open or create a  well  file first"});
+    EXPECT_EQ(gateway.texts(), std::vector<std::string>{"Open or create a well file first"});
     EXPECT_EQ(s.curveIndex(), -1);
 }
 
