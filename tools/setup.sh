@@ -49,7 +49,6 @@ install_node_tools() {
 }
 
 configure_and_build() {
-    local gui=ON
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$build" -j "$jobs"
 }
@@ -66,12 +65,14 @@ test)
     install_packages "${build_packages[@]}" "${test_packages[@]}"
     install_node_tools
     configure_and_build -DZEL_BUILD_TESTS=ON -DZEL_BUILD_BENCHMARKS=ON
+    # Bounded fuzzing of the importers' readers (a clang build of their own), then the tests.
+    if [ -x "$root/import/fuzz/run-fuzz.sh" ]; then
+        ZEL_FUZZ_BUILD="$build-fuzz" "$root/import/fuzz/run-fuzz.sh" "${ZEL_FUZZ_SECONDS:-30}" > "$build-fuzz.log" 2>&1 ||
+            { tail -n 60 "$build-fuzz.log"; echo "fuzzing found a crash: see $build-fuzz.log" >&2; exit 1; }
+        echo "fuzzing: no crash (log in $build-fuzz.log)"
+    fi
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 300
-    # Bounded fuzzing of the importers' readers.
-    if [ -x "$root/import/fuzz/run-fuzz.sh" ]; then
-        "$root/import/fuzz/run-fuzz.sh" "${ZEL_FUZZ_SECONDS:-30}"
-    fi
     ;;
 *)
     echo "usage: bash tools/setup.sh run|test" >&2
