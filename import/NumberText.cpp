@@ -40,18 +40,6 @@ bool parseNumber(std::string_view field, double& out) {
     return stop == end && std::isfinite(out);
 }
 
-double leadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    double v = 0;
-    const char* p = text.data() + i;
-    const char* end = text.data() + text.size();
-    if (parsePrefix(p, end, v) == p || !std::isfinite(v))
-        return 0;
-    return v;
-}
-
 void numericRuns(std::string_view line, std::vector<std::string_view>& out) {
     out.clear();
     const std::size_t n = line.size();

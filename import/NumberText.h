@@ -2,6 +2,8 @@
 // the rounding and sample-position rules that every import shares.
 #pragma once
 
+#include "wellstore/TextHelpers.h"  // leadingNumber
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -11,9 +13,6 @@ namespace zel {
 // The whole field is one decimal number (sign, digits, point, exponent); no blanks, no "inf"/"nan".
 bool parseNumber(std::string_view field, double& out);
 
-// The number at the start of the text, 0 when there is none: "12-05-2004" reads as 12,
-// "1.5E+02" as 150, "--3" as 0. Leading blanks are skipped.
-double leadingNumber(std::string_view text);
 
 // The numeric values of a column-file line: every run of characters from "+-.0123456789" is one
 // value and any other character separates values, so "12-05-2004" is one value. A run holding a

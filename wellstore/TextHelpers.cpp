@@ -2,6 +2,9 @@
 
 #include "wellstore/WellHeader.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace zel {
 
 std::string CleanText(std::string_view text) {
@@ -13,6 +16,19 @@ std::string CleanText(std::string_view text) {
     if (b == std::string::npos) return {};
     std::size_t e = out.find_last_not_of(' ');
     return out.substr(b, e - b + 1);
+}
+
+double leadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    // Only a digit or a point may start the number: from_chars would also take "inf" and "nan".
+    if (i >= text.size() || !((text[i] >= '0' && text[i] <= '9') || text[i] == '.')) return 0.0;
+    double v = 0.0;
+    auto r = std::from_chars(text.data() + i, text.data() + text.size(), v, std::chars_format::general);
+    if (r.ec != std::errc() || !std::isfinite(v)) return 0.0;
+    return negative ? -v : v;
 }
 
 std::string ComposeLocation(const WellHeader& h) {

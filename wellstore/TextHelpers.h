@@ -11,6 +11,11 @@ struct WellHeader;
 // Removes every NUL, line feed and form feed, then trims blanks at both ends; carriage returns stay.
 std::string CleanText(std::string_view text);
 
+// The number a text starts with, after leading blanks and an optional sign; 0 when it starts with
+// anything else or the number is out of range. Typed values and fields of imported files are
+// read this way ("12.5 m" is 12.5, "1.5E+02" is 150, "abc" is 0).
+double leadingNumber(std::string_view text);
+
 // The location from the first filled of: survey grid, map grid, latitude/longitude, free text.
 // The result is ANSI like the header's fields (the degree sign is byte 0xB0).
 std::string ComposeLocation(const WellHeader& h);

@@ -55,7 +55,7 @@ std::string CurveAdjusterState::unitsText() const {
 }
 
 void CurveAdjusterState::typeShift(std::string_view text) {
-    double tenths = valueOfText(text) * 10.0;
+    double tenths = leadingNumber(text) * 10.0;
     if (tenths >= kSliderMin && tenths <= kSliderMax)
         setSlider(static_cast<int>(std::lround(tenths)));
 }
@@ -72,7 +72,7 @@ bool CurveAdjusterState::ok(std::string_view fromText, std::string_view toText) 
     const double top = session.header.TopDepth, bottom = session.header.BottomDepth,
                  step = stepValue(session.step);
     auto range = planShift(litho ? ShiftTarget::Lithology : ShiftTarget::Curve, slider_ / 10.0,
-                           valueOfText(fromText), valueOfText(toText), top, bottom, step);
+                           leadingNumber(fromText), leadingNumber(toText), top, bottom, step);
     if (!range) {
         gateway_.message("Please enter a valid depth range or shift amount", Icon::Warning);
         return false;

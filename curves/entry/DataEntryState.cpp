@@ -168,7 +168,7 @@ Status DataEntryState::savePage() {
     if (slot_ == 0 || pointsIndex_ < 0 || page_.size() != static_cast<std::size_t>(kPageSamples))
         return Status::success();
     for (int i = 0; i < kRows; ++i) {
-        double v = roundToHundredths(valueOfText(rows_[static_cast<std::size_t>(i)]));
+        double v = roundToHundredths(leadingNumber(rows_[static_cast<std::size_t>(i)]));
         page_[static_cast<std::size_t>(o_ + k_ * i)] = static_cast<float>(v);
     }
     return writeCurveSamples(file_, (P_ - 1) / 4, page_);
@@ -251,7 +251,7 @@ void DataEntryState::goToDepth() {
     auto answer = gateway_.input("Enter depth to go to", {}, depthText(top));
     if (!answer)
         return; // cancelled: stay where we are
-    double d = std::trunc(std::max(valueOfText(*answer), top));
+    double d = std::trunc(std::max(leadingNumber(*answer), top));
     std::int64_t e = floorToSample(std::llround((d - top) / stepValue(session_.step) * 40.0));
     R_ = e;
     P_ = e + 1;
@@ -265,7 +265,7 @@ void DataEntryState::interpolate() {
         return;
     std::array<double, kRows> v{};
     for (int i = 0; i < kRows; ++i)
-        v[static_cast<std::size_t>(i)] = valueOfText(rows_[static_cast<std::size_t>(i)]);
+        v[static_cast<std::size_t>(i)] = leadingNumber(rows_[static_cast<std::size_t>(i)]);
     auto nextPositive = [&](int from) {
         for (int i = from; i < kRows; ++i)
             if (v[static_cast<std::size_t>(i)] > 0)

@@ -6,25 +6,6 @@
 
 namespace zel {
 
-double valueOfText(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    // Only a digit or a point may start the number: from_chars would also take "inf" and "nan".
-    if (i >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.'))
-        return 0.0;
-    double v = 0.0;
-    auto r = std::from_chars(text.data() + i, text.data() + text.size(), v, std::chars_format::general);
-    if (r.ec == std::errc::result_out_of_range)
-        return 0.0;
-    if (r.ec != std::errc())
-        return 0.0;
-    return negative ? -v : v;
-}
-
 double roundToHundredths(double x) {
     double sign = x < 0 ? -1.0 : 1.0;
     return std::trunc(x * 100.0 + 0.5 * sign) / 100.0;

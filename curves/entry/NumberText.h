@@ -1,14 +1,13 @@
 // Numbers as the curve entry tools read them from text boxes and show them.
 #pragma once
 
+#include "wellstore/TextHelpers.h"  // leadingNumber
+
 #include <string>
 #include <string_view>
 
 namespace zel {
 
-// The leading number of a typed text: blanks, an optional sign, digits with an optional point and
-// an optional exponent. Anything else after it is ignored; a text without a number gives 0.
-double valueOfText(std::string_view text);
 
 // Rounded half away from zero to two decimals: truncate(x * 100 + 0.5 * sign) / 100, where zero
 // counts as positive.

@@ -15,7 +15,7 @@ TEST(NumberText, TypedTextGivesItsLeadingNumber) {
         {"12abc", 12}, {"abc", 0}, {"inf", 0},     {"nan", 0},   {"1e2", 100}, {"-", 0},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(valueOfText(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(NumberText, RoundsHalfAwayFromZeroToHundredths) {
