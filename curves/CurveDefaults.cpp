@@ -1,5 +1,7 @@
 #include "curves/CurveDefaults.h"
 
+#include "wellstore/TextHelpers.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -156,17 +158,7 @@ double snapToFiveSteps(double depth, double step) {
     return std::trunc(depth / five + 0.5) * five;
 }
 
-double scaleNumber(std::string_view text) {
-    std::size_t b = text.find_first_not_of(' ');
-    if (b == std::string_view::npos)
-        return 0;
-    text.remove_prefix(b);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double v = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    return r.ec == std::errc() ? v : 0;
-}
+double scaleNumber(std::string_view text) { return leadingNumber(text); }
 
 std::optional<ScaleRange> parseScaleRange(std::string_view text) {
     std::size_t b = text.find_first_not_of(' ');

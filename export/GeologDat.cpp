@@ -71,11 +71,8 @@ int porosityValue(int v) {
     return 0;
 }
 
-// The leading number of a text, 0 when there is none.
-double numberOf(std::string_view text) {
-    std::string t = CleanText(text);
-    return t.empty() ? 0 : std::strtod(t.c_str(), nullptr);
-}
+// The leading number of a stored text, 0 when there is none.
+double numberOf(std::string_view text) { return leadingNumber(CleanText(text)); }
 
 std::string asStored(std::string_view raw) {
     std::string s(raw);

@@ -21,32 +21,6 @@ template <std::size_t N> std::string clean(const FixedText<N>& t) {
     return CleanText(t.rawView());
 }
 
-// The number a text begins with (leading blanks skipped, reading stops at the first character
-// that cannot continue it); 0 when there is none.
-double leadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    std::string num;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        num += text[i++];
-    bool point = false, digits = false;
-    for (; i < text.size(); ++i) {
-        char c = text[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) {
-            num += c;
-            digits = true;
-        } else if (c == '.' && !point) {
-            num += c;
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (!digits)
-        return 0;
-    return std::strtod(num.c_str(), nullptr);
-}
 
 class Lines {
   public:
