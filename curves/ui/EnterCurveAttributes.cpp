@@ -136,8 +136,7 @@ EnterCurveAttributes::EnterCurveAttributes(WellSession& session, UserGateway& ga
         move(s->availableGeometry().center() - rect().center());
 }
 
-void EnterCurveAttributes::load() {
-    state_.load();
+void EnterCurveAttributes::showList() {
     syncing_ = true;
     list1_->clear();
     for (const std::string& e : state_.entries())
@@ -145,6 +144,11 @@ void EnterCurveAttributes::load() {
     list1_->setCurrentRow(state_.current());
     syncing_ = false;
     showControls();
+}
+
+void EnterCurveAttributes::load() {
+    state_.load();
+    showList();
 }
 
 void EnterCurveAttributes::showControls() {
@@ -200,13 +204,7 @@ void EnterCurveAttributes::showCurve(int index) {
 void EnterCurveAttributes::applyChanges() {
     readControls();
     state_.apply();
-    syncing_ = true;
-    list1_->clear();
-    for (const std::string& e : state_.entries())
-        list1_->addItem(QString::fromStdString(ansi::toUtf8(e)));
-    list1_->setCurrentRow(state_.current());
-    syncing_ = false;
-    showControls();
+    showList();
 }
 
 void EnterCurveAttributes::accept() {

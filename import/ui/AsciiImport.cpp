@@ -1,5 +1,7 @@
 #include "import/ui/AsciiImport.h"
 
+#include "platform/ui/QtProgress.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -14,33 +16,6 @@
 #include "wellstore/TextHelpers.h"
 
 namespace zel::ui {
-namespace {
-
-// The dialog's progress bar as a sink.
-class BarProgress : public ProgressSink {
-  public:
-    explicit BarProgress(QProgressBar* bar) : bar_(bar) {}
-    void busy(bool on) override {
-        if (on)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    }
-    void progress(long value, long maximum) override {
-        bar_->setValue(maximum > 0 ? static_cast<int>(value * 100 / maximum) : 0);
-        keepResponsive();
-    }
-    void status(const std::string&) override {}
-    bool keepResponsive() override {
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return false;
-    }
-
-  private:
-    QProgressBar* bar_;
-};
-
-} // namespace
 
 AsciiImport::AsciiImport(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("AsciiImport");
@@ -130,7 +105,7 @@ void AsciiImport::Import() {
     if (settings.depthColumn > 0 && !path_.empty()) {
         LogView& view = ctx_.view;
         view.commit();
-        BarProgress sink(progress_);
+        QtProgress sink(nullptr, progress_, {.hideBarWhenIdle = false});
         AsciiImportResult result;
         Status s = AsciiImportFile(path_, view.session(), settings, &sink, result);
         view.reload();

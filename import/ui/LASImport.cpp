@@ -86,40 +86,6 @@ void LasList::dropEvent(QDropEvent* e) {
     emit dropped(e->mimeData());
 }
 
-// ---- progress in the window's bar and status bar ---------------------------------------------
-
-class LASImport::WindowProgress : public ProgressSink {
-  public:
-    WindowProgress(QProgressBar* bar, QStatusBar* status) : bar_(bar), status_(status) {}
-    void busy(bool on) override {
-        if (on)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    }
-    void progress(long value, long maximum) override {
-        bar_->setRange(0, static_cast<int>(maximum));
-        bar_->setValue(static_cast<int>(value));
-        keepResponsive();
-    }
-    void status(const std::string& text) override {
-        status_->showMessage(QString::fromStdString(text));
-        keepResponsive();
-    }
-    bool keepResponsive() override {
-        if (!timer_.isValid() || timer_.elapsed() > 50) {
-            QApplication::processEvents();
-            timer_.restart();
-        }
-        return false;
-    }
-
-  private:
-    QProgressBar* bar_;
-    QStatusBar* status_;
-    QElapsedTimer timer_;
-};
-
 // ---- the window ------------------------------------------------------------------------------
 
 LASImport::LASImport(AppContext ctx, std::function<void(QWidget*)> selectLogTypes, QWidget* parent)
@@ -171,7 +137,7 @@ LASImport::LASImport(AppContext ctx, std::function<void(QWidget*)> selectLogType
     grid->addWidget(status_, 5, 0, 1, 2);
     resize(640, 560);
 
-    sink_ = std::make_unique<WindowProgress>(progress_, status_);
+    sink_ = std::make_unique<QtProgress>(status_, progress_, QtProgress::Options{false, true});
     startDrag = [this](QMimeData* data) {
         auto* drag = new QDrag(this);
         drag->setMimeData(data);

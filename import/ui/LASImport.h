@@ -2,6 +2,8 @@
 // dragging between two lists, import.
 #pragma once
 
+#include "platform/ui/QtProgress.h"
+
 #include <QListWidget>
 #include <QWidget>
 #include <functional>
@@ -94,8 +96,7 @@ class LASImport : public QWidget {
     QPushButton* exit_;
     QProgressBar* progress_;
     QStatusBar* status_;
-    class WindowProgress;
-    std::unique_ptr<WindowProgress> sink_;
+    std::unique_ptr<QtProgress> sink_;  // the window's own bar and status bar
 };
 
 // MnuImportLAS: shows the window without blocking the main window (one window at a time).

@@ -1,7 +1,6 @@
 #include "platform/ui/QtProgress.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 namespace zel::ui {
 
@@ -11,7 +10,7 @@ void QtProgress::busy(bool on) {
     } else if (depth_ > 0) {
         if (--depth_ == 0) {
             QApplication::restoreOverrideCursor();
-            if (bar_) bar_->hide();
+            if (bar_ && options_.hideBarWhenIdle) bar_->hide();
         }
     }
 }
@@ -22,7 +21,7 @@ void QtProgress::progress(long value, long maximum) {
     double fraction = maximum > 0 ? static_cast<double>(value) / static_cast<double>(maximum) : 0;
     bar_->setRange(0, 1000);
     bar_->setValue(static_cast<int>(fraction * 1000));
-    bar_->show();
+    if (options_.hideBarWhenIdle) bar_->show();
     keepResponsive();
 }
 
@@ -33,10 +32,10 @@ void QtProgress::status(const std::string& text) {
 
 bool QtProgress::keepResponsive() {
     // Repaint at most every 50 ms so long work stays fast.
-    static QElapsedTimer timer;
-    if (!timer.isValid() || timer.elapsed() > 50) {
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        timer.restart();
+    if (!sinceEvents_.isValid() || sinceEvents_.elapsed() > 50) {
+        QApplication::processEvents(options_.acceptUserInput ? QEventLoop::AllEvents
+                                                             : QEventLoop::ExcludeUserInputEvents);
+        sinceEvents_.restart();
     }
     return false;
 }

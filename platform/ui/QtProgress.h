@@ -2,6 +2,7 @@
 // main window's status bar; events are processed so the window repaints during long work.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -10,10 +11,18 @@
 
 namespace zel::ui {
 
+struct QtProgressOptions {
+    bool hideBarWhenIdle = true;    // a status-bar gauge hides; a window's own bar stays
+    bool acceptUserInput = false;   // modeless windows let the user work while they import
+};
+
 class QtProgress : public ProgressSink {
 public:
+    using Options = QtProgressOptions;
+
     QtProgress() = default;
-    QtProgress(QStatusBar* bar, QProgressBar* progress) : status_(bar), bar_(progress) {}
+    QtProgress(QStatusBar* bar, QProgressBar* progress, Options options = {})
+        : status_(bar), bar_(progress), options_(options) {}
     void attach(QStatusBar* bar, QProgressBar* progress) {
         status_ = bar;
         bar_ = progress;
@@ -26,7 +35,9 @@ public:
 private:
     QPointer<QStatusBar> status_;
     QPointer<QProgressBar> bar_;
+    Options options_;
     int depth_ = 0;
+    QElapsedTimer sinceEvents_;
 };
 
 }  // namespace zel::ui
