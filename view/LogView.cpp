@@ -18,7 +18,7 @@ LogView::Size LogView::resize(int width, int height) {
         window_.resize(n + RecordWindow::kLookBack);
         return {kStepPixels * n + kWidthExtra, height};
     }
-    reload();
+    commit();
     std::int64_t m = session_.stepSpan();
     if (m < n) n = static_cast<int>(std::max<std::int64_t>(m, 1));
     visible_ = n;

@@ -60,8 +60,13 @@ Status RecordWindow::reload(const std::filesystem::path& dataPath, std::int64_t 
 }
 
 void RecordWindow::check(const std::filesystem::path& dataPath) {
-    InUseProbe litho(findWithSuffix(dataPath, ".ltxt"), TextFile::Litho);
-    InUseProbe eng(findWithSuffix(dataPath, ".etxt"), TextFile::Eng);
+    if (dataPath != checkedData_) {
+        checkedData_ = dataPath;
+        lithoFile_ = findWithSuffix(dataPath, ".ltxt");
+        engFile_ = findWithSuffix(dataPath, ".etxt");
+    }
+    InUseProbe litho(lithoFile_, TextFile::Litho);
+    InUseProbe eng(engFile_, TextFile::Eng);
     for (auto& r : records_) {
         if (r.LithUpper > 38) r.LithUpper = 34;
         if (r.LithLower > 38) r.LithLower = 34;

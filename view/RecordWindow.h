@@ -49,6 +49,8 @@ public:
 private:
     std::vector<DepthRecord> records_;
     std::int64_t newPosition_ = 0;
+    // The text files of the well last checked, so scrolling does not search the directory.
+    std::filesystem::path checkedData_, lithoFile_, engFile_;
 };
 
 }  // namespace zel

@@ -236,11 +236,7 @@ void MainScreen::buildCentral() {
 
     connect(hscroll1_, &QScrollBar::valueChanged, this, [this](int v) {
         if (settingScroll_) return;
-        if (!view_.session().isOpen()) {
-            view_.scrollTo(v);  // tells the user to open a well first
-            return;
-        }
-        view_.scrollTo(v);
+        view_.scrollTo(v);  // without a well this tells the user to open one first
         panel1_->clear();
     });
     connect(hscroll1_, &QScrollBar::sliderMoved, this, [this](int v) {

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "wellstore/Ansi.h"
+#include "wellstore/create/ProjectDirectory.h"
 
 namespace zel::ui {
 namespace {
@@ -261,7 +262,17 @@ void OpenNewOrOldFile::showForCreating() {
 }
 
 void OpenNewOrOldFile::apply() {
-    auto d = state_.apply(ctx_.gateway);
+    act(state_.apply(ctx_.gateway));
+}
+
+void OpenNewOrOldFile::accept() {
+    auto d = state_.ok(ctx_.gateway);
+    if (!d) return;  // a bad depth range in creating mode keeps the dialog open
+    act(*d);
+    hide();
+}
+
+void OpenNewOrOldFile::act(const WellDialogState::Decision& d) {
     command4_->setEnabled(state_.applyEnabled);
     if (d.action == WellDialogState::Action::Open) {
         ctx_.view.OpenOldFile(d.paths, state_.kind, &ctx_.progress);
@@ -271,26 +282,10 @@ void OpenNewOrOldFile::apply() {
     }
 }
 
-void OpenNewOrOldFile::accept() {
-    if (!state_.FileOpen && !state_.depthRangeValid()) {
-        ctx_.gateway.message("Please enter a valid depth range first");
-        return;
-    }
-    apply();
-    hide();
-}
-
 void OpenNewOrOldFile::createProjectDirectory() {
-    auto name = ctx_.gateway.input("Enter the name of the new directory");
-    if (!name || name->empty()) return;
-    if (name->find('.') != std::string::npos) {
-        ctx_.gateway.message("Directory cannot contain a '.'", Icon::Warning);
-        return;
-    }
-    QString upper = QString::fromStdString(*name).toUpper();
-    QDir current(QString::fromStdString(state_.directory.string()));
-    if (!current.exists(QString::fromStdString(*name))) current.mkdir(upper);  // errors are ignored
-    setCurrentDirectory(current.filePath(upper), false);
+    auto dir = zel::createProjectDirectory(state_.directory, ctx_.gateway);
+    if (!dir) return;
+    setCurrentDirectory(QString::fromStdString(dir->string()), false);
     state_.applyEnabled = true;
     command4_->setEnabled(true);
 }

@@ -44,6 +44,7 @@ private:
     void syncFromState();
     void setCurrentDirectory(const QString& dir, bool fromTree);
     void createProjectDirectory();  // Command1
+    void act(const WellDialogState::Decision& d);  // opens or creates what "Apply" decided
 
     AppContext& ctx_;
     WellDialogState state_;
