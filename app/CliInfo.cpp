@@ -12,23 +12,26 @@
 namespace zel {
 namespace {
 
-std::string text(const std::string& ansiText) { return json::quote(ansi::toUtf8(ansiText)); }
+std::string text(const std::string& ansiText) {
+    return json::quote(ansi::toUtf8(ansiText));
+}
 
-template <std::size_t N, std::size_t C>
-std::string texts(const std::array<FixedText<N>, C>& a) {
+template <std::size_t N, std::size_t C> std::string texts(const std::array<FixedText<N>, C>& a) {
     std::string s = "[";
-    for (std::size_t i = 0; i < C; ++i) s += (i ? ", " : "") + text(a[i].str());
+    for (std::size_t i = 0; i < C; ++i)
+        s += (i ? ", " : "") + text(a[i].str());
     return s + "]";
 }
 
-}  // namespace
+} // namespace
 
 Status wellInfoJson(const std::filesystem::path& wellDir, std::string& out) {
     WellSession s;
     WellPaths p = wellPathsFor(wellDir);
     s.headerPath = p.header;
     s.dataPath = p.data;
-    if (Status st = loadWellFiles(s); !st) return st;
+    if (Status st = loadWellFiles(s); !st)
+        return st;
     const WellHeader& h = s.header;
     std::ostringstream o;
     o << "{\n  \"header\": {\n";
@@ -74,7 +77,8 @@ Status wellInfoJson(const std::filesystem::path& wellDir, std::string& out) {
         o << ", \"scales\": [";
         for (int i = 1; i <= 10; ++i) {
             std::string start = s.scales.at(ScaleTable::Start, i, slot).str();
-            if (std::atof(start.c_str()) == 0) break;
+            if (std::atof(start.c_str()) == 0)
+                break;
             o << (i > 1 ? ", " : "") << "{\"start\": " << text(start)
               << ", \"stop\": " << text(s.scales.at(ScaleTable::Stop, i, slot).str())
               << ", \"range\": " << text(s.scales.at(ScaleTable::Range, i, slot).str()) << "}";
@@ -90,4 +94,4 @@ Status wellInfoJson(const std::filesystem::path& wellDir, std::string& out) {
     return Status::success();
 }
 
-}  // namespace zel
+} // namespace zel

@@ -10,4 +10,4 @@ namespace zel {
 
 Status wellInfoJson(const std::filesystem::path& wellDir, std::string& out);
 
-}  // namespace zel
+} // namespace zel

@@ -9,4 +9,4 @@ namespace zel::json {
 std::string quote(std::string_view utf8);
 std::string number(double v);
 
-}  // namespace zel::json
+} // namespace zel::json

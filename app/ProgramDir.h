@@ -15,4 +15,4 @@ std::filesystem::path resolveProgramDir(std::vector<std::string>& args, const ch
 // Creates "send" and "recv" in the program directory when they do not exist; errors are ignored.
 void createTransferFolders(const std::filesystem::path& programDir);
 
-}  // namespace zel
+} // namespace zel

@@ -37,16 +37,21 @@ void wireSymbolMenus(MainScreen& w, std::shared_ptr<PictureState> st) {
     SymbolMenuHandlers h;
     // Choosing a code selects it for placement: the chosen entry carries the family's check mark.
     h.choose = [symbols](const SymbolMenu& menu, int code) {
-        if (!menu.family) return;
+        if (!menu.family)
+            return;
         QMenu* m = symbolSubmenu(symbols, menu.objectName);
-        if (!m) return;
-        for (QAction* a : m->findChildren<QAction*>()) a->setChecked(false);
-        if (QAction* a = symbolCodeAction(symbols, *menu.family, code)) a->setChecked(true);
+        if (!m)
+            return;
+        for (QAction* a : m->findChildren<QAction*>())
+            a->setChecked(false);
+        if (QAction* a = symbolCodeAction(symbols, *menu.family, code))
+            a->setChecked(true);
     };
     h.symbolHints = [symbols, &ctx, &w, st](bool on) {
         Status s = applySymbolHints(symbols, *ctx.catalog, ctx.programDir, on);
-        if (!s) ctx.gateway.message(s.message(), Icon::Warning);
-        st->cache.clear();  // the catalog's bitmaps were rebuilt
+        if (!s)
+            ctx.gateway.message(s.message(), Icon::Warning);
+        st->cache.clear(); // the catalog's bitmaps were rebuilt
         w.logPicture()->update();
     };
     buildSymbolMenus(symbols, *ctx.catalog, h);
@@ -63,18 +68,20 @@ void wireLogPicture(MainScreen& w, std::shared_ptr<PictureState> st) {
     });
 }
 
-}  // namespace
+} // namespace
 
 Status startProgram(MainScreen& w) {
     AppContext& ctx = w.context();
     auto catalog = std::make_shared<SymbolCatalog>();
-    if (Status s = catalog->load(ctx.programDir, true); !s) return s;
+    if (Status s = catalog->load(ctx.programDir, true); !s)
+        return s;
     ctx.catalog = catalog.get();
     // The catalog is released with the window.
     QObject::connect(&w, &QObject::destroyed, [catalog] { catalog->release(); });
 
     auto picture = std::make_shared<PictureState>();
-    if (Status s = render::LoadGrid(ctx.programDir, picture->resources); !s) return s;
+    if (Status s = render::LoadGrid(ctx.programDir, picture->resources); !s)
+        return s;
     wireLogPicture(w, picture);
     wireSymbolMenus(w, picture);
     // Creating wells: "&New", toolbar button 1 and "Apply" of the well dialog in creating mode.
@@ -82,14 +89,16 @@ Status startProgram(MainScreen& w) {
         return createWellFromDialog(ctx, s, d);
     });
     w.wire("MnuFileNew", [&w] { w.wellDialog().showForCreating(); });
-    if (ctx.fullConfiguration) w.wire("Button1", [&w] { w.wellDialog().showForCreating(); });
+    if (ctx.fullConfiguration)
+        w.wire("Button1", [&w] { w.wellDialog().showForCreating(); });
 
     w.wire("MnuFileExport", [&ctx] { showExportDatabase(ctx); });
 
     // Imports; the LAS window's "Select ... Curves" opens the log-type chooser of the open well.
     w.wire("MnuImportLAS", [&ctx] {
         showLasImport(ctx, [&ctx](QWidget* parent) {
-            if (!ctx.view.session().isOpen()) return;
+            if (!ctx.view.session().isOpen())
+                return;
             if (auto chosen = selectLogTypes(parent, ctx.view.session().dataPath, ctx.gateway))
                 ctx.view.session().curveExtensions = *chosen;
         });
@@ -107,4 +116,4 @@ Status startProgram(MainScreen& w) {
     return Status::success();
 }
 
-}  // namespace zel::ui
+} // namespace zel::ui

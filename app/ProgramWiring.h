@@ -12,4 +12,4 @@ class MainScreen;
 // wires the menus. The catalog lives as long as the window.
 Status startProgram(MainScreen& window);
 
-}  // namespace zel::ui
+} // namespace zel::ui

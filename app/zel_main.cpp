@@ -19,14 +19,19 @@ int main(int argc, char** argv) {
     options.programDir = home;
     std::string openDir, archive;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--editor") options.fullConfiguration = true;
+        if (args[i] == "--editor")
+            options.fullConfiguration = true;
         else if (args[i] == "--open" && i + 1 < args.size())
-            openDir = std::filesystem::absolute(args[++i]).string();  // the well dialog changes the current directory
+            openDir = std::filesystem::absolute(args[++i])
+                          .string(); // the well dialog changes the current directory
         else if (args[i].rfind("-", 0) == 0) {
-            std::fprintf(stderr, "zel: unknown option %s\nusage: zel [--home DIR] [--editor] [--open WELLDIR] [ARCHIVE]\n",
-                         args[i].c_str());
+            std::fprintf(
+                stderr,
+                "zel: unknown option %s\nusage: zel [--home DIR] [--editor] [--open WELLDIR] [ARCHIVE]\n",
+                args[i].c_str());
             return 2;
-        } else archive = args[i];
+        } else
+            archive = args[i];
     }
 
     zel::ui::MainScreen window(options);
@@ -37,9 +42,11 @@ int main(int argc, char** argv) {
     window.show();
     QTimer::singleShot(0, &window, [&] {
         if (!archive.empty())
-            window.context().gateway.message("Restoring a backup archive is not available in this version: " + archive,
+            window.context().gateway.message("Restoring a backup archive is not available in this version: " +
+                                                 archive,
                                              zel::Icon::Warning);
-        if (!openDir.empty()) window.view().openDirectory(openDir, &window.context().progress);
+        if (!openDir.empty())
+            window.view().openDirectory(openDir, &window.context().progress);
     });
     return app.exec();
 }

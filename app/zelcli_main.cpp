@@ -8,10 +8,10 @@
 #include "app/CliInfo.h"
 #include "app/ProgramDir.h"
 #include "demo/DemoWell.h"
-#include "import/cli/ImportCommands.h"
-#include "view/render/cli/RenderCommand.h"
 #include "export/SqlXmlCommand.h"
 #include "export/cli/ExportCommand.h"
+#include "import/cli/ImportCommands.h"
+#include "view/render/cli/RenderCommand.h"
 #include "wellstore/create/cli/CreateCommand.h"
 
 namespace {
@@ -24,24 +24,31 @@ int fail(const std::string& message) {
 }
 
 int cmdInfo(const Args& a) {
-    if (a.size() != 1) return fail("usage: zelcli info WELLDIR");
+    if (a.size() != 1)
+        return fail("usage: zelcli info WELLDIR");
     std::string json;
     zel::Status s = zel::wellInfoJson(a[0], json);
-    if (!s) return fail(s.message());
+    if (!s)
+        return fail(s.message());
     std::cout << json;
     return 0;
 }
 
 int cmdDemo(const Args& a) {
-    if (a.empty()) return fail("usage: zelcli demo WELLDIR [--steps N] [--curves 4..8]");
+    if (a.empty())
+        return fail("usage: zelcli demo WELLDIR [--steps N] [--curves 4..8]");
     zel::DemoWellOptions opt;
     for (std::size_t i = 1; i + 1 < a.size(); i += 2) {
-        if (a[i] == "--steps") opt.steps = std::atoi(a[i + 1].c_str());
-        else if (a[i] == "--curves") opt.curves = std::atoi(a[i + 1].c_str());
-        else return fail("unknown option " + a[i]);
+        if (a[i] == "--steps")
+            opt.steps = std::atoi(a[i + 1].c_str());
+        else if (a[i] == "--curves")
+            opt.curves = std::atoi(a[i + 1].c_str());
+        else
+            return fail("unknown option " + a[i]);
     }
     zel::Status s = zel::writeDemoWell(a[0], opt);
-    if (!s) return fail(s.message());
+    if (!s)
+        return fail(s.message());
     return 0;
 }
 
@@ -54,26 +61,37 @@ struct Command {
 const Command kCommands[] = {
     {"info", cmdInfo, "info WELLDIR                 header, depth range, curves and counts as JSON"},
     {"demo", cmdDemo, "demo WELLDIR [--steps N]     write the demo well"},
-    {"export", zel::runExportCommand, "export WELLDIR --to OUTDIR [--synopsis] [--las 2.0|3.0 --step 0..3 --file NAME] [--curves 1,2,..] [--ppdm] [--geolog-asc] [--geolog-dat] [--sql] [--xml]  the export dialog's files"},
-    {"export-db", zel::runExportDbCommand, "export-db WELLDIR OUTDIR [--sql] [--xml] [--synopsis] [--curves 1,2,..]  SQL script, XML, synopsis"},
-    {"import-las", zel::runImportLasCommand, "import-las WELLDIR FILE --depth MNEM --pair MNEM=.EXT,...  LAS curves into curve files"},
-    {"import-ascii", zel::runImportAsciiCommand, "import-ascii WELLDIR FILE --header N --depth COL --col .EXT=COL,...  column text file"},
-    {"import-qdump", zel::runImportQdumpCommand, "import-qdump WELLDIR FILE [--dual]  gas-detector dump into .ROP/.GAS(/.GAS2)"},
-    {"create", zel::runCreateCommand, "create WELLDIR --top T --bottom B --scale 240|600|1200 --units meter|feet --types .GAS,.ROP,... [--replace]  new blank well"},
-    {"render", zel::runRenderCommand, "render WELLDIR [--scroll V] --out FILE.png [--width W]  the log picture as a PNG"},
+    {"export", zel::runExportCommand,
+     "export WELLDIR --to OUTDIR [--synopsis] [--las 2.0|3.0 --step 0..3 --file NAME] [--curves 1,2,..] "
+     "[--ppdm] [--geolog-asc] [--geolog-dat] [--sql] [--xml]  the export dialog's files"},
+    {"export-db", zel::runExportDbCommand,
+     "export-db WELLDIR OUTDIR [--sql] [--xml] [--synopsis] [--curves 1,2,..]  SQL script, XML, synopsis"},
+    {"import-las", zel::runImportLasCommand,
+     "import-las WELLDIR FILE --depth MNEM --pair MNEM=.EXT,...  LAS curves into curve files"},
+    {"import-ascii", zel::runImportAsciiCommand,
+     "import-ascii WELLDIR FILE --header N --depth COL --col .EXT=COL,...  column text file"},
+    {"import-qdump", zel::runImportQdumpCommand,
+     "import-qdump WELLDIR FILE [--dual]  gas-detector dump into .ROP/.GAS(/.GAS2)"},
+    {"create", zel::runCreateCommand,
+     "create WELLDIR --top T --bottom B --scale 240|600|1200 --units meter|feet --types .GAS,.ROP,... "
+     "[--replace]  new blank well"},
+    {"render", zel::runRenderCommand,
+     "render WELLDIR [--scroll V] --out FILE.png [--width W]  the log picture as a PNG"},
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     Args args(argv + 1, argv + argc);
     zel::resolveProgramDir(args, argv[0]);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         std::fprintf(args.empty() ? stderr : stdout, "usage: zelcli [--home DIR] COMMAND ...\n");
-        for (const auto& c : kCommands) std::fprintf(args.empty() ? stderr : stdout, "  %s\n", c.usage);
+        for (const auto& c : kCommands)
+            std::fprintf(args.empty() ? stderr : stdout, "  %s\n", c.usage);
         return args.empty() ? 2 : 0;
     }
     for (const auto& c : kCommands)
-        if (args[0] == c.name) return c.run(Args(args.begin() + 1, args.end()));
+        if (args[0] == c.name)
+            return c.run(Args(args.begin() + 1, args.end()));
     return fail("unknown command " + args[0]);
 }

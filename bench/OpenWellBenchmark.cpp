@@ -62,6 +62,6 @@ void ReloadWithWriteBack(benchmark::State& state) {
 }
 BENCHMARK(ReloadWithWriteBack)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -10,4 +10,4 @@ inline constexpr int kGridHeight = 661;
 
 Bitmap makeGridPicture();
 
-}  // namespace zel
+} // namespace zel

@@ -158,7 +158,9 @@ double snapToFiveSteps(double depth, double step) {
     return std::trunc(depth / five + 0.5) * five;
 }
 
-double scaleNumber(std::string_view text) { return leadingNumber(text); }
+double scaleNumber(std::string_view text) {
+    return leadingNumber(text);
+}
 
 std::optional<ScaleRange> parseScaleRange(std::string_view text) {
     std::size_t b = text.find_first_not_of(' ');

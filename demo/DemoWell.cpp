@@ -18,10 +18,10 @@
 namespace zel {
 namespace {
 
-constexpr double kTop = 1000;      // metres
-constexpr double kStep = 2;        // metres at 1:600
-constexpr double kKickOff = 1400;  // start of the build-up (measured depth)
-constexpr double kLanding = 2250;  // end of the build-up
+constexpr double kTop = 1000;     // metres
+constexpr double kStep = 2;       // metres at 1:600
+constexpr double kKickOff = 1400; // start of the build-up (measured depth)
+constexpr double kLanding = 2250; // end of the build-up
 constexpr double kLandingTvd = 1920;
 
 // A small deterministic generator so the demo well is the same on every machine.
@@ -34,8 +34,10 @@ struct Lcg {
 };
 
 double tvdAt(double md) {
-    if (md <= kKickOff) return md;
-    if (md >= kLanding) return kLandingTvd + (md - kLanding) * 0.012 + 6 * std::sin((md - kLanding) / 260);
+    if (md <= kKickOff)
+        return md;
+    if (md >= kLanding)
+        return kLandingTvd + (md - kLanding) * 0.012 + 6 * std::sin((md - kLanding) / 260);
     // A circular arc from vertical to horizontal.
     double r = (kLanding - kKickOff) * 2 / M_PI;
     double angle = (md - kKickOff) / r;
@@ -54,7 +56,8 @@ WellHeader demoHeader(double bottom) {
     h.WellName.set("PRE HZ Leduc 4-12-48-3W5");
     h.Region.set("AB");
     const char* dls[] = {"00", "1", "04", "12", "048", "03", "5"};
-    for (int i = 0; i < 7; ++i) h.DlsLocation[i].set(dls[i]);
+    for (int i = 0; i < 7; ++i)
+        h.DlsLocation[i].set(dls[i]);
     h.NtsLocation[0].set("00");
     h.LocationText.set("Surface 4-12-48-3W5, bottom hole 13-14-48-3W5");
     h.WellType.set("Development");
@@ -85,7 +88,8 @@ WellHeader demoHeader(double bottom) {
     h.ServiceDates[0].set(" 2/ 3/2026");
     h.ServiceDates[2].set("19/ 3/2026");
     const char* samples[] = {"1000", "2250", "", "2250", "", "", "10", "5", ""};
-    for (int i = 0; i < 9; ++i) h.SampleIntervals[i].set(i == 4 ? fmt(bottom) : samples[i]);
+    for (int i = 0; i < 9; ++i)
+        h.SampleIntervals[i].set(i == 4 ? fmt(bottom) : samples[i]);
     h.MudRecords[0].set("Gel chem");
     h.MudRecords[1].set("1000");
     h.MudRecords[2].set("2250");
@@ -103,9 +107,11 @@ WellHeader demoHeader(double bottom) {
     h.GasDataIntervals[3].set(fmt(bottom));
     h.Formation.set("Cardium");
     const char* holes[] = {"311", "0", "600", "222", "600", "2250", "156", "2250", ""};
-    for (int i = 0; i < 9; ++i) h.HoleSizes[i].set(i == 8 ? fmt(bottom) : holes[i]);
+    for (int i = 0; i < 9; ++i)
+        h.HoleSizes[i].set(i == 8 ? fmt(bottom) : holes[i]);
     const char* casing[] = {"244.5", "0", "598", "177.8", "0", "2248"};
-    for (int i = 0; i < 6; ++i) h.Casings[i].set(casing[i]);
+    for (int i = 0; i < 6; ++i)
+        h.Casings[i].set(casing[i]);
     h.TopDepth = static_cast<float>(kTop);
     h.BottomDepth = static_cast<float>(bottom);
     h.DisplayScale = 600;
@@ -134,21 +140,26 @@ CurveDefinition def(std::int16_t track, const char* label, const char* units, st
 
 // Lithology of the deep and shallow side by true vertical depth: a layer-cake section.
 std::uint8_t lithologyAtTvd(double tvd) {
-    struct Layer { double base; std::uint8_t code; };
-    static const Layer layers[] = {{1150, 5}, {1230, 3}, {1300, 10}, {1420, 17}, {1500, 5},  {1610, 4},
-                                   {1700, 19}, {1780, 6}, {1850, 3}, {1905, 5},  {1935, 3},  {1950, 4},
-                                   {1965, 3}, {1e9, 6}};
+    struct Layer {
+        double base;
+        std::uint8_t code;
+    };
+    static const Layer layers[] = {{1150, 5}, {1230, 3},  {1300, 10}, {1420, 17}, {1500, 5},
+                                   {1610, 4}, {1700, 19}, {1780, 6},  {1850, 3},  {1905, 5},
+                                   {1935, 3}, {1950, 4},  {1965, 3},  {1e9, 6}};
     for (const auto& l : layers)
-        if (tvd < l.base) return l.code;
+        if (tvd < l.base)
+            return l.code;
     return 5;
 }
 
-}  // namespace
+} // namespace
 
 Status writeDemoWell(const std::filesystem::path& dir, const DemoWellOptions& opt) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (ec) return Status::failure("Cannot create the directory " + dir.string() + ": " + ec.message());
+    if (ec)
+        return Status::failure("Cannot create the directory " + dir.string() + ": " + ec.message());
     std::filesystem::create_directories(dir / "records", ec);
     const int steps = std::max(opt.steps, 50);
     const int curves = std::clamp(opt.curves, 4, 8);
@@ -156,19 +167,23 @@ Status writeDemoWell(const std::filesystem::path& dir, const DemoWellOptions& op
     WellPaths p = wellPathsFor(dir);
 
     WellHeader h = demoHeader(bottom);
-    if (Status s = fileio::writeWhole(p.header, h.encode()); !s) return s;
+    if (Status s = fileio::writeWhole(p.header, h.encode()); !s)
+        return s;
     HeaderExtension x;
     x.AfeNumber.set("AFE-26-0142");
     x.MudCompany.set("Newpark Drilling Fluids");
     x.Comments[0].set("Lateral kept within the upper Cardium sand");
     x.Comments[1].set("Gas peaks at connections not reported");
     x.SurfaceCoordsMore[0].set("Lat/long NAD83");
-    if (Status s = fileio::writeWhole(extensionPath(p.header), x.encode()); !s) return s;
+    if (Status s = fileio::writeWhole(extensionPath(p.header), x.encode()); !s)
+        return s;
 
     CurveExtensions ext = {".GAS", ".ROP", ".GAMMA", ".TVD", "", "", "", ""};
     const char* extra[] = {".SP", ".CNL", ".FDC", ".SONIC"};
-    for (int i = 4; i < curves; ++i) ext[i] = extra[i - 4];
-    if (Status s = writeLogTypes(withSuffix(p.data, ".LogTypes"), ext); !s) return s;
+    for (int i = 4; i < curves; ++i)
+        ext[i] = extra[i - 4];
+    if (Status s = writeLogTypes(withSuffix(p.data, ".LogTypes"), ext); !s)
+        return s;
 
     CurveDefinitions defs{};
     defs[0] = def(1, "GAS", "units", -1, 1);
@@ -176,10 +191,13 @@ Status writeDemoWell(const std::filesystem::path& dir, const DemoWellOptions& op
     defs[2] = def(2, "GR", "API", -1, 2);
     defs[3] = def(2, "TVD", "m", -1, 3);
     const char* extraLabels[] = {"SP", "CNL", "FDC", "DT"};
-    for (int i = 4; i < curves; ++i) defs[i] = def(1, extraLabels[i - 4], "", 0, 2);
-    if (Status s = writeCurveDefinitions(withSuffix(p.data, ".Curves"), defs); !s) return s;
+    for (int i = 4; i < curves; ++i)
+        defs[i] = def(1, extraLabels[i - 4], "", 0, 2);
+    if (Status s = writeCurveDefinitions(withSuffix(p.data, ".Curves"), defs); !s)
+        return s;
     CustomColors colors = {0x0000FF, 0x000000, 0x008000, 0x800000, 0x808000, 0x800080, 0x008080, 0x404040};
-    if (Status s = writeCustomColors(withSuffix(p.data, ".CustomColors"), colors); !s) return s;
+    if (Status s = writeCustomColors(withSuffix(p.data, ".CustomColors"), colors); !s)
+        return s;
 
     ScaleTable scales;
     auto setInterval = [&](int slot, int interval, double from, double to, const std::string& range) {
@@ -194,13 +212,16 @@ Status writeDemoWell(const std::filesystem::path& dir, const DemoWellOptions& op
     setInterval(4, 1, kTop, 1500, "1500-1000");
     setInterval(4, 2, 1500, 2100, "1950-1450");
     setInterval(4, 3, 2100, bottom, "1990-1890");
-    for (int slot = 5; slot <= curves; ++slot) setInterval(slot, 1, kTop, bottom, "0-100");
-    if (Status s = writeScaleTable(withSuffix(p.data, ".scales"), scales); !s) return s;
+    for (int slot = 5; slot <= curves; ++slot)
+        setInterval(slot, 1, kTop, bottom, "0-100");
+    if (Status s = writeScaleTable(withSuffix(p.data, ".scales"), scales); !s)
+        return s;
 
     Lcg rng;
     double gasLevel = 12, ropLevel = 9, gammaLevel = 105;
-    std::vector<std::vector<float>> samples(static_cast<std::size_t>(curves),
-                                            std::vector<float>(static_cast<std::size_t>(steps) * 10, kNoSample));
+    std::vector<std::vector<float>> samples(
+        static_cast<std::size_t>(curves),
+        std::vector<float>(static_cast<std::size_t>(steps) * 10, kNoSample));
     std::vector<DepthRecord> records(static_cast<std::size_t>(steps));
     for (int k = 0; k < steps; ++k) {
         double md = kTop + k * kStep;
@@ -219,24 +240,31 @@ Status writeDemoWell(const std::filesystem::path& dir, const DemoWellOptions& op
             samples[1][i] = follow(ropLevel, sand ? 4 : 9, 0.8);
             samples[2][i] = follow(gammaLevel, sand ? 35 : 105, 5);
             samples[3][i] = static_cast<float>(std::round(tvdAt(md + j * kStep / 10) * 100) / 100);
-            for (int c = 4; c < curves; ++c) samples[c][i] = static_cast<float>(30 + 40 * rng.next());
+            for (int c = 4; c < curves; ++c)
+                samples[c][i] = static_cast<float>(30 + 40 * rng.next());
         }
         DepthRecord& r = records[static_cast<std::size_t>(k)];
         r.LithLower = litho;
         r.LithUpper = lithologyAtTvd(tvd - 8);
         // Properties change from bed to bed, not from step to step: describe runs of ten steps.
         const int bed = k / 10;
-        if (k % 13 == 3) r.SymbolsLower[0] = sand ? 3 : 7;          // accessories
-        if (k % 29 == 5) r.SymbolsUpper[0] = 50 + 2;                // a stringer
-        if (k % 41 == 9) r.SymbolsLower[1] = 100 + 4;               // a fossil
+        if (k % 13 == 3)
+            r.SymbolsLower[0] = sand ? 3 : 7; // accessories
+        if (k % 29 == 5)
+            r.SymbolsUpper[0] = 50 + 2; // a stringer
+        if (k % 41 == 9)
+            r.SymbolsLower[1] = 100 + 4; // a fossil
         if (sand) {
-            if (k % 5 == 0) r.OilStain = static_cast<std::uint8_t>(1 + bed % 4);
-            if (k % 5 == 2) r.PorosityType = static_cast<std::uint8_t>(1 + bed % 9);
+            if (k % 5 == 0)
+                r.OilStain = static_cast<std::uint8_t>(1 + bed % 4);
+            if (k % 5 == 2)
+                r.PorosityType = static_cast<std::uint8_t>(1 + bed % 9);
             r.PercentPorosity = static_cast<std::uint8_t>(bed % 3 == 0 ? 4 : bed % 3 == 1 ? 2 : 6);
             r.GrainSize = static_cast<std::uint8_t>(bed % 2 ? 8 : 12);
             r.Sorting = static_cast<std::uint8_t>(1 + bed % 3);
             r.Roundness = static_cast<std::uint8_t>(1 + bed % 4);
-            if (k % 10 == 0) r.SneiderIndex = static_cast<std::uint8_t>(1 + bed % 10);
+            if (k % 10 == 0)
+                r.SneiderIndex = static_cast<std::uint8_t>(1 + bed % 10);
         } else if (litho == 17 || litho == 19) {
             r.PercentPorosity = 1;
             r.GrainSize = 32;
@@ -246,11 +274,16 @@ Status writeDemoWell(const std::filesystem::path& dir, const DemoWellOptions& op
             std::snprintf(b, sizeof b, "-%d", static_cast<int>(tvd));
             r.DepthText.set(b);
         }
-        if (k == 620) r.TopMark.set("NF");
-        if (k == 1380) r.TopMark.set("RF");
-        if (k >= 900 && k < 906) r.TopMark.set(k == 900 ? "S37" : "S0A");
-        if (k == 210 || k == 1150) r.BottomMark.set("M");
-        if (k == 1700) r.BottomMark.set("P");
+        if (k == 620)
+            r.TopMark.set("NF");
+        if (k == 1380)
+            r.TopMark.set("RF");
+        if (k >= 900 && k < 906)
+            r.TopMark.set(k == 900 ? "S37" : "S0A");
+        if (k == 210 || k == 1150)
+            r.BottomMark.set("M");
+        if (k == 1700)
+            r.BottomMark.set("P");
     }
 
     // Descriptions every 40 steps, engineering notes every 150.
@@ -269,7 +302,8 @@ Status writeDemoWell(const std::filesystem::path& dir, const DemoWellOptions& op
         t.LabelTop = 4200;
         bool sand = records[static_cast<std::size_t>(k)].LithLower == 3;
         t.Text.set(sand ? sandText : shaleText);
-        if (Status s = writeLithoText(withSuffix(p.data, ".ltxt"), ++litho, t); !s) return s;
+        if (Status s = writeLithoText(withSuffix(p.data, ".ltxt"), ++litho, t); !s)
+            return s;
         records[static_cast<std::size_t>(k)].LithoTextRecNo = litho;
     }
     const char* notes[] = {".LTrip for bit #3 at ", ".RConnection gas 240 u at ", ".LCirculated samples at ",
@@ -282,15 +316,19 @@ Status writeDemoWell(const std::filesystem::path& dir, const DemoWellOptions& op
         t.Width = 2400;
         t.LabelTop = static_cast<float>(300 + (k / 150 % 3) * 500);
         t.Text.set(std::string(notes[(k / 150) % 4]) + fmt(kTop + k * kStep) + " m");
-        if (Status s = writeEngText(withSuffix(p.data, ".etxt"), ++eng, t); !s) return s;
+        if (Status s = writeEngText(withSuffix(p.data, ".etxt"), ++eng, t); !s)
+            return s;
         records[static_cast<std::size_t>(k)].EngTextRecNo[0] = eng;
     }
-    if (Status s = writeDepthRecords(p.data, 1, records); !s) return s;
+    if (Status s = writeDepthRecords(p.data, 1, records); !s)
+        return s;
     for (int c = 0; c < curves; ++c)
-        if (Status s = fileio::writeWhole(withSuffix(p.data, ext[c]), Bytes{}); !s) return s;
+        if (Status s = fileio::writeWhole(withSuffix(p.data, ext[c]), Bytes{}); !s)
+            return s;
     for (int c = 0; c < curves; ++c)
-        if (Status s = writeCurveSamples(withSuffix(p.data, ext[c]), 0, samples[c]); !s) return s;
+        if (Status s = writeCurveSamples(withSuffix(p.data, ext[c]), 0, samples[c]); !s)
+            return s;
     return Status::success();
 }
 
-}  // namespace zel
+} // namespace zel

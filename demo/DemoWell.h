@@ -9,11 +9,11 @@
 namespace zel {
 
 struct DemoWellOptions {
-    int steps = 2000;   // depth steps of the well
-    int curves = 4;     // curve slots filled (4 to 8)
+    int steps = 2000; // depth steps of the well
+    int curves = 4;   // curve slots filled (4 to 8)
 };
 
 // Writes the complete file set into dir (created when missing); the well's name is dir's last component.
 Status writeDemoWell(const std::filesystem::path& dir, const DemoWellOptions& options = {});
 
-}  // namespace zel
+} // namespace zel

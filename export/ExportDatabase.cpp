@@ -15,11 +15,14 @@ std::string unitsWordFor(const WellHeader& header) {
 std::array<std::string, 4> combo1Captions(float step, const std::string& unitsWord) {
     std::array<std::string, 4> c;
     const float divisors[] = {1, 2, 5, 10};
-    for (int i = 0; i < 4; ++i) c[static_cast<std::size_t>(i)] = formatPicture(step / divisors[i], "#0.00") + "  " + unitsWord;
+    for (int i = 0; i < 4; ++i)
+        c[static_cast<std::size_t>(i)] = formatPicture(step / divisors[i], "#0.00") + "  " + unitsWord;
     return c;
 }
 
-void ExportDatabaseState::load(const WellSession& session) { unitsWord = unitsWordFor(session.header); }
+void ExportDatabaseState::load(const WellSession& session) {
+    unitsWord = unitsWordFor(session.header);
+}
 
 void ExportDatabaseState::versionClicked(LasVersion v) {
     version = v;
@@ -35,17 +38,19 @@ LasExportOptions ExportDatabaseState::lasOptions() const {
     LasExportOptions o;
     o.version = version;
     o.stepRow = combo1;
-    o.file = trimBlanks(filename);  // a path: stays in the file system's encoding
+    o.file = trimBlanks(filename); // a path: stays in the file system's encoding
     o.curves = curves;
     return o;
 }
 
 ExportOutcome runExportSequence(ExportDatabaseState& state, const WellSession& session,
-                                const std::filesystem::path& destination, const std::filesystem::path& synopsisFolder,
-                                const DatabaseWriters& writers, UserGateway& gateway) {
+                                const std::filesystem::path& destination,
+                                const std::filesystem::path& synopsisFolder, const DatabaseWriters& writers,
+                                UserGateway& gateway) {
     auto failed = [&](const Status& s) {
-        if (s) return false;
-        gateway.message(s.message(), Icon::Critical);  // messages name paths, already UTF-8
+        if (s)
+            return false;
+        gateway.message(s.message(), Icon::Critical); // messages name paths, already UTF-8
         return true;
     };
     const std::string well = session.dataPath.string();
@@ -54,8 +59,10 @@ ExportOutcome runExportSequence(ExportDatabaseState& state, const WellSession& s
         return ExportOutcome::Stopped;
 
     if (state.las) {
-        if (trimBlanks(state.filename).empty()) state.filename = "Export.las";
-        if (failed(CreateLAS(session, state.lasOptions()))) return ExportOutcome::Stopped;
+        if (trimBlanks(state.filename).empty())
+            state.filename = "Export.las";
+        if (failed(CreateLAS(session, state.lasOptions())))
+            return ExportOutcome::Stopped;
     }
 
     if (state.databases[kPpdm]) {
@@ -66,7 +73,8 @@ ExportOutcome runExportSequence(ExportDatabaseState& state, const WellSession& s
         clsExportPPDM ppdm;
         ppdm.UWI = std::string(session.header.Uwi.rawView());
         ppdm.Drive = destination;
-        if (failed(ppdm.ExportWell(well))) return ExportOutcome::Stopped;
+        if (failed(ppdm.ExportWell(well)))
+            return ExportOutcome::Stopped;
     }
 
     if (state.databases[kGeologAsc]) {
@@ -74,7 +82,8 @@ ExportOutcome runExportSequence(ExportDatabaseState& state, const WellSession& s
         asc.units = state.unitsWord;
         asc.UWI = std::string(session.header.Uwi.rawView());
         asc.Drive = destination;
-        if (failed(asc.ExportWell(well))) return ExportOutcome::Stopped;
+        if (failed(asc.ExportWell(well)))
+            return ExportOutcome::Stopped;
     }
 
     if (state.databases[kGeologDat]) {
@@ -82,7 +91,8 @@ ExportOutcome runExportSequence(ExportDatabaseState& state, const WellSession& s
         dat.Well = well;
         dat.Outfile = destination / "WELL.DAT";
         dat.setCurveEntries(session, state.curves);
-        if (failed(dat.CreateDATFile())) return ExportOutcome::Stopped;
+        if (failed(dat.CreateDATFile()))
+            return ExportOutcome::Stopped;
     }
 
     if (state.databases[kSql] && writers.sql && failed(writers.sql(session, state.curves, destination)))
@@ -94,4 +104,4 @@ ExportOutcome runExportSequence(ExportDatabaseState& state, const WellSession& s
     return ExportOutcome::Finished;
 }
 
-}  // namespace zel
+} // namespace zel

@@ -16,7 +16,8 @@
 namespace zel {
 
 // Rows of List1, in order ("XML " with one trailing blank).
-inline const std::array<std::string, 5> kDatabaseRows = {"PPDM", "GEOLOG ASC", "GEOLOG DAT", "SQL (DDL)", "XML "};
+inline const std::array<std::string, 5> kDatabaseRows = {"PPDM", "GEOLOG ASC", "GEOLOG DAT", "SQL (DDL)",
+                                                         "XML "};
 enum DatabaseRow { kPpdm = 0, kGeologAsc = 1, kGeologDat = 2, kSql = 3, kXml = 4 };
 
 inline const char* const kNoUwiMessage = "Enter the Unique Well ID in the header";
@@ -29,15 +30,15 @@ std::string unitsWordFor(const WellHeader& header);
 std::array<std::string, 4> combo1Captions(float step, const std::string& unitsWord);
 
 struct ExportDatabaseState {
-    bool synopsis = false;          // OptionSynopsis
-    bool wellReport = false;        // OptionWellReport: shown, read by no step
-    bool las = false;               // OptionLAS
+    bool synopsis = false;   // OptionSynopsis
+    bool wellReport = false; // OptionWellReport: shown, read by no step
+    bool las = false;        // OptionLAS
     LasVersion version = LasVersion::V2;
-    int combo1 = 0;                 // output step row
+    int combo1 = 0; // output step row
     bool combo1Enabled = true;
-    std::string filename;           // Filename (UTF-8 as typed)
-    std::array<bool, 5> databases{};  // ticks of List1
-    CurveTicks curves{};            // SelectLogsToExport check marks
+    std::string filename;            // Filename (UTF-8 as typed)
+    std::array<bool, 5> databases{}; // ticks of List1
+    CurveTicks curves{};             // SelectLogsToExport check marks
     std::string unitsWord = "feet";
 
     // Called when the dialog is shown for a well: the units word.
@@ -56,8 +57,8 @@ struct DatabaseWriters {
 };
 
 enum class ExportOutcome {
-    Finished,  // everything ticked was written; the dialog hides
-    Stopped,   // a message was shown; later outputs were not written and the dialog stays open
+    Finished, // everything ticked was written; the dialog hides
+    Stopped,  // a message was shown; later outputs were not written and the dialog stays open
 };
 
 // Steps 4 to 10 of OK, after the curve choice and the destination folder: the synopsis (into
@@ -65,7 +66,8 @@ enum class ExportOutcome {
 // "PPDM" ticked stops with "Enter the Unique Well ID in the header"; a writer's failure is shown
 // and stops the sequence as well.
 ExportOutcome runExportSequence(ExportDatabaseState& state, const WellSession& session,
-                                const std::filesystem::path& destination, const std::filesystem::path& synopsisFolder,
-                                const DatabaseWriters& writers, UserGateway& gateway);
+                                const std::filesystem::path& destination,
+                                const std::filesystem::path& synopsisFolder, const DatabaseWriters& writers,
+                                UserGateway& gateway);
 
-}  // namespace zel
+} // namespace zel

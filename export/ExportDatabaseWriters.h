@@ -10,4 +10,4 @@ namespace zel {
 // The clock dates the SQL script; it must outlive the returned writers.
 DatabaseWriters defaultDatabaseWriters(const Clock& clock);
 
-}  // namespace zel
+} // namespace zel

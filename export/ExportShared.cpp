@@ -11,13 +11,15 @@ namespace zel {
 
 std::string upperAscii(std::string_view s) {
     std::string u(s);
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : u)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return u;
 }
 
 std::string trimBlanks(std::string_view s) {
     std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
+    if (b == std::string_view::npos)
+        return {};
     std::size_t e = s.find_last_not_of(' ');
     return std::string(s.substr(b, e - b + 1));
 }
@@ -25,9 +27,11 @@ std::string trimBlanks(std::string_view s) {
 bool isCoreDataPath(const std::filesystem::path& data) {
     std::string name = upperAscii(data.filename().string());
     auto pos = name.rfind(".CORE");
-    if (pos == std::string::npos) return false;
+    if (pos == std::string::npos)
+        return false;
     for (std::size_t i = pos + 5; i < name.size(); ++i)
-        if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
+        if (!std::isdigit(static_cast<unsigned char>(name[i])))
+            return false;
     return true;
 }
 
@@ -36,9 +40,12 @@ float StepForUnits(std::string_view units, int displayScale, const std::filesyst
     bool meter = u == "meter", feet = u == "feet";
     // Only a core log's data file (".core" and its number) takes the core step: a well whose
     // directory or name merely contains "core" is a well.
-    if (isCoreDataPath(dataPath)) return meter ? 0.2f : 1.0f;
-    if (meter) return displayScale == 600 ? 2.0f : displayScale == 1200 ? 5.0f : 1.0f;
-    if (feet) return displayScale == 600 ? 5.0f : displayScale == 1200 ? 10.0f : 2.0f;
+    if (isCoreDataPath(dataPath))
+        return meter ? 0.2f : 1.0f;
+    if (meter)
+        return displayScale == 600 ? 2.0f : displayScale == 1200 ? 5.0f : 1.0f;
+    if (feet)
+        return displayScale == 600 ? 5.0f : displayScale == 1200 ? 10.0f : 2.0f;
     return 1.0f;
 }
 
@@ -49,30 +56,36 @@ float StepForUnits(const WellHeader& header, const std::filesystem::path& dataPa
 std::optional<std::string> exportBasePath(const std::string& dataPath) {
     std::string upper = upperAscii(dataPath);
     auto pos = upper.find(".WELL");
-    if (pos == std::string::npos) pos = upper.find(".CORE");
-    if (pos == std::string::npos) return std::nullopt;
+    if (pos == std::string::npos)
+        pos = upper.find(".CORE");
+    if (pos == std::string::npos)
+        return std::nullopt;
     return dataPath.substr(0, pos);
 }
 
 bool readExportHeader(const std::filesystem::path& file, WellHeader& out) {
-    if (!fileio::exists(file)) return false;
+    if (!fileio::exists(file))
+        return false;
     Bytes b;
-    if (!fileio::readAt(file, 0, WellHeader::kSize, b)) return false;
+    if (!fileio::readAt(file, 0, WellHeader::kSize, b))
+        return false;
     out = WellHeader::decode(b);
     return true;
 }
 
 bool readExportExtension(const std::filesystem::path& file, HeaderExtension& out) {
-    if (!fileio::exists(file)) return false;
+    if (!fileio::exists(file))
+        return false;
     Bytes b;
-    if (!fileio::readAt(file, 0, HeaderExtension::kSize, b)) return false;
+    if (!fileio::readAt(file, 0, HeaderExtension::kSize, b))
+        return false;
     out = HeaderExtension::decode(b);
     return true;
 }
 
-
 Status RecordBlocks::get(std::int64_t index, DepthRecord& out) {
-    if (index < 0) return Status::failure("Bad record number " + std::to_string(index + 1) + " in " + path_.string());
+    if (index < 0)
+        return Status::failure("Bad record number " + std::to_string(index + 1) + " in " + path_.string());
     if (first_ < 0 || index < first_ || index >= first_ + static_cast<std::int64_t>(records_.size())) {
         Status s = readDepthRecords(path_, index + 1, block_, records_);
         if (!s) {
@@ -96,21 +109,25 @@ const float* CurveBlocks::step(std::int64_t index) {
         samples_.assign(block_ * 10, -999.25f);
         std::uint64_t begin = static_cast<std::uint64_t>(first_) * 40;
         if (begin < fileSize_) {
-            std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(fileSize_ - begin, block_ * 40)) / 4;
+            std::size_t n =
+                static_cast<std::size_t>(std::min<std::uint64_t>(fileSize_ - begin, block_ * 40)) / 4;
             Bytes b;
             if (fileio::readAt(path_, begin, n * 4, b))
-                for (std::size_t i = 0; i < n; ++i) samples_[i] = getF32(b.data() + 4 * i);
+                for (std::size_t i = 0; i < n; ++i)
+                    samples_[i] = getF32(b.data() + 4 * i);
         }
     }
-    if (index < 0) return samples_.data();  // never asked for; keeps the pointer valid
+    if (index < 0)
+        return samples_.data(); // never asked for; keeps the pointer valid
     return samples_.data() + static_cast<std::size_t>(index - first_) * 10;
 }
 
 float maxSample(const float* samples, int from, int to) {
     float m = -999.25f;
     for (int j = from; j < to; ++j)
-        if (samples[j] > m) m = samples[j];
+        if (samples[j] > m)
+            m = samples[j];
     return m;
 }
 
-}  // namespace zel
+} // namespace zel

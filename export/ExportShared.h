@@ -41,16 +41,15 @@ using CurveTicks = std::array<bool, 8>;
 std::string upperAscii(std::string_view s);
 std::string trimBlanks(std::string_view s);
 
-
 // Depth records by 0-based index, read from the data file in blocks. Records past the end of
 // the file read as blank.
 class RecordBlocks {
-public:
+  public:
     explicit RecordBlocks(std::filesystem::path dataPath, std::size_t blockRecords = 4096)
         : path_(std::move(dataPath)), block_(blockRecords) {}
     Status get(std::int64_t index, DepthRecord& out);
 
-private:
+  private:
     std::filesystem::path path_;
     std::size_t block_;
     std::int64_t first_ = -1;
@@ -60,12 +59,12 @@ private:
 // The ten samples of a depth step of a curve file by 0-based step index, read in blocks.
 // Steps past the end of the file, and every step of a missing file, read as -999.25.
 class CurveBlocks {
-public:
+  public:
     explicit CurveBlocks(std::filesystem::path file, std::size_t blockSteps = 4096);
     // Pointer to the ten samples of the step.
     const float* step(std::int64_t index);
 
-private:
+  private:
     std::filesystem::path path_;
     std::size_t block_;
     std::uint64_t fileSize_ = 0;
@@ -76,4 +75,4 @@ private:
 // The largest of samples [from, to) of a step, starting from -999.25.
 float maxSample(const float* samples, int from, int to);
 
-}  // namespace zel
+} // namespace zel

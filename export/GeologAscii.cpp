@@ -18,13 +18,14 @@ struct SetError {
     std::string message;
 };
 
-const char* const kRockTypes[39] = {"",   "BR", "CG",   "SS",   "ST",  "SH",  "SH",  "SH",  "SH", "SH",
-                                    "C",  "C",  "B",    "CH",   "CH",  "M",   "M",   "LS",  "LS", "DOL",
-                                    "DOL", "SD", "ANHY", "ANHY", "GYP", "HAL", "CO",  "CO",  "X",  "X",
-                                    "VR", "VR", "NS",   "NS",   "NS",  "C",   "SH",  "SH",  "C"};
+const char* const kRockTypes[39] = {"",    "BR", "CG",   "SS",   "ST",  "SH",  "SH", "SH", "SH", "SH",
+                                    "C",   "C",  "B",    "CH",   "CH",  "M",   "M",  "LS", "LS", "DOL",
+                                    "DOL", "SD", "ANHY", "ANHY", "GYP", "HAL", "CO", "CO", "X",  "X",
+                                    "VR",  "VR", "NS",   "NS",   "NS",  "C",   "SH", "SH", "C"};
 
 std::string rockType(int lith) {
-    if (lith < 0 || lith > 38) throw SetError{"Lithology code " + std::to_string(lith) + " has no rock type"};
+    if (lith < 0 || lith > 38)
+        throw SetError{"Lithology code " + std::to_string(lith) + " has no rock type"};
     return kRockTypes[lith];
 }
 
@@ -47,26 +48,35 @@ std::string flatten(std::string_view text, bool quotes) {
     std::string out;
     for (char c : text) {
         auto u = static_cast<unsigned char>(c);
-        if (u <= 12) continue;
-        if (u == 13) out += " \\n ";
-        else if (quotes && c == '"') out += "'' ";
-        else out += c;
+        if (u <= 12)
+            continue;
+        if (u == 13)
+            out += " \\n ";
+        else if (quotes && c == '"')
+            out += "'' ";
+        else
+            out += c;
     }
     return trimBlanks(out);
 }
 
-std::string depth(float d) { return formatPicture(d, "#####.00"); }
+std::string depth(float d) {
+    return formatPicture(d, "#####.00");
+}
 
 struct Sets {
     AnsiTextFile access, gas, lith, rop, eng, litho, xtra;
 };
 
-}  // namespace
+} // namespace
 
-std::string GeologText(std::string_view text) { return flatten(text, true); }
+std::string GeologText(std::string_view text) {
+    return flatten(text, true);
+}
 
 std::optional<std::string> geologRockType(int lith) {
-    if (lith < 0 || lith > 38) return std::nullopt;
+    if (lith < 0 || lith > 38)
+        return std::nullopt;
     return kRockTypes[lith];
 }
 
@@ -76,7 +86,8 @@ std::string StripLeadingMarks(std::string_view text) {
     return flatten(rest, false);
 }
 
-std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::string& dataPath, float step) const {
+std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::string& dataPath,
+                                           float step) const {
     Sets sets;
     std::vector<std::pair<float, DepthRecord>> records;
     bool recordsOk = true;
@@ -95,14 +106,16 @@ std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::strin
 
     // 1. Accessory runs.
     AnsiTextFile& acc = sets.access;
-    for (const char* l : {"*CONSTANTS", "SET = LITH_ACCESSORY", "*NAMES"}) acc.line(l);
+    for (const char* l : {"*CONSTANTS", "SET = LITH_ACCESSORY", "*NAMES"})
+        acc.line(l);
     acc.line("DEPTH_FROM        " + units + " Real");
     acc.line("DEPTH_TO          " + units + " Real");
     acc.line("ACCESSORY         text   Alpha*12");
     acc.line("ACCESSORY_PERCENT DECMAL Real");
     acc.line("*DATA");
     try {
-        if (!recordsOk) throw SetError{"unreadable data file"};
+        if (!recordsOk)
+            throw SetError{"unreadable data file"};
         struct Run {
             bool open = false;
             float start = 0, end = 0;
@@ -131,8 +144,9 @@ std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::strin
                         run.percent = current[static_cast<std::size_t>(code)];
                     } else if (run.open) {
                         const std::string& comp = ppdmTables().component[static_cast<std::size_t>(code)];
-                        acc.line(depth(run.start) + " " + depth(run.end) + "  '" + comp.substr(0, comp.size() - 1) +
-                                 "'  " + formatPicture(run.percent, "###.00"));
+                        acc.line(depth(run.start) + " " + depth(run.end) + "  '" +
+                                 comp.substr(0, comp.size() - 1) + "'  " +
+                                 formatPicture(run.percent, "###.00"));
                         run.open = false;
                     }
                 }
@@ -145,8 +159,10 @@ std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::strin
     // 2 and 4. Gas and rate of penetration, when their curve files exist.
     auto curveSet = [&](AnsiTextFile& out, const char* ext, const char* set, const char* nameLine) {
         std::filesystem::path file = findWithSuffix(dataPath, ext);
-        if (!fileio::exists(file)) return;
-        for (const char* l : {"*CONSTANTS", set, "*NAMES"}) out.line(l);
+        if (!fileio::exists(file))
+            return;
+        for (const char* l : {"*CONSTANTS", set, "*NAMES"})
+            out.line(l);
         out.line("DEPTH                " + units + "   Real");
         out.line(nameLine);
         out.line("*DATA");
@@ -159,7 +175,8 @@ std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::strin
 
     // 3. Lithology, two lines a record; a line with a code outside its table is left out.
     AnsiTextFile& lith = sets.lith;
-    for (const char* l : {"*CONSTANTS", "SET = LITH", "*NAMES"}) lith.line(l);
+    for (const char* l : {"*CONSTANTS", "SET = LITH", "*NAMES"})
+        lith.line(l);
     lith.line("DEPTH_FROM      " + units + "  Real");
     lith.line("DEPTH_TO        " + units + "  Real");
     for (const char* l : {"ROCK_TYPE       Text    ALPHA*12", "GRAIN_SIZE      DECMAL  Real",
@@ -167,7 +184,9 @@ std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::strin
                           "OILSTAIN        Text    Alpha*5", "POROS_GRADE     DECMAL  Real",
                           "POROS_TYPE      Text    Alpha*12", "*DATA"})
         lith.line(l);
-    auto quoted = [](int code, const std::string& c) { return code == 0 ? std::string(" '' ") : "'" + c + "'  "; };
+    auto quoted = [](int code, const std::string& c) {
+        return code == 0 ? std::string(" '' ") : "'" + c + "'  ";
+    };
     for (const auto& [d, rec] : records) {
         for (int half = 0; half < 2; ++half) {
             try {
@@ -193,18 +212,21 @@ std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::strin
 
     // 5. Comment sets.
     AnsiTextFile& eng = sets.eng;
-    for (const char* l : {"*CONSTANTS", "SET = DRILL_COMMENTS", "*NAMES"}) eng.line(l);
+    for (const char* l : {"*CONSTANTS", "SET = DRILL_COMMENTS", "*NAMES"})
+        eng.line(l);
     eng.line("DEPTH             " + units + " Real");
     eng.line("DRILL_TEXT        text   Alpha*100");
     eng.line("*DATA");
     AnsiTextFile& litho = sets.litho;
-    for (const char* l : {"*CONSTANTS", "SET = LITH_COMMENTS", "*NAMES"}) litho.line(l);
+    for (const char* l : {"*CONSTANTS", "SET = LITH_COMMENTS", "*NAMES"})
+        litho.line(l);
     litho.line("DEPTH_FROM          " + units + " Real");
     litho.line("DEPTH_TO            " + units + " Real");
     litho.line("LITH_COMMENTS       text   Alpha*600");
     litho.line("*DATA");
     AnsiTextFile& xtra = sets.xtra;
-    for (const char* l : {"*CONSTANTS", "SET = EXTRA_COMMENTS", "*NAMES"}) xtra.line(l);
+    for (const char* l : {"*CONSTANTS", "SET = EXTRA_COMMENTS", "*NAMES"})
+        xtra.line(l);
     xtra.line("DEPTH           " + units + " Real");
     xtra.line("EXTRA_COMMENTS  text   Alpha*300");
     xtra.line("*DATA");
@@ -212,14 +234,17 @@ std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::strin
     try {
         for (const auto& [d, rec] : records) {
             for (std::int16_t m : rec.EngTextRecNo) {
-                if (m <= 0) continue;
+                if (m <= 0)
+                    continue;
                 EngTextRecord r;
-                if (Status s = readEngText(etxt, m, r); !s) throw SetError{s.message()};
+                if (Status s = readEngText(etxt, m, r); !s)
+                    throw SetError{s.message()};
                 eng.line(depth(d) + "  '" + GeologText(r.Text.rawView()) + "' ");
             }
             if (rec.LithoTextRecNo > 0) {
                 LithoTextRecord r;
-                if (Status s = readLithoText(ltxt, rec.LithoTextRecNo, r); !s) throw SetError{s.message()};
+                if (Status s = readLithoText(ltxt, rec.LithoTextRecNo, r); !s)
+                    throw SetError{s.message()};
                 litho.line(depth(r.IntervalTop) + "  " + depth(r.IntervalBottom) + "  '" +
                            StripLeadingMarks(r.Text.rawView()) + "'  ");
             }
@@ -235,29 +260,35 @@ std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::strin
     dump.line("PROJECT = OPERATIONS");
     dump.line("UWI =" + CleanText(h.Uwi.rawView()));
     std::string text = dump.data();
-    for (const AnsiTextFile* set : {&sets.access, &sets.gas, &sets.lith, &sets.rop, &sets.eng, &sets.litho, &sets.xtra})
+    for (const AnsiTextFile* set :
+         {&sets.access, &sets.gas, &sets.lith, &sets.rop, &sets.eng, &sets.litho, &sets.xtra})
         text += set->data();
     return text;
 }
 
 Status clsExportGeologASCII::ExportWell(const std::string& dataPath) {
     auto base = exportBasePath(dataPath);
-    if (!base) return Status::success();
+    if (!base)
+        return Status::success();
     WellHeader header;
-    if (!readExportHeader(*base + ".hdr", header)) return Status::success();
+    if (!readExportHeader(*base + ".hdr", header))
+        return Status::success();
     auto writeDump = [&](const WellHeader& h, const std::string& data) {
         std::string text = dumpFile(h, data, StepForUnits(h, data));
         std::filesystem::path out = Drive / (std::filesystem::path(data).filename().string() + ".GASC");
         return fileio::writeWhole(out, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     };
-    if (Status s = writeDump(header, *base + ".well"); !s) return s;
+    if (Status s = writeDump(header, *base + ".well"); !s)
+        return s;
     for (int n = 1; n <= 15; ++n) {
         WellHeader core;
-        if (!readExportHeader(*base + ".hdrc" + std::to_string(n), core)) continue;
+        if (!readExportHeader(*base + ".hdrc" + std::to_string(n), core))
+            continue;
         core.Uwi.set(UWI);
-        if (Status s = writeDump(core, *base + ".core" + std::to_string(n)); !s) return s;
+        if (Status s = writeDump(core, *base + ".core" + std::to_string(n)); !s)
+            return s;
     }
     return Status::success();
 }
 
-}  // namespace zel
+} // namespace zel

@@ -23,7 +23,7 @@ std::string StripLeadingMarks(std::string_view text);
 std::optional<std::string> geologRockType(int lith);
 
 class clsExportGeologASCII {
-public:
+  public:
     std::string units;           // "meters" or "feet"
     std::string UWI;             // the header's Uwi as stored; cores carry it too
     std::filesystem::path Drive; // destination folder
@@ -36,4 +36,4 @@ public:
     std::string dumpFile(const WellHeader& header, const std::string& dataPath, float step) const;
 };
 
-}  // namespace zel
+} // namespace zel

@@ -34,17 +34,21 @@ const int kLithoCodes[39] = {1220, 1202, 1206, 1218, 1217, 1216, 1214, 1214, 121
 std::array<std::string, 128> makeSymbolCodes() {
     std::array<std::string, 128> t{};
     t[0] = " ";
-    for (int i = 1; i <= 10; ++i) t[static_cast<std::size_t>(i)] = std::to_string(1599 + i);
-    for (int i = 12; i <= 19; ++i) t[static_cast<std::size_t>(i)] = std::to_string(1598 + i);
+    for (int i = 1; i <= 10; ++i)
+        t[static_cast<std::size_t>(i)] = std::to_string(1599 + i);
+    for (int i = 12; i <= 19; ++i)
+        t[static_cast<std::size_t>(i)] = std::to_string(1598 + i);
     const std::pair<int, int> rest[] = {
-        {20, 1619},  {21, 1620},  {22, 1621},  {23, 1622},  {24, 1623},  {25, 1624},  {27, 1629},  {28, 1626},
-        {29, 1625},  {30, 1628},  {31, 1630},  {32, 1631},  {33, 1632},  {34, 1633},  {51, 1800},  {52, 1804},
-        {53, 1805},  {54, 1806},  {55, 1807},  {57, 1808},  {58, 1809},  {59, 1810},  {61, 2003},  {62, 2001},
-        {63, 2006},  {64, 2002},  {101, 1401}, {102, 1402}, {103, 1403}, {104, 1404}, {105, 1405}, {106, 1407},
-        {107, 1408}, {108, 1409}, {109, 1410}, {110, 1411}, {111, 1412}, {112, 1413}, {113, 1421}, {114, 1414},
-        {115, 1422}, {116, 1415}, {117, 1416}, {118, 1417}, {119, 1418}, {120, 1419}, {121, 1423}, {122, 1424},
-        {123, 1420}, {124, 1406}, {125, 1425}, {126, 1426}, {127, 1427}};
-    for (auto [code, value] : rest) t[static_cast<std::size_t>(code)] = std::to_string(value);
+        {20, 1619},  {21, 1620},  {22, 1621},  {23, 1622},  {24, 1623},  {25, 1624},  {27, 1629},
+        {28, 1626},  {29, 1625},  {30, 1628},  {31, 1630},  {32, 1631},  {33, 1632},  {34, 1633},
+        {51, 1800},  {52, 1804},  {53, 1805},  {54, 1806},  {55, 1807},  {57, 1808},  {58, 1809},
+        {59, 1810},  {61, 2003},  {62, 2001},  {63, 2006},  {64, 2002},  {101, 1401}, {102, 1402},
+        {103, 1403}, {104, 1404}, {105, 1405}, {106, 1407}, {107, 1408}, {108, 1409}, {109, 1410},
+        {110, 1411}, {111, 1412}, {112, 1413}, {113, 1421}, {114, 1414}, {115, 1422}, {116, 1415},
+        {117, 1416}, {118, 1417}, {119, 1418}, {120, 1419}, {121, 1423}, {122, 1424}, {123, 1420},
+        {124, 1406}, {125, 1425}, {126, 1426}, {127, 1427}};
+    for (auto [code, value] : rest)
+        t[static_cast<std::size_t>(code)] = std::to_string(value);
     return t;
 }
 
@@ -55,34 +59,47 @@ std::string mapped(int code, std::initializer_list<int> values, const char* what
 }
 
 int grainSizeValue(int v) {
-    if (v == 1) return 16;
-    if (v >= 2 && v <= 3) return 8;
-    if (v >= 4 && v <= 7) return 4;
-    if (v >= 8 && v <= 15) return 2;
-    if (v >= 16 && v <= 64) return 1;
+    if (v == 1)
+        return 16;
+    if (v >= 2 && v <= 3)
+        return 8;
+    if (v >= 4 && v <= 7)
+        return 4;
+    if (v >= 8 && v <= 15)
+        return 2;
+    if (v >= 16 && v <= 64)
+        return 1;
     return 0;
 }
 
 int porosityValue(int v) {
-    if (v == 1) return 6;
-    if (v >= 2 && v <= 3) return 12;
-    if (v >= 4 && v <= 7) return 18;
-    if (v >= 8 && v <= 32) return 24;
+    if (v == 1)
+        return 6;
+    if (v >= 2 && v <= 3)
+        return 12;
+    if (v >= 4 && v <= 7)
+        return 18;
+    if (v >= 8 && v <= 32)
+        return 24;
     return 0;
 }
 
 // The leading number of a stored text, 0 when there is none.
-double numberOf(std::string_view text) { return leadingNumber(CleanText(text)); }
+double numberOf(std::string_view text) {
+    return leadingNumber(CleanText(text));
+}
 
 std::string asStored(std::string_view raw) {
     std::string s(raw);
     for (char& c : s)
-        if (c == '\0') c = ' ';  // a field never written holds zero bytes
+        if (c == '\0')
+            c = ' '; // a field never written holds zero bytes
     return s;
 }
 
 std::string rightAligned(const std::string& s, std::size_t width) {
-    if (s.size() >= width) return s.substr(s.size() - width);
+    if (s.size() >= width)
+        return s.substr(s.size() - width);
     return std::string(width - s.size(), ' ') + s;
 }
 
@@ -94,19 +111,25 @@ struct Track {
 };
 
 const char* const kLithologyTitle =
-    "Lithology RANGE 1   24  1200=ANHY   1201=BENT   1202=BREC   1203=CHT   1204=CLYST   1205=COAL   1206=CONGL  "
-    "1207=DOL   1208=GYP   1209=IGNE   1210=LMST   1211=META   1212=MRLST   1213=SALT   1214=SHALE   1215=SHCOL   "
+    "Lithology RANGE 1   24  1200=ANHY   1201=BENT   1202=BREC   1203=CHT   1204=CLYST   1205=COAL   "
+    "1206=CONGL  "
+    "1207=DOL   1208=GYP   1209=IGNE   1210=LMST   1211=META   1212=MRLST   1213=SALT   1214=SHALE   "
+    "1215=SHCOL   "
     "1216=SHGY   1217=SLTST   1218=SS   1219=TILL   1220=BLANK   1221=SID   1222=TUFF   1223=KARST";
 const char* const kFossilTitle =
     "Fossil    DEPTH 1   28 1400=ALGEA   1401=AMPH   1402=BELM   1403=BIOCLST   1404=BRACH   1405=BRYOZOA   "
     "1406=CEPHAL   1407=CORAL   1408=CRIN   1409=ECHIN   1410=FISH   1411=FORAM   1412=FOSSIL  1413=GASTRO   "
-    "1414=OOLITE   1415=OSTRA   1416=PELEC   1417=PELLET   1418=PISOLITE   1419=PLANT   1420=STROM   1421=INTRA   "
+    "1414=OOLITE   1415=OSTRA   1416=PELEC   1417=PELLET   1418=PISOLITE   1419=PLANT   1420=STROM   "
+    "1421=INTRA   "
     "1422=OOT   1423=SCAPH   1424=SKEL   1425=NONDESC   1426=LAM   1427=PLSP";
 const char* const kMineralTitle =
-    "Mineral  DEPTH  1   34  1600=ANHY   1601=ARGGRN   1602=ARG   1603=BENT   1604=BIT   1605=BRECFRAC  1606=CALC   "
+    "Mineral  DEPTH  1   34  1600=ANHY   1601=ARGGRN   1602=ARG   1603=BENT   1604=BIT   1605=BRECFRAC  "
+    "1606=CALC   "
     "1607=CARB  1608=CHTDK   1609=CHTLT   1610=DOL   1611=FELDSPAR   1612=FERRPEL   1613=FERR   1614=GLAU   "
-    "1615=GYP   1616=HVYMIN   1617=KAOL   1618=MARL   1619=MINXL   1620=NODULE   1621=PHOS   1622=PYR   1623=SALT   "
-    "1624=SANDY   1625=SILT   1626=SIL   1627=SULPHUR    1628=TUFF   1629=LAMSH   1630=PEBB   1631=COAL   1632=SID   "
+    "1615=GYP   1616=HVYMIN   1617=KAOL   1618=MARL   1619=MINXL   1620=NODULE   1621=PHOS   1622=PYR   "
+    "1623=SALT   "
+    "1624=SANDY   1625=SILT   1626=SIL   1627=SULPHUR    1628=TUFF   1629=LAMSH   1630=PEBB   1631=COAL   "
+    "1632=SID   "
     "1633=MICA";
 const char* const kTextureTitle =
     "Texture   DEPTH  1    11   2000=ROUNDST   2001=CHALKY   2002=CRYXLN   2003=EARTHY   2004=FINEXLN   "
@@ -115,10 +138,12 @@ const char* const kTextureTitle =
 // In joining order after the header block and the curve tracks.
 const Track kTracks[] = {
     {"DAT.ENG", "TEXT_TRACK   ", "4404   ", "Eng.  Data    DEPTH"},
-    {"DAT.DPTHCOL", "CHOICE_TRACK   ", "4428   ", "Intervals  RANGE  1   3   2800=NONE   2801=CORE  2802=DST"},
+    {"DAT.DPTHCOL", "CHOICE_TRACK   ", "4428   ",
+     "Intervals  RANGE  1   3   2800=NONE   2801=CORE  2802=DST"},
     {"DAT.SDWALL", "CHOICE_TRACK   ", "4429   ", "Events  DEPTH  1   2    3000=RFT   3001=SIDEWALL"},
     {"DAT.PORTYPE", "CHOICE_TRACK   ", "4406   ",
-     "Porosity Type  DEPTH 1   9   1000=EARTHY  1001=FENEST  1002=FRACTURE  1003=INTER  1004=MOLDIC  1005=ORGANIC  "
+     "Porosity Type  DEPTH 1   9   1000=EARTHY  1001=FENEST  1002=FRACTURE  1003=INTER  1004=MOLDIC  "
+     "1005=ORGANIC  "
      "1006=PINPOINT  1007=VUGGY   1008=OOL"},
     {"DAT.PERCENTPOR", "CHOICE_TRACK   ", "4407   ",
      "Porosity RANGE 1   9   24=24%   21=21%   18=18%   15=15%   12=12%   9=9%   6=6%   3=3%   0=0%"},
@@ -126,19 +151,24 @@ const Track kTracks[] = {
     {"DAT.FOSSIL", "CHOICE_TRACK   ", "4410   ", kFossilTitle},
     {"DAT.MINERAL", "CHOICE_TRACK   ", "4411   ", kMineralTitle},
     {"DAT.STRINGER", "CHOICE_TRACK   ", "4412   ",
-     "Stringer   DEPTH  1    11   1800=ANHY   1801=ARG   1802=BENT   1803=COAL   1804=DOL   1805=GYP   1806=LS   "
+     "Stringer   DEPTH  1    11   1800=ANHY   1801=ARG   1802=BENT   1803=COAL   1804=DOL   1805=GYP   "
+     "1806=LS   "
      "1807=MRST   1808=SLTSTRG   1809=SSSTRG   1810=SIDSTRG"},
     {"DAT.TEXTURE", "CHOICE_TRACK   ", "4413   ", kTextureTitle},
-    {"DAT.GRNSZ", "CHOICE_TRACK   ", "4414   ", "GrainSize  RANGE  1   5   1=1mm   2=1/2mm   4=1/4mm   8=1/8mm   16=1/16mm"},
-    {"DAT.RND", "CHOICE_TRACK   ", "4416   ", "Rounding   DEPTH  1   4   2600=ROUNDED   2601=SUBRND   2602=SUBANG   2603=ANGULAR"},
-    {"DAT.SRT", "CHOICE_TRACK   ", "4415   ", "Sorting DEPTH   1   3   2400=WELL   2401=MODERATE   2402=POOR"},
-    {"DAT.OS", "CHOICE_TRACK   ", "4417   ", "Oil Shows   DEPTH  1   4  2200=EVEN   2201=SPOTTED   2202=QUES   2203=DEAD"},
+    {"DAT.GRNSZ", "CHOICE_TRACK   ", "4414   ",
+     "GrainSize  RANGE  1   5   1=1mm   2=1/2mm   4=1/4mm   8=1/8mm   16=1/16mm"},
+    {"DAT.RND", "CHOICE_TRACK   ", "4416   ",
+     "Rounding   DEPTH  1   4   2600=ROUNDED   2601=SUBRND   2602=SUBANG   2603=ANGULAR"},
+    {"DAT.SRT", "CHOICE_TRACK   ", "4415   ",
+     "Sorting DEPTH   1   3   2400=WELL   2401=MODERATE   2402=POOR"},
+    {"DAT.OS", "CHOICE_TRACK   ", "4417   ",
+     "Oil Shows   DEPTH  1   4  2200=EVEN   2201=SPOTTED   2202=QUES   2203=DEAD"},
     {"DAT.LTEXT", "TEXT_TRACK   ", "4418   ", "Geol.  Descrs.     DEPTH"},
 };
 
 // An interval track: the current value and where it began; a line each time the value changes.
 struct IntervalTrack {
-    std::string number;  // with its three blanks
+    std::string number; // with its three blanks
     std::string separator;
     bool textForm;
     bool started = false;
@@ -168,31 +198,39 @@ struct IntervalTrack {
     }
 };
 
-}  // namespace
+} // namespace
 
 std::string DatText(std::string_view text) {
-    if (!text.empty() && text[0] == '.') text = text.substr(std::min<std::size_t>(2, text.size()), 2048);
+    if (!text.empty() && text[0] == '.')
+        text = text.substr(std::min<std::size_t>(2, text.size()), 2048);
     std::string out;
     for (char c : text) {
         auto u = static_cast<unsigned char>(c);
-        if (u >= 14 && u <= 127) out += c;
+        if (u >= 14 && u <= 127)
+            out += c;
     }
     return out;
 }
 
 std::optional<int> datLithologyCode(int lith) {
-    if (lith < 0 || lith > 38) return std::nullopt;
+    if (lith < 0 || lith > 38)
+        return std::nullopt;
     return kLithoCodes[lith];
 }
 
 std::optional<std::string> datSymbolCode(int code) {
     static const std::array<std::string, 128> codes = makeSymbolCodes();
-    if (code < 0 || code >= static_cast<int>(codes.size())) return std::nullopt;
+    if (code < 0 || code >= static_cast<int>(codes.size()))
+        return std::nullopt;
     return codes[static_cast<std::size_t>(code)];
 }
 
-std::string D10(float x) { return rightAligned(formatPicture(x, "####0.00"), 10); }
-std::string D14(float x) { return rightAligned(formatPicture(x, "####0.00"), 14); }
+std::string D10(float x) {
+    return rightAligned(formatPicture(x, "####0.00"), 10);
+}
+std::string D14(float x) {
+    return rightAligned(formatPicture(x, "####0.00"), 14);
+}
 
 void clsExportGeologDAT::setCurveEntries(const WellSession& s, const CurveTicks& ticks) {
     ticks_ = ticks;
@@ -237,16 +275,19 @@ Status clsExportGeologDAT::CreateDATFile() {
     header.line(H + "   DEPTH_RANGE   " + D10(h.TopDepth) + "  " + D10(h.BottomDepth));
     header.line(H + "   DEPTH_SCALE   " + printForm(static_cast<long long>(h.DisplayScale)));
     header.line(H + "   NULL_NUMBER   -999.25");
-    for (const Track& t : kTracks) files[t.file].line(H + "   " + t.kind + t.number + t.title);
+    for (const Track& t : kTracks)
+        files[t.file].line(H + "   " + t.kind + t.number + t.title);
 
     // Curve tracks, over the open well's range and step.
     AnsiTextFile& numbers = files["DAT.NUMBERS"];
     int n = 0;
     for (int k = 1; k <= 8; ++k) {
         std::string extension = trimBlanks(extensions_[k - 1]);
-        if (!ticks_[k - 1] || extension.empty()) continue;
+        if (!ticks_[k - 1] || extension.empty())
+            continue;
         std::filesystem::path file = findWithSuffix(Well, extension);
-        if (!fileio::exists(file)) continue;
+        if (!fileio::exists(file))
+            continue;
         char nn[16];
         std::snprintf(nn, sizeof nn, "%02d", n++);
         const std::string id = std::string("4401") + nn + "   ";
@@ -258,15 +299,18 @@ Status clsExportGeologDAT::CreateDATFile() {
         for (float d = top_; step_ > 0 && d <= bottom_; d += step_, ++index) {
             for (int i = 1; i <= ScaleTable::kIntervals; ++i) {
                 double start = numberOf(scales_.at(ScaleTable::Start, i, k).rawView());
-                if (start == 0) break;  // the first interval starting at 0 ends the list
+                if (start == 0)
+                    break; // the first interval starting at 0 ends the list
                 if (std::fabs(start - d) < 0.1) {
                     std::string range = CleanText(scales_.at(ScaleTable::Range, i, k).rawView());
-                    if (auto dash = range.find('-'); dash != std::string::npos) range[dash] = ' ';
+                    if (auto dash = range.find('-'); dash != std::string::npos)
+                        range[dash] = ' ';
                     numbers.line(D10(d) + "   CURVE_SCALE   " + id + D10(d) + "   " + range);
                     break;
                 }
             }
-            numbers.line(D10(d) + "   CURVE_DATUM   " + id + D10(d) + "    " + D14(maxSample(samples.step(index), 0, 10)));
+            numbers.line(D10(d) + "   CURVE_DATUM   " + id + D10(d) + "    " +
+                         D14(maxSample(samples.step(index), 0, 10)));
         }
         numbers.line("  ");
         numbers.line("  ");
@@ -277,7 +321,8 @@ Status clsExportGeologDAT::CreateDATFile() {
         float from = static_cast<float>(numberOf(core.From.rawView()));
         if (from > 0) {
             float to = static_cast<float>(numberOf(core.To.rawView()));
-            files["DAT.DPTHCOL"].line(D10(from) + "   CHOICE_DATUM   4428     " + D10(from) + "  " + D10(to) + "  2801");
+            files["DAT.DPTHCOL"].line(D10(from) + "   CHOICE_DATUM   4428     " + D10(from) + "  " + D10(to) +
+                                      "  2801");
         }
     }
 
@@ -286,23 +331,30 @@ Status clsExportGeologDAT::CreateDATFile() {
         auto point = [&](const char* file, const char* track, float d, const std::string& code) {
             files[file].line(D10(d) + "   CHOICE_DATUM   " + track + D10(d) + "   " + code);
         };
-        IntervalTrack grain{"4414   ", "   ", true}, litho{"4408   ", "  ", false}, porosity{"4407   ", "  ", true};
-        const std::filesystem::path etxt = withSuffix(dataPath, ".etxt"), ltxt = withSuffix(dataPath, ".ltxt");
+        IntervalTrack grain{"4414   ", "   ", true}, litho{"4408   ", "  ", false},
+            porosity{"4407   ", "  ", true};
+        const std::filesystem::path etxt = withSuffix(dataPath, ".etxt"),
+                                    ltxt = withSuffix(dataPath, ".ltxt");
         RecordBlocks records(dataPath);
         std::int64_t r = 0;
         for (float d = h.TopDepth; step > 0 && d <= h.BottomDepth; d += step, ++r) {
             DepthRecord rec;
-            if (Status s = records.get(r, rec); !s) return s;
+            if (Status s = records.get(r, rec); !s)
+                return s;
             for (int half = 0; half < 2; ++half) {
                 float at = half == 0 ? d : d + step / 2;
                 for (std::uint8_t code : half == 0 ? rec.SymbolsUpper : rec.SymbolsLower) {
-                    const char* file = code >= 1 && code <= 34     ? "DAT.MINERAL"
+                    const char* file = code >= 1 && code <= 34      ? "DAT.MINERAL"
                                        : code >= 51 && code <= 59   ? "DAT.STRINGER"
                                        : code >= 61 && code <= 64   ? "DAT.TEXTURE"
                                        : code >= 101 && code <= 127 ? "DAT.FOSSIL"
                                                                     : nullptr;
-                    if (!file) continue;
-                    const char* track = file[4] == 'M' ? "4411   " : file[4] == 'S' ? "4412   " : file[4] == 'T' ? "4413   " : "4410   ";
+                    if (!file)
+                        continue;
+                    const char* track = file[4] == 'M'   ? "4411   "
+                                        : file[4] == 'S' ? "4412   "
+                                        : file[4] == 'T' ? "4413   "
+                                                         : "4410   ";
                     point(file, track, at, symbolCodes[code]);
                 }
             }
@@ -311,36 +363,47 @@ Status clsExportGeologDAT::CreateDATFile() {
                 throw DatError{"Lithology code " + std::to_string(std::max(rec.LithUpper, rec.LithLower)) +
                                " is outside its table"};
             grain.record(files["DAT.GRNSZ"], d, step / 2, g, g);
-            litho.record(files["DAT.LITHO"], d, step / 2, kLithoCodes[rec.LithUpper], kLithoCodes[rec.LithLower]);
+            litho.record(files["DAT.LITHO"], d, step / 2, kLithoCodes[rec.LithUpper],
+                         kLithoCodes[rec.LithLower]);
             porosity.record(files["DAT.PERCENTPOR"], d, step / 2, p, p);
-            if (rec.OilStain) point("DAT.OS", "4417   ", d, mapped(rec.OilStain, {2203, 2202, 2201, 2200}, "Oil stain"));
+            if (rec.OilStain)
+                point("DAT.OS", "4417   ", d, mapped(rec.OilStain, {2203, 2202, 2201, 2200}, "Oil stain"));
             if (rec.PorosityType)
                 point("DAT.PORTYPE", "4406   ", d,
-                      mapped(rec.PorosityType, {1003, 1008, 1007, 1006, 1004, 1005, 1002, 1000, 1001}, "Porosity type"));
-            if (rec.Roundness) point("DAT.RND", "4416   ", d, mapped(rec.Roundness, {2603, 2602, 2600, 2601}, "Roundness"));
-            if (rec.Sorting) point("DAT.SRT", "4415   ", d, mapped(rec.Sorting, {2400, 2401, 2402}, "Sorting"));
+                      mapped(rec.PorosityType, {1003, 1008, 1007, 1006, 1004, 1005, 1002, 1000, 1001},
+                             "Porosity type"));
+            if (rec.Roundness)
+                point("DAT.RND", "4416   ", d, mapped(rec.Roundness, {2603, 2602, 2600, 2601}, "Roundness"));
+            if (rec.Sorting)
+                point("DAT.SRT", "4415   ", d, mapped(rec.Sorting, {2400, 2401, 2402}, "Sorting"));
             if (rec.LithoTextRecNo > 0) {
                 LithoTextRecord t;
-                if (Status s = readLithoText(ltxt, rec.LithoTextRecNo, t); !s) return s;
-                files["DAT.LTEXT"].line(D10(d) + "   TEXT_DATUM   4418   " + D10(d) + "  " + DatText(t.Text.rawView()));
+                if (Status s = readLithoText(ltxt, rec.LithoTextRecNo, t); !s)
+                    return s;
+                files["DAT.LTEXT"].line(D10(d) + "   TEXT_DATUM   4418   " + D10(d) + "  " +
+                                        DatText(t.Text.rawView()));
             }
             std::string eng;
             for (std::int16_t m : rec.EngTextRecNo) {
-                if (m <= 0) continue;
+                if (m <= 0)
+                    continue;
                 EngTextRecord t;
-                if (Status s = readEngText(etxt, m, t); !s) return s;
+                if (Status s = readEngText(etxt, m, t); !s)
+                    return s;
                 eng += trimBlanks(DatText(t.Text.rawView())) + " ";
             }
-            if (!eng.empty()) files["DAT.ENG"].line(D10(d) + "   TEXT_DATUM   4404   " + D10(d) + "   " + eng);
+            if (!eng.empty())
+                files["DAT.ENG"].line(D10(d) + "   TEXT_DATUM   4404   " + D10(d) + "   " + eng);
         }
     } catch (const DatError& e) {
         return Status::failure(e.message);
     }
 
     AnsiTextFile out;
-    for (const char* name : {"DAT.HEADER", "DAT.NUMBERS", "DAT.ENG", "DAT.DPTHCOL", "DAT.SDWALL", "DAT.PORTYPE",
-                             "DAT.PERCENTPOR", "DAT.LITHO", "DAT.FOSSIL", "DAT.MINERAL", "DAT.STRINGER", "DAT.TEXTURE",
-                             "DAT.GRNSZ", "DAT.RND", "DAT.SRT", "DAT.OS", "DAT.LTEXT"}) {
+    for (const char* name :
+         {"DAT.HEADER", "DAT.NUMBERS", "DAT.ENG", "DAT.DPTHCOL", "DAT.SDWALL", "DAT.PORTYPE",
+          "DAT.PERCENTPOR", "DAT.LITHO", "DAT.FOSSIL", "DAT.MINERAL", "DAT.STRINGER", "DAT.TEXTURE",
+          "DAT.GRNSZ", "DAT.RND", "DAT.SRT", "DAT.OS", "DAT.LTEXT"}) {
         out.raw(files[name].data());
         out.line(" ");
         out.line(" ");
@@ -348,4 +411,4 @@ Status clsExportGeologDAT::CreateDATFile() {
     return out.save(Outfile);
 }
 
-}  // namespace zel
+} // namespace zel

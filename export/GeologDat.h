@@ -31,7 +31,7 @@ std::optional<int> datLithologyCode(int lith);
 std::optional<std::string> datSymbolCode(int code);
 
 class clsExportGeologDAT {
-public:
+  public:
     std::string Well;              // the well data path
     std::filesystem::path Outfile; // destination folder + "WELL.DAT"
 
@@ -43,7 +43,7 @@ public:
     // unreadable text record stops the export with a message; Outfile is then not written.
     Status CreateDATFile();
 
-private:
+  private:
     CurveTicks ticks_{};
     CurveExtensions extensions_{};
     CurveDefinitions definitions_{};
@@ -51,4 +51,4 @@ private:
     float top_ = 0, bottom_ = 0, step_ = 1;
 };
 
-}  // namespace zel
+} // namespace zel

@@ -9,7 +9,8 @@ namespace zel {
 
 std::string FormatLAS(std::string_view text) {
     std::string s = CleanText(text);
-    if (s.size() < 65) s.resize(65, ' ');
+    if (s.size() < 65)
+        s.resize(65, ' ');
     return s;
 }
 
@@ -24,7 +25,8 @@ std::string FlattenText(std::string_view text) {
     out.reserve(text.size());
     for (char c : text) {
         auto u = static_cast<unsigned char>(c);
-        if (u <= 12) continue;
+        if (u <= 12)
+            continue;
         if (u == 13) {
             out += " \\n ";
             continue;
@@ -32,7 +34,8 @@ std::string FlattenText(std::string_view text) {
         out += c;
     }
     std::size_t b = out.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
+    if (b == std::string::npos)
+        return {};
     return out.substr(b, out.find_last_not_of(' ') - b + 1);
 }
 
@@ -42,7 +45,8 @@ Status ReadLithologyDescription(const std::filesystem::path& dataPath, int n, st
     LithoTextRecord r;
     if (fileio::exists(file)) {
         Status s = readLithoText(file, n, r);
-        if (!s) return s;
+        if (!s)
+            return s;
     } else if (n < 1) {
         return Status::failure("Bad text record number " + std::to_string(n));
     }
@@ -50,23 +54,28 @@ Status ReadLithologyDescription(const std::filesystem::path& dataPath, int n, st
     return Status::success();
 }
 
-Status ReadEngineeringTexts(const std::filesystem::path& dataPath, const DepthRecord& record, std::string& out) {
+Status ReadEngineeringTexts(const std::filesystem::path& dataPath, const DepthRecord& record,
+                            std::string& out) {
     out.clear();
     std::filesystem::path file = withSuffix(dataPath, ".etxt");
     bool present = fileio::exists(file);
     for (std::int16_t m : record.EngTextRecNo) {
-        if (m <= 0) continue;
+        if (m <= 0)
+            continue;
         EngTextRecord r;
         if (present) {
             Status s = readEngText(file, m, r);
-            if (!s) return s;
+            if (!s)
+                return s;
         }
         std::string_view text = r.Text.rawView();
-        if (!text.empty() && text[0] == '.') text = text.substr(text.size() >= 2 ? 2 : text.size());
+        if (!text.empty() && text[0] == '.')
+            text = text.substr(text.size() >= 2 ? 2 : text.size());
         out += FlattenText(CleanText(text)) + " ";
     }
-    if (out.find_first_not_of(' ') == std::string::npos) out = " ";
+    if (out.find_first_not_of(' ') == std::string::npos)
+        out = " ";
     return Status::success();
 }
 
-}  // namespace zel
+} // namespace zel

@@ -28,6 +28,7 @@ Status ReadLithologyDescription(const std::filesystem::path& dataPath, int n, st
 // The engineering texts of a record (its EngTextRecNo above 0, in order), each flattened and
 // followed by one blank; a text beginning with "." loses its first two characters (the
 // justification prefix). A blank result is a single blank.
-Status ReadEngineeringTexts(const std::filesystem::path& dataPath, const DepthRecord& record, std::string& out);
+Status ReadEngineeringTexts(const std::filesystem::path& dataPath, const DepthRecord& record,
+                            std::string& out);
 
-}  // namespace zel
+} // namespace zel

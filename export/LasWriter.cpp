@@ -10,12 +10,14 @@
 namespace zel {
 namespace {
 
-std::string unitCode(const WellSession& s) { return upperAscii(s.header.Units.str()) == "METER" ? "M" : "FT"; }
+std::string unitCode(const WellSession& s) {
+    return upperAscii(s.header.Units.str()) == "METER" ? "M" : "FT";
+}
 
 struct ExportedCurve {
-    int slot;               // 1..8
-    std::string mnemonic;   // cleaned, upper case
-    std::string units;      // cleaned, upper case
+    int slot;             // 1..8
+    std::string mnemonic; // cleaned, upper case
+    std::string units;    // cleaned, upper case
     std::filesystem::path file;
 };
 
@@ -23,10 +25,11 @@ std::vector<ExportedCurve> exportedCurves(const WellSession& s, const CurveTicks
     std::vector<ExportedCurve> curves;
     for (int k = 1; k <= 8; ++k) {
         std::string ext = trimBlanks(s.curveExtensions[k - 1]);
-        if (!ticks[k - 1] || ext.empty()) continue;
+        if (!ticks[k - 1] || ext.empty())
+            continue;
         const CurveDefinition& def = s.curveDefinitions[k - 1];
-        curves.push_back({k, upperAscii(CleanText(def.Label.rawView())), upperAscii(CleanText(def.CurveUnits.rawView())),
-                          s.file(ext)});
+        curves.push_back({k, upperAscii(CleanText(def.Label.rawView())),
+                          upperAscii(CleanText(def.CurveUnits.rawView())), s.file(ext)});
     }
     return curves;
 }
@@ -37,20 +40,26 @@ void column(std::string& line, std::string_view text) {
     line += text;
     line += "\"\t";
 }
-void emptyColumn(std::string& line) { line += "\" \"\t"; }
+void emptyColumn(std::string& line) {
+    line += "\" \"\t";
+}
 
 Status outsideTable(const char* what, int code) {
     return Status::failure(std::string(what) + " code " + std::to_string(code) + " has no LAS 3.0 text");
 }
 
-}  // namespace
+} // namespace
 
 int samplesPerRow(int stepRow) {
     switch (stepRow) {
-    case 1: return 5;
-    case 2: return 2;
-    case 3: return 1;
-    default: return 10;
+    case 1:
+        return 5;
+    case 2:
+        return 2;
+    case 3:
+        return 1;
+    default:
+        return 10;
     }
 }
 
@@ -93,7 +102,8 @@ void WriteLAS2Header(AnsiTextFile& out, const WellSession& s, const LasExportOpt
     }
     PrintLine a;
     (a << "~A DEPTH").nextZone();
-    for (const auto& c : curves) (a << c.mnemonic).nextZone();
+    for (const auto& c : curves)
+        (a << c.mnemonic).nextZone();
     a << " ";
     out.line(a);
 }
@@ -110,9 +120,13 @@ void WriteLAS3Header(AnsiTextFile& out, const WellSession& s, const LasExportOpt
     out.line("~WELL INFORMATION BLOCK");
     out.line("#MNEM.UNIT          DATA                DESCRIPTION OF MNEMONIC");
     out.line("#---------      ------------            -----------------------");
-    out.line((PrintLine() << "STRT ." << U << eleven << formatPicture(h.TopDepth, "####0.00")).nextZone().nextZone()
+    out.line((PrintLine() << "STRT ." << U << eleven << formatPicture(h.TopDepth, "####0.00"))
+                 .nextZone()
+                 .nextZone()
              << ":START DEPTH");
-    out.line((PrintLine() << "STOP ." << U << eleven << formatPicture(h.BottomDepth, "####0.00")).nextZone().nextZone()
+    out.line((PrintLine() << "STOP ." << U << eleven << formatPicture(h.BottomDepth, "####0.00"))
+                 .nextZone()
+                 .nextZone()
              << ":STOP DEPTH  ");
     out.line((PrintLine() << "STEP ." << U << eleven << formatPicture(d, "##0.00")).nextZone().nextZone()
              << ":STEPVALUE");
@@ -138,12 +152,14 @@ void WriteLAS3Header(AnsiTextFile& out, const WellSession& s, const LasExportOpt
         {"LONG .DEG", {}, ":LONGITUDE {F}"},
         {"GDAT .   ", {}, ":GEODETIC DATUM"},
     };
-    for (const auto& l : lines) out.line(std::string(l.prefix) + FormatLAS(l.value) + l.description);
+    for (const auto& l : lines)
+        out.line(std::string(l.prefix) + FormatLAS(l.value) + l.description);
     out.line("~CURVE INFORMATION");
     out.line("#MNEM.UNIT           APICODE             CURVE DESCRIPTION");
     out.line("#---------         -----------           ------------------");
     out.line("# Format of value in data section F=float, E=0.00E00, S=string");
-    out.line((PrintLine() << "DEPTH." << U).nextZone().nextZone().nextZone() << PadLAS3Description(": 1 DEPTH"));
+    out.line((PrintLine() << "DEPTH." << U).nextZone().nextZone().nextZone()
+             << PadLAS3Description(": 1 DEPTH"));
     int n = 2;
     for (const auto& c : exportedCurves(s, o.curves)) {
         out.line((PrintLine() << c.mnemonic << "." << c.units).nextZone().nextZone().nextZone()
@@ -160,59 +176,81 @@ void WriteLAS3Header(AnsiTextFile& out, const WellSession& s, const LasExportOpt
         {"ETXT.", " ENGINEERING TEXT         {S}"},
     };
     for (const auto& [mnemonic, description] : geology) {
-        out.line((PrintLine() << mnemonic).nextZone().nextZone().nextZone() << ": " << std::to_string(n) << description);
+        out.line((PrintLine() << mnemonic).nextZone().nextZone().nextZone()
+                 << ": " << std::to_string(n) << description);
         ++n;
     }
     out.line(" ");
     out.line("~ASCII");
 }
 
-Status WriteLAS3GeologyColumns(std::string& line, const Las3CodeTables& t, const std::filesystem::path& dataPath,
-                               const DepthRecord& r, int half) {
+Status WriteLAS3GeologyColumns(std::string& line, const Las3CodeTables& t,
+                               const std::filesystem::path& dataPath, const DepthRecord& r, int half) {
     const bool upper = half == 0;
     // LITHO
     int lith = upper ? r.LithUpper : r.LithLower;
-    if (lith >= static_cast<int>(t.lithology.size())) return outsideTable("Lithology", lith);
-    if (lith == 0) emptyColumn(line);
-    else column(line, t.lithology[static_cast<std::size_t>(lith)]);
+    if (lith >= static_cast<int>(t.lithology.size()))
+        return outsideTable("Lithology", lith);
+    if (lith == 0)
+        emptyColumn(line);
+    else
+        column(line, t.lithology[static_cast<std::size_t>(lith)]);
     // AC1 to AC3
     for (std::uint8_t a : upper ? r.SymbolsUpper : r.SymbolsLower) {
-        if (a >= t.accessory.size()) return outsideTable("Accessory", a);
-        if (a == 0) emptyColumn(line);
-        else column(line, t.accessory[a]);
+        if (a >= t.accessory.size())
+            return outsideTable("Accessory", a);
+        if (a == 0)
+            emptyColumn(line);
+        else
+            column(line, t.accessory[a]);
     }
     // GRNSZ
-    if (auto g = las3GrainSize(r.GrainSize)) column(line, *g);
-    else emptyColumn(line);
+    if (auto g = las3GrainSize(r.GrainSize))
+        column(line, *g);
+    else
+        emptyColumn(line);
     // RND, SRT, OS
     auto characterColumn = [&](int code, std::string_view letters) {
-        if (code == 0) emptyColumn(line);
-        else column(line, code <= static_cast<int>(letters.size()) ? letters.substr(code - 1, 1) : "");
+        if (code == 0)
+            emptyColumn(line);
+        else
+            column(line, code <= static_cast<int>(letters.size()) ? letters.substr(code - 1, 1) : "");
     };
     if (upper) {
         characterColumn(r.Roundness, "AaRr");
         characterColumn(r.Sorting, "WMP");
-        if (r.OilStain >= t.oilStain.size()) return outsideTable("Oil stain", r.OilStain);
-        if (r.OilStain == 0) emptyColumn(line);
-        else column(line, t.oilStain[r.OilStain]);
+        if (r.OilStain >= t.oilStain.size())
+            return outsideTable("Oil stain", r.OilStain);
+        if (r.OilStain == 0)
+            emptyColumn(line);
+        else
+            column(line, t.oilStain[r.OilStain]);
     } else {
-        for (int i = 0; i < 3; ++i) emptyColumn(line);
+        for (int i = 0; i < 3; ++i)
+            emptyColumn(line);
     }
     // PPOR
-    if (auto p = las3PercentPorosity(r.PercentPorosity)) column(line, *p);
-    else emptyColumn(line);
+    if (auto p = las3PercentPorosity(r.PercentPorosity))
+        column(line, *p);
+    else
+        emptyColumn(line);
     if (!upper) {
         // PORT, SNDR and LTXT empty; ETXT a quoted blank without a TAB.
-        for (int i = 0; i < 3; ++i) emptyColumn(line);
+        for (int i = 0; i < 3; ++i)
+            emptyColumn(line);
         line += "\" \"";
         return Status::success();
     }
     // PORT
-    if (r.PorosityType >= t.porosityType.size()) return outsideTable("Porosity type", r.PorosityType);
-    if (r.PorosityType == 0) emptyColumn(line);
-    else column(line, t.porosityType[r.PorosityType]);
+    if (r.PorosityType >= t.porosityType.size())
+        return outsideTable("Porosity type", r.PorosityType);
+    if (r.PorosityType == 0)
+        emptyColumn(line);
+    else
+        column(line, t.porosityType[r.PorosityType]);
     // SNDR
-    if (r.SneiderIndex >= t.rockIndex.size()) return outsideTable("Rock index", r.SneiderIndex);
+    if (r.SneiderIndex >= t.rockIndex.size())
+        return outsideTable("Rock index", r.SneiderIndex);
     column(line, t.rockIndex[r.SneiderIndex]);
     // LTXT
     if (r.LithoTextRecNo < 1) {
@@ -220,34 +258,41 @@ Status WriteLAS3GeologyColumns(std::string& line, const Las3CodeTables& t, const
     } else {
         std::string text;
         Status s = ReadLithologyDescription(dataPath, r.LithoTextRecNo, text);
-        if (!s) return s;
+        if (!s)
+            return s;
         column(line, text);
     }
     // ETXT
     std::string eng;
     Status s = ReadEngineeringTexts(dataPath, r, eng);
-    if (!s) return s;
+    if (!s)
+        return s;
     column(line, eng);
     return Status::success();
 }
 
 Status CreateLAS(const WellSession& s, const LasExportOptions& o) {
-    if (CleanText(s.dataPath.string()).empty()) return Status::success();
+    if (CleanText(s.dataPath.string()).empty())
+        return Status::success();
     const WellHeader& h = s.header;
     const int perRow = samplesPerRow(o.stepRow);
     const int rowsPerRecord = 10 / perRow;
     const float step = s.step;
     const float d = step / static_cast<float>(rowsPerRecord);
-    if (!(d > 0) && !(d < 0)) return Status::failure("The depth step of the well is 0");
+    if (!(d > 0) && !(d < 0))
+        return Status::failure("The depth step of the well is 0");
 
     AnsiTextFile out;
-    if (o.version == LasVersion::V2) WriteLAS2Header(out, s, o, d);
-    else WriteLAS3Header(out, s, o, d);
+    if (o.version == LasVersion::V2)
+        WriteLAS2Header(out, s, o, d);
+    else
+        WriteLAS3Header(out, s, o, d);
 
     const auto curves = exportedCurves(s, o.curves);
     std::vector<CurveBlocks> curveFiles;
     curveFiles.reserve(curves.size());
-    for (const auto& c : curves) curveFiles.emplace_back(c.file);
+    for (const auto& c : curves)
+        curveFiles.emplace_back(c.file);
     RecordBlocks records(s.dataPath);
     const Las3CodeTables tables = LoadLAS3CodeTables();
 
@@ -258,7 +303,8 @@ Status CreateLAS(const WellSession& s, const LasExportOptions& o) {
         const auto e = static_cast<std::int64_t>(static_cast<double>((depth - h.TopDepth) / step) + 0.018);
         DepthRecord record;
         Status st = records.get(e, record);
-        if (!st) return st;
+        if (!st)
+            return st;
         const double rounded = std::trunc(static_cast<double>(depth) * 100.0 + 0.5) / 100.0;
         line.clear();
         if (o.version == LasVersion::V2) {
@@ -278,10 +324,11 @@ Status CreateLAS(const WellSession& s, const LasExportOptions& o) {
             out.line(line);
         }
         offset += perRow;
-        if (offset > 9) offset = 0;
+        if (offset > 9)
+            offset = 0;
         depth += d;
     }
     return out.save(o.file);
 }
 
-}  // namespace zel
+} // namespace zel

@@ -16,9 +16,9 @@ enum class LasVersion { V2, V3 };
 
 struct LasExportOptions {
     LasVersion version = LasVersion::V2;
-    int stepRow = 0;               // Combo1 row: 10, 5, 2 or 1 samples per output row
-    std::filesystem::path file;    // relative paths resolve against the current directory
-    CurveTicks curves{};           // check boxes of the curve choice window
+    int stepRow = 0;            // Combo1 row: 10, 5, 2 or 1 samples per output row
+    std::filesystem::path file; // relative paths resolve against the current directory
+    CurveTicks curves{};        // check boxes of the curve choice window
 };
 
 // Samples aggregated into one output row for a Combo1 row; any other row counts as row 0.
@@ -28,11 +28,13 @@ int samplesPerRow(int stepRow);
 Status CreateLAS(const WellSession& session, const LasExportOptions& options);
 
 // The parts of the file, exposed for the tests of their layout.
-void WriteLAS2Header(AnsiTextFile& out, const WellSession& session, const LasExportOptions& options, float increment);
-void WriteLAS3Header(AnsiTextFile& out, const WellSession& session, const LasExportOptions& options, float increment);
+void WriteLAS2Header(AnsiTextFile& out, const WellSession& session, const LasExportOptions& options,
+                     float increment);
+void WriteLAS3Header(AnsiTextFile& out, const WellSession& session, const LasExportOptions& options,
+                     float increment);
 // Appends the thirteen geology columns of a half (0 upper, 1 lower) of a record. A code outside
 // its table ends the columns of the row there.
-Status WriteLAS3GeologyColumns(std::string& line, const Las3CodeTables& tables, const std::filesystem::path& dataPath,
-                               const DepthRecord& record, int half);
+Status WriteLAS3GeologyColumns(std::string& line, const Las3CodeTables& tables,
+                               const std::filesystem::path& dataPath, const DepthRecord& record, int half);
 
-}  // namespace zel
+} // namespace zel

@@ -18,19 +18,22 @@ PpdmTables makeTables() {
     const char* rock[39] = {"",  "F", "E", "J", "I", "S", "S", "S", "S", "S", "C", "C", "B",
                             "H", "H", "M", "M", "L", "L", "D", "D", "R", "A", "A", "G", "T",
                             "Q", "Q", "X", "X", "V", "V", " ", " ", " ", "C", "S", "S", "C"};
-    for (int i = 0; i < 39; ++i) t.rockLetter[static_cast<std::size_t>(i)] = rock[i];
+    for (int i = 0; i < 39; ++i)
+        t.rockLetter[static_cast<std::size_t>(i)] = rock[i];
     const std::pair<int, const char*> components[] = {
-        {1, "AY1"},   {2, "AG1"},   {3, "AR1"},   {4, "BY2"},   {5, "I1"},    {7, "LY1"},   {9, "HY1"},
-        {10, "HY1"},  {11, "HY1"},  {12, "DY1"},  {13, "FG1"},  {14, "NF1"},  {16, "GL1"},  {17, "GY1"},
-        {18, "QC1"},  {19, "KY1"},  {20, "QC1"},  {22, "P1"},   {23, "PR1"},  {24, "TC1"},  {26, "JY1"},
-        {27, "$A1"},  {28, "SL1"},  {29, "IY1"},  {30, "VY1"},  {31, "PB1"},  {32, "PC1"},  {33, "RY1"},
-        {34, "M1"},   {51, "AS2"},  {52, "DS2"},  {53, "GS2"},  {54, "LS2"},  {55, "MY1"},  {56, "MY1"},
-        {57, "IS2"},  {58, "JS2"},  {59, "RS2"},  {101, "%A1"}, {102, "S1"},  {103, "%B1"}, {104, "B1"},
-        {105, "%Y1"}, {106, "%R1"}, {107, "%C1"}, {108, "*1"},  {109, "21"},  {110, "%F1"}, {111, "F1"},
-        {112, "G1"},  {113, "%I1"}, {114, "%L1"}, {115, "$L1"}, {116, "R1"},  {117, "P1"},  {118, "%P1"},
-        {119, "%K1"}, {120, "Q1"},  {121, "A1"},  {123, "%S1"}, {124, "@1"},  {126, "$A1"}, {127, "K1"}};
-    for (auto& [code, text] : components) t.component[static_cast<std::size_t>(code)] = text;
-    for (int code : {102, 104, 108, 109, 111, 112, 116, 120, 121, 124}) t.fossil[static_cast<std::size_t>(code)] = true;
+        {1, "AY1"},   {2, "AG1"},   {3, "AR1"},   {4, "BY2"},   {5, "I1"},   {7, "LY1"},   {9, "HY1"},
+        {10, "HY1"},  {11, "HY1"},  {12, "DY1"},  {13, "FG1"},  {14, "NF1"}, {16, "GL1"},  {17, "GY1"},
+        {18, "QC1"},  {19, "KY1"},  {20, "QC1"},  {22, "P1"},   {23, "PR1"}, {24, "TC1"},  {26, "JY1"},
+        {27, "$A1"},  {28, "SL1"},  {29, "IY1"},  {30, "VY1"},  {31, "PB1"}, {32, "PC1"},  {33, "RY1"},
+        {34, "M1"},   {51, "AS2"},  {52, "DS2"},  {53, "GS2"},  {54, "LS2"}, {55, "MY1"},  {56, "MY1"},
+        {57, "IS2"},  {58, "JS2"},  {59, "RS2"},  {101, "%A1"}, {102, "S1"}, {103, "%B1"}, {104, "B1"},
+        {105, "%Y1"}, {106, "%R1"}, {107, "%C1"}, {108, "*1"},  {109, "21"}, {110, "%F1"}, {111, "F1"},
+        {112, "G1"},  {113, "%I1"}, {114, "%L1"}, {115, "$L1"}, {116, "R1"}, {117, "P1"},  {118, "%P1"},
+        {119, "%K1"}, {120, "Q1"},  {121, "A1"},  {123, "%S1"}, {124, "@1"}, {126, "$A1"}, {127, "K1"}};
+    for (auto& [code, text] : components)
+        t.component[static_cast<std::size_t>(code)] = text;
+    for (int code : {102, 104, 108, 109, 111, 112, 116, 120, 121, 124})
+        t.fossil[static_cast<std::size_t>(code)] = true;
     return t;
 }
 
@@ -38,11 +41,14 @@ std::string uwiColumn(std::string_view uwi20) {
     std::string c(uwi20.substr(0, 20));
     c.resize(20, ' ');
     for (char& ch : c)
-        if (ch == '\0') ch = ' ';  // a field never written holds zero bytes
+        if (ch == '\0')
+            ch = ' '; // a field never written holds zero bytes
     return c + std::string(10, ' ');
 }
 
-std::string depthText(float d) { return formatPicture(d, "#####.00"); }
+std::string depthText(float d) {
+    return formatPicture(d, "#####.00");
+}
 
 struct CodeError {
     std::string message;
@@ -63,8 +69,10 @@ const std::string& componentOf(int code) {
 }
 
 std::string tableCode(int code, const char* const* table, int size, const char* what) {
-    if (code == 0) return {};
-    if (code < 0 || code > size) throw CodeError{std::string(what) + " code " + std::to_string(code) + " is unknown"};
+    if (code == 0)
+        return {};
+    if (code < 0 || code > size)
+        throw CodeError{std::string(what) + " code " + std::to_string(code) + " is unknown"};
     return table[code - 1];
 }
 
@@ -75,15 +83,19 @@ struct Run {
     double percent = 0;
 };
 
-}  // namespace
+} // namespace
 
 const PpdmTables& ppdmTables() {
     static const PpdmTables t = makeTables();
     return t;
 }
 
-std::string ppdmRoundness(int code) { return code >= 1 && code <= 4 ? std::string(1, "1234"[code - 1]) : ""; }
-std::string ppdmSorting(int code) { return code >= 1 && code <= 3 ? std::string(1, "WMP"[code - 1]) : ""; }
+std::string ppdmRoundness(int code) {
+    return code >= 1 && code <= 4 ? std::string(1, "1234"[code - 1]) : "";
+}
+std::string ppdmSorting(int code) {
+    return code >= 1 && code <= 3 ? std::string(1, "WMP"[code - 1]) : "";
+}
 std::string ppdmOilStain(int code) {
     static const char* const t[] = {"D", "Q", "M", "G"};
     return tableCode(code, t, 4, "Oil stain");
@@ -93,47 +105,66 @@ std::string ppdmPorosityType(int code) {
     return tableCode(code, t, 9, "Porosity type");
 }
 std::string ppdmPorosity(int v) {
-    if (v >= 16 && v <= 31) return "8";
-    if (v >= 8 && v <= 15) return "7";
-    if (v >= 4 && v <= 7) return "4";
-    if (v >= 2 && v <= 3) return "2";
-    if (v == 1) return "1";
+    if (v >= 16 && v <= 31)
+        return "8";
+    if (v >= 8 && v <= 15)
+        return "7";
+    if (v >= 4 && v <= 7)
+        return "4";
+    if (v >= 2 && v <= 3)
+        return "2";
+    if (v == 1)
+        return "1";
     return {};
 }
 std::string ppdmGrainSize(int v) {
-    if (v >= 32 && v <= 63) return "C";
-    if (v >= 16 && v <= 31) return "9";
-    if (v >= 8 && v <= 15) return "8";
-    if (v >= 4 && v <= 7) return "6";
-    if (v >= 2 && v <= 3) return "4";
-    if (v == 1) return "2";
+    if (v >= 32 && v <= 63)
+        return "C";
+    if (v >= 16 && v <= 31)
+        return "9";
+    if (v >= 8 && v <= 15)
+        return "8";
+    if (v >= 4 && v <= 7)
+        return "6";
+    if (v >= 2 && v <= 3)
+        return "4";
+    if (v == 1)
+        return "2";
     return {};
 }
 
 double componentWeight(const std::string& component) {
-    if (component.empty()) return 0;
+    if (component.empty())
+        return 0;
     char last = component.back();
     return last >= '0' && last <= '9' ? 12.5 * (last - '0') : 0;
 }
 
 Status clsExportPPDM::ExportWell(const std::string& dataPath) {
-    if (CleanText(UWI).empty()) return Status::success();
+    if (CleanText(UWI).empty())
+        return Status::success();
     auto base = exportBasePath(dataPath);
-    if (!base) return Status::success();
+    if (!base)
+        return Status::success();
     WellHeader header;
-    if (!readExportHeader(*base + ".hdr", header)) return Status::success();
+    if (!readExportHeader(*base + ".hdr", header))
+        return Status::success();
     std::string wellData = *base + ".Well";
     // The data file is named ".well"; accept the spelling on disk.
-    if (!fileio::exists(wellData) && fileio::exists(*base + ".well")) wellData = *base + ".well";
+    if (!fileio::exists(wellData) && fileio::exists(*base + ".well"))
+        wellData = *base + ".well";
     Status s = writeFileSet(header, wellData, StepForUnits(header, wellData));
-    if (!s) return s;
+    if (!s)
+        return s;
     for (int n = 1; n <= 15; ++n) {
         WellHeader core;
-        if (!readExportHeader(*base + ".hdrc" + std::to_string(n), core)) continue;
+        if (!readExportHeader(*base + ".hdrc" + std::to_string(n), core))
+            continue;
         core.Uwi.set(UWI);
         std::string coreData = *base + ".core" + std::to_string(n);
         s = writeFileSet(core, coreData, StepForUnits(core, coreData));
-        if (!s) return s;
+        if (!s)
+            return s;
     }
     return Status::success();
 }
@@ -146,7 +177,8 @@ Status clsExportPPDM::writeFileSet(const WellHeader& h, const std::string& dataP
     AnsiTextFile interval;
     interval.line("UWI-----------------          -----TOP ----BASE");
     interval.line(uwi + depthText(h.TopDepth) + " " + depthText(h.BottomDepth));
-    if (Status s = interval.save(file("interval.txt")); !s) return s;
+    if (Status s = interval.save(file("interval.txt")); !s)
+        return s;
 
     // Every record of the range, read one after the other from the first.
     std::vector<std::pair<float, DepthRecord>> records;
@@ -155,7 +187,8 @@ Status clsExportPPDM::writeFileSet(const WellHeader& h, const std::string& dataP
         std::int64_t r = 0;
         for (float d = h.TopDepth; step > 0 && d <= h.BottomDepth; d += step, ++r) {
             DepthRecord rec;
-            if (Status s = blocks.get(r, rec); !s) return s;
+            if (Status s = blocks.get(r, rec); !s)
+                return s;
             records.emplace_back(d, rec);
         }
     }
@@ -164,7 +197,7 @@ Status clsExportPPDM::writeFileSet(const WellHeader& h, const std::string& dataP
     AnsiTextFile fossil, rockCom;
     fossil.line("UWI------------------        -----TOP RT FO PCT");
     rockCom.line("UWI------------------       -----TOP RT CO PCT");
-    std::vector<std::pair<std::string, std::string>> rockRuns;  // top and rock letter of each rock_com line
+    std::vector<std::pair<std::string, std::string>> rockRuns; // top and rock letter of each rock_com line
     try {
         std::array<double, 201> current{};
         std::array<Run, 201> runs{};
@@ -174,7 +207,8 @@ Status clsExportPPDM::writeFileSet(const WellHeader& h, const std::string& dataP
                 const int lith = half == 0 ? rec.LithUpper : rec.LithLower;
                 if (symbols[0] != 0 || symbols[1] != 0 || symbols[2] != 0) {
                     current.fill(0);
-                    for (std::uint8_t code : symbols) current[code < 201 ? code : 0] += componentWeight(componentOf(code));
+                    for (std::uint8_t code : symbols)
+                        current[code < 201 ? code : 0] += componentWeight(componentOf(code));
                 }
                 const float halfTop = d + static_cast<float>(half) * step / 2;
                 for (int code = 1; code <= 200; ++code) {
@@ -207,8 +241,10 @@ Status clsExportPPDM::writeFileSet(const WellHeader& h, const std::string& dataP
     } catch (const CodeError&) {
         // The group stops here; the lines written so far stay.
     }
-    if (Status s = fossil.save(file("fossil.txt")); !s) return s;
-    if (Status s = rockCom.save(file("rock_com.txt")); !s) return s;
+    if (Status s = fossil.save(file("fossil.txt")); !s)
+        return s;
+    if (Status s = rockCom.save(file("rock_com.txt")); !s)
+        return s;
 
     // Half-step lines. A code outside its table ends that half; its lines are not written.
     AnsiTextFile grain, major, sub;
@@ -220,13 +256,15 @@ Status clsExportPPDM::writeFileSet(const WellHeader& h, const std::string& dataP
         for (int half = 0; half < 2; ++half) {
             const float top = d + static_cast<float>(half) * step / 2;
             const float base = d + static_cast<float>(half + 1) * step / 2;
-            if (top > h.BottomDepth || base > h.BottomDepth) continue;
+            if (top > h.BottomDepth || base > h.BottomDepth)
+                continue;
             try {
                 sub.line(uwi + depthText(top) + "   " + depthText(base));
                 const std::string letter = rockLetter(half == 0 ? rec.LithUpper : rec.LithLower);
                 major.line(uwi + depthText(top) + " " + letter + "  " + code(ppdmRoundness(rec.Roundness)) +
                            code(ppdmSorting(rec.Sorting)) + code(ppdmOilStain(rec.OilStain)) +
-                           code(ppdmPorosity(rec.PercentPorosity)) + code(ppdmPorosityType(rec.PorosityType)));
+                           code(ppdmPorosity(rec.PercentPorosity)) +
+                           code(ppdmPorosityType(rec.PorosityType)));
                 if (std::string gs = ppdmGrainSize(rec.GrainSize); !gs.empty())
                     grain.line(uwi + depthText(top) + " " + letter + "  " + gs);
             } catch (const CodeError&) {
@@ -234,9 +272,12 @@ Status clsExportPPDM::writeFileSet(const WellHeader& h, const std::string& dataP
             }
         }
     }
-    if (Status s = grain.save(file("grain_si.txt")); !s) return s;
-    if (Status s = major.save(file("major_ro.txt")); !s) return s;
-    if (Status s = sub.save(file("sub_inte.txt")); !s) return s;
+    if (Status s = grain.save(file("grain_si.txt")); !s)
+        return s;
+    if (Status s = major.save(file("major_ro.txt")); !s)
+        return s;
+    if (Status s = sub.save(file("sub_inte.txt")); !s)
+        return s;
 
     // Rock-type intervals from the rock_com lines: a line each time the rock letter changes.
     AnsiTextFile convert;
@@ -249,9 +290,10 @@ Status clsExportPPDM::writeFileSet(const WellHeader& h, const std::string& dataP
             }
         }
         const auto& last = rockRuns.back();
-        if (last.first != group.first) convert.line(group.first + " " + last.first + "  " + last.second);
+        if (last.first != group.first)
+            convert.line(group.first + " " + last.first + "  " + last.second);
     }
     return convert.save(file("rock_com_convert.txt"));
 }
 
-}  // namespace zel
+} // namespace zel

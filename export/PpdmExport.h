@@ -13,25 +13,25 @@ namespace zel {
 
 // The conversion tables of the PPDM and Geolog ASCII exports.
 struct PpdmTables {
-    std::array<std::string, 39> rockLetter;   // lithology 0..38
-    std::array<std::string, 201> component;   // accessory (symbol byte) 0..200, e.g. "GL1"
-    std::array<bool, 201> fossil{};           // components written to fossil.txt
+    std::array<std::string, 39> rockLetter; // lithology 0..38
+    std::array<std::string, 201> component; // accessory (symbol byte) 0..200, e.g. "GL1"
+    std::array<bool, 201> fossil{};         // components written to fossil.txt
 };
 const PpdmTables& ppdmTables();
 
 // Codes of a depth record's properties; empty when the record has none.
-std::string ppdmRoundness(int code);        // "1".."4"
-std::string ppdmSorting(int code);          // "W", "M", "P"
-std::string ppdmOilStain(int code);         // "D", "Q", "M", "G"
-std::string ppdmPorosity(int flags);        // "8", "7", "4", "2", "1"
-std::string ppdmPorosityType(int code);     // "X" .. "H"
-std::string ppdmGrainSize(int flags);       // "C", "9", "8", "6", "4", "2"
+std::string ppdmRoundness(int code);    // "1".."4"
+std::string ppdmSorting(int code);      // "W", "M", "P"
+std::string ppdmOilStain(int code);     // "D", "Q", "M", "G"
+std::string ppdmPorosity(int flags);    // "8", "7", "4", "2", "1"
+std::string ppdmPorosityType(int code); // "X" .. "H"
+std::string ppdmGrainSize(int flags);   // "C", "9", "8", "6", "4", "2"
 
 // Percentage weight of a component code: 12.5 times its last digit.
 double componentWeight(const std::string& component);
 
 class clsExportPPDM {
-public:
+  public:
     std::string UWI;             // the header's Uwi as stored (20 characters)
     std::filesystem::path Drive; // destination folder
 
@@ -40,8 +40,8 @@ public:
     // a core, or the header file is missing. A failure is a file that cannot be written.
     Status ExportWell(const std::string& dataPath);
 
-private:
+  private:
     Status writeFileSet(const WellHeader& header, const std::string& dataPath, float step);
 };
 
-}  // namespace zel
+} // namespace zel

@@ -41,7 +41,7 @@ float roundToCents(float value);
 // print zone (columns 1, 15, 29, ...). An item that ends exactly on a zone start is followed by a
 // whole empty zone, as the cursor is then already in that zone.
 class PrintLine {
-public:
+  public:
     static constexpr std::size_t kZoneWidth = 14;
     PrintLine& operator<<(std::string_view item) {
         text_.append(item);
@@ -50,14 +50,14 @@ public:
     PrintLine& nextZone();
     const std::string& str() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 
 // An output text file built in memory and written in one piece: every line ends with CR LF.
 // Texts are passed as ANSI (Windows-1252) bytes, as they come from the records.
 class AnsiTextFile {
-public:
+  public:
     void line(std::string_view text) {
         data_.append(text);
         data_.append("\r\n");
@@ -70,8 +70,8 @@ public:
     // Replaces the file with the lines written so far.
     Status save(const std::filesystem::path& path) const;
 
-private:
+  private:
     std::string data_;
 };
 
-}  // namespace zel
+} // namespace zel

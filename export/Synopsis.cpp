@@ -21,7 +21,6 @@ template <std::size_t N> std::string clean(const FixedText<N>& t) {
     return CleanText(t.rawView());
 }
 
-
 class Lines {
   public:
     void line(const std::string& s) { text += s + "\r\n"; }

@@ -2,7 +2,7 @@
 // the rounding and sample-position rules that every import shares.
 #pragma once
 
-#include "wellstore/TextHelpers.h"  // leadingNumber
+#include "wellstore/TextHelpers.h" // leadingNumber
 
 #include <cstdint>
 #include <string_view>
@@ -12,7 +12,6 @@ namespace zel {
 
 // The whole field is one decimal number (sign, digits, point, exponent); no blanks, no "inf"/"nan".
 bool parseNumber(std::string_view field, double& out);
-
 
 // The numeric values of a column-file line: every run of characters from "+-.0123456789" is one
 // value and any other character separates values, so "12-05-2004" is one value. A run holding a

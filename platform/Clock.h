@@ -10,13 +10,13 @@ struct DateTime {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual DateTime now() const = 0;
 };
 
 class SystemClock : public Clock {
-public:
+  public:
     DateTime now() const override {
         std::time_t t = std::time(nullptr);
         std::tm tm{};
@@ -25,4 +25,4 @@ public:
     }
 };
 
-}  // namespace zel
+} // namespace zel

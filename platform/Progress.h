@@ -7,9 +7,9 @@
 namespace zel {
 
 class ProgressSink {
-public:
+  public:
     virtual ~ProgressSink() = default;
-    virtual void busy(bool on) = 0;                  // hourglass pointer
+    virtual void busy(bool on) = 0; // hourglass pointer
     virtual void progress(long value, long maximum) = 0;
     virtual void status(const std::string& text) = 0;
     // Lets the window repaint during long work; true when the user asked to stop.
@@ -18,14 +18,20 @@ public:
 
 // Shows the hourglass for the lifetime of the object; a null sink is allowed.
 class BusyScope {
-public:
-    explicit BusyScope(ProgressSink* sink) : sink_(sink) { if (sink_) sink_->busy(true); }
-    ~BusyScope() { if (sink_) sink_->busy(false); }
+  public:
+    explicit BusyScope(ProgressSink* sink) : sink_(sink) {
+        if (sink_)
+            sink_->busy(true);
+    }
+    ~BusyScope() {
+        if (sink_)
+            sink_->busy(false);
+    }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
-private:
+  private:
     ProgressSink* sink_;
 };
 
-}  // namespace zel
+} // namespace zel

@@ -7,7 +7,7 @@
 namespace zel {
 
 class Status {
-public:
+  public:
     Status() = default;
     static Status success() { return Status(); }
     static Status failure(std::string message) {
@@ -20,9 +20,9 @@ public:
     explicit operator bool() const { return ok_; }
     const std::string& message() const { return message_; }
 
-private:
+  private:
     bool ok_ = true;
     std::string message_;
 };
 
-}  // namespace zel
+} // namespace zel

@@ -12,10 +12,11 @@ enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
 class UserGateway {
-public:
+  public:
     virtual ~UserGateway() = default;
     // A message with an OK button.
-    virtual void message(const std::string& text, Icon icon = Icon::None, const std::string& caption = {}) = 0;
+    virtual void message(const std::string& text, Icon icon = Icon::None,
+                         const std::string& caption = {}) = 0;
     // A question; returns the button pressed.
     virtual Answer ask(const std::string& text, Buttons buttons = Buttons::YesNo, Icon icon = Icon::Question,
                        const std::string& caption = {}) = 0;
@@ -24,4 +25,4 @@ public:
                                              const std::string& initial = {}) = 0;
 };
 
-}  // namespace zel
+} // namespace zel

@@ -13,4 +13,4 @@ std::string chooserPath(std::string_view path);
 // The drive (mount point) of a path among the given ones: the longest that contains it.
 std::string driveOf(std::string_view path, const std::vector<std::string>& drives);
 
-}  // namespace zel
+} // namespace zel

@@ -12,7 +12,8 @@ namespace zel {
 
 LogView::Size LogView::resize(int width, int height) {
     height = std::min(height, kMaxHeight);
-    int n = std::max(1, static_cast<int>(std::lround(static_cast<double>(width - kWidthExtra) / kStepPixels)));
+    int n =
+        std::max(1, static_cast<int>(std::lround(static_cast<double>(width - kWidthExtra) / kStepPixels)));
     if (!session_.isOpen()) {
         visible_ = n;
         window_.resize(n + RecordWindow::kLookBack);
@@ -20,13 +21,15 @@ LogView::Size LogView::resize(int width, int height) {
     }
     commit();
     std::int64_t m = session_.stepSpan();
-    if (m < n) n = static_cast<int>(std::max<std::int64_t>(m, 1));
+    if (m < n)
+        n = static_cast<int>(std::max<std::int64_t>(m, 1));
     visible_ = n;
     scrollMax_ = std::max<std::int64_t>(0, m - n);
     window_.resize(n + RecordWindow::kLookBack);
     scroll_ = std::min(scroll_, scrollMax_);
     window_.read(session_.dataPath, scroll_);
-    if (onReloaded) onReloaded();
+    if (onReloaded)
+        onReloaded();
     return {kStepPixels * n + kWidthExtra, height};
 }
 
@@ -36,12 +39,14 @@ void LogView::scrollTo(std::int64_t v) {
         return;
     }
     scroll_ = std::clamp<std::int64_t>(v, 0, std::max<std::int64_t>(0, scrollMax_));
-    window_.reload(session_.dataPath, scroll_);  // file errors are absorbed: the window keeps what was read
-    if (onReloaded) onReloaded();
+    window_.reload(session_.dataPath, scroll_); // file errors are absorbed: the window keeps what was read
+    if (onReloaded)
+        onReloaded();
 }
 
 void LogView::commit() {
-    if (session_.isOpen()) window_.writeBack(session_.dataPath);
+    if (session_.isOpen())
+        window_.writeBack(session_.dataPath);
 }
 
 void LogView::setScrollMaximumForWell() {
@@ -57,7 +62,7 @@ bool LogView::OpenOldFile(const WellPaths& paths, LogKind kind, ProgressSink* pr
     Status s = loadWellFiles(next);
     if (!s) {
         gateway_.message(s.message());
-        return false;  // the previous well stays open
+        return false; // the previous well stays open
     }
     commit();
     session_ = std::move(next);
@@ -72,8 +77,10 @@ bool LogView::OpenOldFile(const WellPaths& paths, LogKind kind, ProgressSink* pr
     }
     scroll_ = initialScrollValue(session_, deepest, scrollMax_);
     window_.read(session_.dataPath, scroll_);
-    if (onOpened) onOpened();
-    if (onReloaded) onReloaded();
+    if (onOpened)
+        onOpened();
+    if (onReloaded)
+        onReloaded();
     return true;
 }
 
@@ -83,8 +90,10 @@ void LogView::adoptWell(WellSession session, std::int64_t v) {
     setScrollMaximumForWell();
     scroll_ = std::clamp<std::int64_t>(v, 0, scrollMax_);
     window_.read(session_.dataPath, scroll_);
-    if (onOpened) onOpened();
-    if (onReloaded) onReloaded();
+    if (onOpened)
+        onOpened();
+    if (onReloaded)
+        onReloaded();
 }
 
 bool LogView::openDirectory(const std::filesystem::path& dir, ProgressSink* progress) {
@@ -99,19 +108,23 @@ std::string LogView::dragDepthText(std::int64_t v) const {
 }
 
 std::optional<Depths> LogView::GetDepths(int x, int y) const {
-    if (!session_.isOpen()) return std::nullopt;
+    if (!session_.isOpen())
+        return std::nullopt;
     std::int64_t k = scroll_ + x / kStepPixels;
     auto tvdPath = session_.file(".TVD");
-    if (!fileio::exists(tvdPath)) return std::nullopt;
+    if (!fileio::exists(tvdPath))
+        return std::nullopt;
     Depths d;
     std::vector<float> samples;
     if (readCurveSamples(tvdPath, 10 * k + 1, 10, samples)) {
         float mx = -1;
-        for (float f : samples) mx = std::max(mx, f);
+        for (float f : samples)
+            mx = std::max(mx, f);
         d.fileTvd = mx;
     }
     int slot = session_.slotOf(".TVD");
-    if (slot == 0) return std::nullopt;
+    if (slot == 0)
+        return std::nullopt;
     d.depth = session_.header.TopDepth + static_cast<double>(k) * session_.step;
     double low = -1, high = -1;
     for (int i = 1; i <= 10; ++i) {
@@ -124,13 +137,15 @@ std::optional<Depths> LogView::GetDepths(int x, int y) const {
             high = std::atof(range.substr(dash + 1).c_str());
         }
     }
-    if (y >= 180 && y <= 480) d.pointerTvd = low - (low - high) / 300.0 * (480 - y);
+    if (y >= 180 && y <= 480)
+        d.pointerTvd = low - (low - high) / 300.0 * (480 - y);
     d.scale = low == high ? -1 : std::fabs(300.0 / (low - high));
     return d;
 }
 
 void LogView::shutdown() {
-    if (session_.isOpen()) window_.reload(session_.dataPath, scroll_);
+    if (session_.isOpen())
+        window_.reload(session_.dataPath, scroll_);
 }
 
-}  // namespace zel
+} // namespace zel

@@ -15,16 +15,16 @@
 namespace zel {
 
 struct Depths {
-    double depth = 0;         // depth of the step under the pointer
-    double fileTvd = -1;      // the step's true vertical depth from the ".TVD" file
-    double pointerTvd = -1;   // true vertical depth at the pointer's height; -1 outside the track
-    double scale = -1;        // pixels per unit of true vertical depth; -1 when the range is empty
+    double depth = 0;       // depth of the step under the pointer
+    double fileTvd = -1;    // the step's true vertical depth from the ".TVD" file
+    double pointerTvd = -1; // true vertical depth at the pointer's height; -1 outside the track
+    double scale = -1;      // pixels per unit of true vertical depth; -1 when the range is empty
 };
 
 class LogView {
-public:
+  public:
     static constexpr int kStepPixels = 15;
-    static constexpr int kWidthExtra = 37;   // window width = 15 n + 37
+    static constexpr int kWidthExtra = 37; // window width = 15 n + 37
     static constexpr int kMaxHeight = 700;
     static constexpr int kDefaultScrollMaximum = 1000;
 
@@ -40,7 +40,9 @@ public:
     int visibleSteps() const { return visible_; }
 
     // Window size rules: returns the size the window must take for a requested size.
-    struct Size { int width, height; };
+    struct Size {
+        int width, height;
+    };
     Size resize(int width, int height);
 
     // Reload of the record window at scroll value v (the horizontal scroll handler): writes the
@@ -78,7 +80,7 @@ public:
     // back first: callers that rewrite the data file commit or forget the window before they start.
     void adoptWell(WellSession session, std::int64_t v = 0);
 
-private:
+  private:
     void setScrollMaximumForWell();
 
     UserGateway& gateway_;
@@ -89,4 +91,4 @@ private:
     int visible_ = (800 - kWidthExtra + kStepPixels / 2) / kStepPixels;
 };
 
-}  // namespace zel
+} // namespace zel

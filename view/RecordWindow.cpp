@@ -11,21 +11,25 @@ namespace {
 
 // Answers whether text record m is in use, keeping its file open for one window check.
 class InUseProbe {
-public:
+  public:
     InUseProbe(const std::filesystem::path& file, TextFile kind)
         : count_(textRecordCount(file, kind)), recordSize_(textRecordSize(kind)) {
-        if (count_ > 0) file_.reset(std::fopen(file.c_str(), "rb"));
+        if (count_ > 0)
+            file_.reset(std::fopen(file.c_str(), "rb"));
     }
     bool valid(std::int64_t m) {
-        if (m < 1 || m > count_ || !file_) return false;
-        std::uint8_t b[2] = {0, 0};
-        if (fseeko(file_.get(), static_cast<off_t>((m - 1) * static_cast<std::int64_t>(recordSize_)), SEEK_SET) != 0)
+        if (m < 1 || m > count_ || !file_)
             return false;
-        if (std::fread(b, 1, 2, file_.get()) != 2) return false;  // past the end: a blank record, not in use
+        std::uint8_t b[2] = {0, 0};
+        if (fseeko(file_.get(), static_cast<off_t>((m - 1) * static_cast<std::int64_t>(recordSize_)),
+                   SEEK_SET) != 0)
+            return false;
+        if (std::fread(b, 1, 2, file_.get()) != 2)
+            return false; // past the end: a blank record, not in use
         return getI16(b) != 0;
     }
 
-private:
+  private:
     struct Closer {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
@@ -34,20 +38,25 @@ private:
     std::unique_ptr<std::FILE, Closer> file_;
 };
 
-bool badSymbol(std::uint8_t s) { return (s >= 35 && s <= 50) || s == 60 || (s >= 65 && s <= 100) || s > 127; }
+bool badSymbol(std::uint8_t s) {
+    return (s >= 35 && s <= 50) || s == 60 || (s >= 65 && s <= 100) || s > 127;
+}
 
-}  // namespace
+} // namespace
 
 Status RecordWindow::writeBack(const std::filesystem::path& dataPath) const {
-    if (newPosition_ <= 0) return Status::success();
-    return writeDepthRecords(dataPath, (newPosition_ - 1) / static_cast<std::int64_t>(DepthRecord::kSize) + 1, records_);
+    if (newPosition_ <= 0)
+        return Status::success();
+    return writeDepthRecords(dataPath, (newPosition_ - 1) / static_cast<std::int64_t>(DepthRecord::kSize) + 1,
+                             records_);
 }
 
 Status RecordWindow::read(const std::filesystem::path& dataPath, std::int64_t v) {
     newPosition_ = positionFor(v);
     std::vector<DepthRecord> fresh;
-    Status s = readDepthRecords(dataPath, (newPosition_ - 1) / static_cast<std::int64_t>(DepthRecord::kSize) + 1,
-                                records_.size(), fresh);
+    Status s =
+        readDepthRecords(dataPath, (newPosition_ - 1) / static_cast<std::int64_t>(DepthRecord::kSize) + 1,
+                         records_.size(), fresh);
     records_ = std::move(fresh);
     check(dataPath);
     return s;
@@ -68,20 +77,36 @@ void RecordWindow::check(const std::filesystem::path& dataPath) {
     InUseProbe litho(lithoFile_, TextFile::Litho);
     InUseProbe eng(engFile_, TextFile::Eng);
     for (auto& r : records_) {
-        if (r.LithUpper > 38) r.LithUpper = 34;
-        if (r.LithLower > 38) r.LithLower = 34;
-        for (auto& s : r.SymbolsUpper) if (badSymbol(s)) s = 0;
-        for (auto& s : r.SymbolsLower) if (badSymbol(s)) s = 0;
-        if (r.LithoTextRecNo != 0 && !litho.valid(r.LithoTextRecNo)) r.LithoTextRecNo = 0;
-        for (auto& e : r.EngTextRecNo) if (e != 0 && !eng.valid(e)) e = 0;
-        if (r.PercentPorosity > 31) r.PercentPorosity = 0;
-        if (r.GrainSize > 63) r.GrainSize = 0;
-        if (r.SneiderIndex > 10) r.SneiderIndex = 0;
-        if (r.OilStain > 4) r.OilStain = 0;
-        if (r.PorosityType > 9) r.PorosityType = 0;
-        if (r.Roundness > 4) r.Roundness = 0;
-        if (r.Sorting > 3) r.Sorting = 0;
+        if (r.LithUpper > 38)
+            r.LithUpper = 34;
+        if (r.LithLower > 38)
+            r.LithLower = 34;
+        for (auto& s : r.SymbolsUpper)
+            if (badSymbol(s))
+                s = 0;
+        for (auto& s : r.SymbolsLower)
+            if (badSymbol(s))
+                s = 0;
+        if (r.LithoTextRecNo != 0 && !litho.valid(r.LithoTextRecNo))
+            r.LithoTextRecNo = 0;
+        for (auto& e : r.EngTextRecNo)
+            if (e != 0 && !eng.valid(e))
+                e = 0;
+        if (r.PercentPorosity > 31)
+            r.PercentPorosity = 0;
+        if (r.GrainSize > 63)
+            r.GrainSize = 0;
+        if (r.SneiderIndex > 10)
+            r.SneiderIndex = 0;
+        if (r.OilStain > 4)
+            r.OilStain = 0;
+        if (r.PorosityType > 9)
+            r.PorosityType = 0;
+        if (r.Roundness > 4)
+            r.Roundness = 0;
+        if (r.Sorting > 3)
+            r.Sorting = 0;
     }
 }
 
-}  // namespace zel
+} // namespace zel

@@ -12,7 +12,7 @@
 namespace zel {
 
 class RecordWindow {
-public:
+  public:
     static constexpr int kLookBack = 11;
 
     RecordWindow() { resize(62); }
@@ -32,7 +32,8 @@ public:
 
     // 1-based byte position the window was read from; 0 when nothing must be written back.
     std::int64_t newPosition() const { return newPosition_; }
-    // Operations that rewrite the data file themselves clear it so the stale window is not written over their work.
+    // Operations that rewrite the data file themselves clear it so the stale window is not written over their
+    // work.
     void forgetPosition() { newPosition_ = 0; }
 
     // Writes the window back (when it has a position), then reads it at scroll value v and checks
@@ -46,11 +47,11 @@ public:
     // Corrects codes out of range and text links to missing or free records, in memory only.
     void check(const std::filesystem::path& dataPath);
 
-private:
+  private:
     std::vector<DepthRecord> records_;
     std::int64_t newPosition_ = 0;
     // The text files of the well last checked, so scrolling does not search the directory.
     std::filesystem::path checkedData_, lithoFile_, engFile_;
 };
 
-}  // namespace zel
+} // namespace zel

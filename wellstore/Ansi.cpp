@@ -30,13 +30,15 @@ void appendUtf8(std::string& out, char32_t c) {
 }
 
 char toAnsi(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
     for (int i = 0; i < 32; ++i)
-        if (kHigh[i] == c) return static_cast<char>(0x80 + i);
+        if (kHigh[i] == c)
+            return static_cast<char>(0x80 + i);
     return '?';
 }
 
-}  // namespace
+} // namespace
 
 std::string toUtf8(std::string_view ansi) {
     std::string out;
@@ -64,11 +66,12 @@ std::string fromUtf8(std::string_view s) {
         char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
         for (int k = 1; valid && k < len; ++k) {
             auto cb = static_cast<std::uint8_t>(s[i + k]);
-            if ((cb & 0xC0) != 0x80) valid = false;
+            if ((cb & 0xC0) != 0x80)
+                valid = false;
             c = (c << 6) | (cb & 0x3F);
         }
         if (!valid) {
-            out += s[i];  // not UTF-8: keep the byte as ANSI
+            out += s[i]; // not UTF-8: keep the byte as ANSI
             ++i;
             continue;
         }
@@ -78,4 +81,4 @@ std::string fromUtf8(std::string_view s) {
     return out;
 }
 
-}  // namespace zel::ansi
+} // namespace zel::ansi

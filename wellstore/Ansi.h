@@ -13,4 +13,4 @@ std::string toUtf8(std::string_view ansi);
 // Invalid UTF-8 sequences are taken as Windows-1252 bytes, so ANSI text passes through unchanged.
 std::string fromUtf8(std::string_view utf8);
 
-}  // namespace zel::ansi
+} // namespace zel::ansi

@@ -35,15 +35,18 @@ CurveDefinition CurveDefinition::decode(const std::uint8_t* p) {
 Status readCurveDefinitions(const std::filesystem::path& file, CurveDefinitions& out) {
     Bytes b;
     Status s = fileio::readAt(file, 0, 9 * CurveDefinition::kSize, b);
-    if (!s) return s;
-    for (std::size_t i = 0; i < 9; ++i) out[i] = CurveDefinition::decode(b.data() + i * CurveDefinition::kSize);
+    if (!s)
+        return s;
+    for (std::size_t i = 0; i < 9; ++i)
+        out[i] = CurveDefinition::decode(b.data() + i * CurveDefinition::kSize);
     return s;
 }
 
 Status writeCurveDefinitions(const std::filesystem::path& file, const CurveDefinitions& defs) {
     Bytes b(9 * CurveDefinition::kSize);
-    for (std::size_t i = 0; i < 9; ++i) defs[i].encode(b.data() + i * CurveDefinition::kSize);
+    for (std::size_t i = 0; i < 9; ++i)
+        defs[i].encode(b.data() + i * CurveDefinition::kSize);
     return fileio::writeWhole(file, b);
 }
 
-}  // namespace zel
+} // namespace zel

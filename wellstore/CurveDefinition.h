@@ -12,16 +12,16 @@ namespace zel {
 
 struct CurveDefinition {
     static constexpr std::size_t kSize = 32;
-    std::int16_t Track = 0;          // 1 upper band, 2 lithology track; 0 counts as 1
+    std::int16_t Track = 0; // 1 upper band, 2 lithology track; 0 counts as 1
     std::int16_t Spare = 0;
     FixedText<8> Label;
-    std::int16_t Linear = 0;         // -1 linear, 0 logarithmic
+    std::int16_t Linear = 0; // -1 linear, 0 logarithmic
     FixedText<8> CurveUnits;
-    std::int16_t GraphType = 0;      // -1 point to point, 0 block
-    std::int16_t LineStyle = 0;      // 0 solid .. 4 dash dot dot
-    std::int16_t PointsPerStep = 0;  // index into 1, 2, 5, 10, auto
-    std::int16_t PlotCurve = 0;      // -1 plot
-    std::int16_t Aggregation = 0;    // 1 maximum, 2 average, 3 each
+    std::int16_t GraphType = 0;     // -1 point to point, 0 block
+    std::int16_t LineStyle = 0;     // 0 solid .. 4 dash dot dot
+    std::int16_t PointsPerStep = 0; // index into 1, 2, 5, 10, auto
+    std::int16_t PlotCurve = 0;     // -1 plot
+    std::int16_t Aggregation = 0;   // 1 maximum, 2 average, 3 each
 
     void encode(std::uint8_t* p) const;
     static CurveDefinition decode(const std::uint8_t* p);
@@ -34,4 +34,4 @@ using CurveDefinitions = std::array<CurveDefinition, 9>;
 Status readCurveDefinitions(const std::filesystem::path& file, CurveDefinitions& out);
 Status writeCurveDefinitions(const std::filesystem::path& file, const CurveDefinitions& defs);
 
-}  // namespace zel
+} // namespace zel

@@ -12,7 +12,7 @@ namespace zel {
 
 // Slots 1 to 8 at indices 0 to 7.
 using CurveExtensions = std::array<std::string, 8>;
-using CustomColors = std::array<std::int32_t, 8>;  // 24-bit RGB, red in the low byte
+using CustomColors = std::array<std::int32_t, 8>; // 24-bit RGB, red in the low byte
 
 // Eight lines ended by CR LF; missing lines read as empty, line ends of either kind accepted.
 Status readLogTypes(const std::filesystem::path& file, CurveExtensions& out);
@@ -21,4 +21,4 @@ Status writeLogTypes(const std::filesystem::path& file, const CurveExtensions& e
 Status readCustomColors(const std::filesystem::path& file, CustomColors& out);
 Status writeCustomColors(const std::filesystem::path& file, const CustomColors& colors);
 
-}  // namespace zel
+} // namespace zel

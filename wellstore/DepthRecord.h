@@ -14,24 +14,24 @@ namespace zel {
 struct DepthRecord {
     static constexpr std::size_t kSize = 56;
 
-    std::uint8_t LithUpper = 0;                    // 0
-    std::uint8_t LithLower = 0;                    // 1
-    std::array<std::uint8_t, 3> SymbolsUpper{};    // 2
-    std::array<std::uint8_t, 3> SymbolsLower{};    // 5
-    std::int16_t LithoTextRecNo = 0;               // 8
-    std::array<std::int16_t, 4> EngTextRecNo{};    // 10
-    std::uint8_t OilStain = 0;                     // 18
-    std::uint8_t PercentPorosity = 0;              // 19
-    std::uint8_t PorosityType = 0;                 // 20
-    std::uint8_t GrainSize = 0;                    // 21
-    std::uint8_t Sorting = 0;                      // 22
-    std::uint8_t Roundness = 0;                    // 23
-    std::uint8_t SneiderIndex = 0;                 // 24
-    FixedText<5> Spare5;                           // 25
-    FixedText<6> DepthText;                        // 30
-    FixedText<7> TopMark;                          // 36
-    FixedText<3> BottomMark;                       // 43
-    FixedText<10> Spare10;                         // 46
+    std::uint8_t LithUpper = 0;                 // 0
+    std::uint8_t LithLower = 0;                 // 1
+    std::array<std::uint8_t, 3> SymbolsUpper{}; // 2
+    std::array<std::uint8_t, 3> SymbolsLower{}; // 5
+    std::int16_t LithoTextRecNo = 0;            // 8
+    std::array<std::int16_t, 4> EngTextRecNo{}; // 10
+    std::uint8_t OilStain = 0;                  // 18
+    std::uint8_t PercentPorosity = 0;           // 19
+    std::uint8_t PorosityType = 0;              // 20
+    std::uint8_t GrainSize = 0;                 // 21
+    std::uint8_t Sorting = 0;                   // 22
+    std::uint8_t Roundness = 0;                 // 23
+    std::uint8_t SneiderIndex = 0;              // 24
+    FixedText<5> Spare5;                        // 25
+    FixedText<6> DepthText;                     // 30
+    FixedText<7> TopMark;                       // 36
+    FixedText<3> BottomMark;                    // 43
+    FixedText<10> Spare10;                      // 46
 
     void encode(std::uint8_t* p) const;
     static DepthRecord decode(const std::uint8_t* p);
@@ -45,4 +45,4 @@ Status readDepthRecords(const std::filesystem::path& dataPath, std::int64_t firs
 Status writeDepthRecords(const std::filesystem::path& dataPath, std::int64_t firstRecord,
                          const std::vector<DepthRecord>& records);
 
-}  // namespace zel
+} // namespace zel

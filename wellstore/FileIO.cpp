@@ -18,7 +18,7 @@ Status ioError(const char* what, const std::filesystem::path& p) {
     return Status::failure(std::string(what) + " " + p.string() + ": " + std::strerror(errno));
 }
 
-}  // namespace
+} // namespace
 
 bool exists(const std::filesystem::path& p) {
     std::error_code ec;
@@ -27,37 +27,51 @@ bool exists(const std::filesystem::path& p) {
 
 std::optional<std::uint64_t> size(const std::filesystem::path& p) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(p, ec)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(p, ec))
+        return std::nullopt;
     auto n = std::filesystem::file_size(p, ec);
-    if (ec) return std::nullopt;
+    if (ec)
+        return std::nullopt;
     return n;
 }
 
 Status readAt(const std::filesystem::path& p, std::uint64_t offset, std::size_t n, Bytes& out) {
     out.assign(n, 0);
     File f(std::fopen(p.c_str(), "rb"));
-    if (!f) return ioError("Cannot open", p);
-    if (fseeko(f.get(), static_cast<off_t>(offset), SEEK_SET) != 0) return ioError("Cannot seek in", p);
+    if (!f)
+        return ioError("Cannot open", p);
+    if (fseeko(f.get(), static_cast<off_t>(offset), SEEK_SET) != 0)
+        return ioError("Cannot seek in", p);
     std::size_t got = n ? std::fread(out.data(), 1, n, f.get()) : 0;
-    if (got < n && std::ferror(f.get())) return ioError("Cannot read", p);
+    if (got < n && std::ferror(f.get()))
+        return ioError("Cannot read", p);
     return Status::success();
 }
 
-Status writeAt(const std::filesystem::path& p, std::uint64_t offset, const std::uint8_t* data, std::size_t n) {
+Status writeAt(const std::filesystem::path& p, std::uint64_t offset, const std::uint8_t* data,
+               std::size_t n) {
     File f(std::fopen(p.c_str(), "r+b"));
-    if (!f) f.reset(std::fopen(p.c_str(), "w+b"));
-    if (!f) return ioError("Cannot open", p);
-    if (fseeko(f.get(), static_cast<off_t>(offset), SEEK_SET) != 0) return ioError("Cannot seek in", p);
-    if (n && std::fwrite(data, 1, n, f.get()) != n) return ioError("Cannot write", p);
-    if (std::fflush(f.get()) != 0) return ioError("Cannot write", p);
+    if (!f)
+        f.reset(std::fopen(p.c_str(), "w+b"));
+    if (!f)
+        return ioError("Cannot open", p);
+    if (fseeko(f.get(), static_cast<off_t>(offset), SEEK_SET) != 0)
+        return ioError("Cannot seek in", p);
+    if (n && std::fwrite(data, 1, n, f.get()) != n)
+        return ioError("Cannot write", p);
+    if (std::fflush(f.get()) != 0)
+        return ioError("Cannot write", p);
     return Status::success();
 }
 
 Status writeWhole(const std::filesystem::path& p, const std::uint8_t* data, std::size_t n) {
     File f(std::fopen(p.c_str(), "wb"));
-    if (!f) return ioError("Cannot create", p);
-    if (n && std::fwrite(data, 1, n, f.get()) != n) return ioError("Cannot write", p);
-    if (std::fflush(f.get()) != 0) return ioError("Cannot write", p);
+    if (!f)
+        return ioError("Cannot create", p);
+    if (n && std::fwrite(data, 1, n, f.get()) != n)
+        return ioError("Cannot write", p);
+    if (std::fflush(f.get()) != 0)
+        return ioError("Cannot write", p);
     return Status::success();
 }
 
@@ -70,4 +84,4 @@ Status readWhole(const std::filesystem::path& p, Bytes& out) {
     return readAt(p, 0, static_cast<std::size_t>(*n), out);
 }
 
-}  // namespace zel::fileio
+} // namespace zel::fileio

@@ -27,9 +27,11 @@ inline Status writeAt(const std::filesystem::path& p, std::uint64_t offset, cons
 
 // Replaces the whole file.
 Status writeWhole(const std::filesystem::path& p, const std::uint8_t* data, std::size_t n);
-inline Status writeWhole(const std::filesystem::path& p, const Bytes& b) { return writeWhole(p, b.data(), b.size()); }
+inline Status writeWhole(const std::filesystem::path& p, const Bytes& b) {
+    return writeWhole(p, b.data(), b.size());
+}
 
 // Reads the whole file.
 Status readWhole(const std::filesystem::path& p, Bytes& out);
 
-}  // namespace zel::fileio
+} // namespace zel::fileio

@@ -15,34 +15,41 @@ constexpr std::int64_t kBlockRecords = 4096;
 // A guard against headers whose depth range would make the well absurdly long.
 constexpr double kMaxSteps = 50'000'000;
 
-}  // namespace
+} // namespace
 
 Status loadWellFiles(WellSession& s) {
     auto headerSize = fileio::size(s.headerPath);
-    if (!headerSize) return Status::failure("Create a blank new file first");
-    if (*headerSize <= 50) return Status::failure("Need to create a blank well file first");
+    if (!headerSize)
+        return Status::failure("Create a blank new file first");
+    if (*headerSize <= 50)
+        return Status::failure("Need to create a blank well file first");
     if (*headerSize != WellHeader::kSize)
         return Status::failure("The header file is damaged: " + s.headerPath.string() + " holds " +
                                std::to_string(*headerSize) + " bytes instead of 2859");
-    if (!fileio::exists(s.dataPath)) return Status::failure("Create a blank new file first");
+    if (!fileio::exists(s.dataPath))
+        return Status::failure("Create a blank new file first");
 
     Bytes b;
-    if (Status st = fileio::readAt(s.headerPath, 0, WellHeader::kSize, b); !st) return st;
+    if (Status st = fileio::readAt(s.headerPath, 0, WellHeader::kSize, b); !st)
+        return st;
     WellSession next = s;
     next.header = WellHeader::decode(b);
     auto& h = next.header;
     next.extension = HeaderExtension{};
     auto ext = extensionPath(s.headerPath);
     if (fileio::exists(ext)) {
-        if (Status st = fileio::readAt(ext, 0, HeaderExtension::kSize, b); !st) return st;
+        if (Status st = fileio::readAt(ext, 0, HeaderExtension::kSize, b); !st)
+            return st;
         next.extension = HeaderExtension::decode(b);
     }
     next.wellName = next.kind == LogKind::Well ? wellNameFromDataPath(s.dataPath) : std::string();
 
     std::string units = h.Units.str();
-    if (units != "meter" && units != "feet") h.Units.set(units = "meter");
+    if (units != "meter" && units != "feet")
+        h.Units.set(units = "meter");
     int scale = h.DisplayScale;
-    if (scale != 48 && scale != 240 && scale != 600 && scale != 1200) scale = 240;
+    if (scale != 48 && scale != 240 && scale != 600 && scale != 1200)
+        scale = 240;
     next.step = stepFor(next.kind, units, scale);
 
     if (!std::isfinite(h.TopDepth) || !std::isfinite(h.BottomDepth) || h.BottomDepth < h.TopDepth ||
@@ -51,16 +58,20 @@ Status loadWellFiles(WellSession& s) {
 
     next.curveDefinitions = CurveDefinitions{};
     if (auto p = findWithSuffix(s.dataPath, ".Curves"); fileio::exists(p))
-        if (Status st = readCurveDefinitions(p, next.curveDefinitions); !st) return st;
+        if (Status st = readCurveDefinitions(p, next.curveDefinitions); !st)
+            return st;
     next.scales = ScaleTable{};
     if (auto p = findWithSuffix(s.dataPath, ".scales"); fileio::exists(p))
-        if (Status st = readScaleTable(p, next.scales); !st) return st;
+        if (Status st = readScaleTable(p, next.scales); !st)
+            return st;
     next.curveExtensions = kOpenedCurveExtensions;
     if (auto p = findWithSuffix(s.dataPath, ".LogTypes"); fileio::exists(p))
-        if (Status st = readLogTypes(p, next.curveExtensions); !st) return st;
+        if (Status st = readLogTypes(p, next.curveExtensions); !st)
+            return st;
     next.customColors = CustomColors{};
     if (auto p = findWithSuffix(s.dataPath, ".CustomColors"); fileio::exists(p))
-        if (Status st = readCustomColors(p, next.customColors); !st) return st;
+        if (Status st = readCustomColors(p, next.customColors); !st)
+            return st;
 
     s = std::move(next);
     return Status::success();
@@ -70,12 +81,15 @@ double findDeepestData(const WellSession& s) {
     const double top = s.header.TopDepth, bottom = s.header.BottomDepth, step = s.step;
     const std::int64_t steps = stepCount(top, bottom, step);
     double deepest = 0;
-    if (steps <= 0) return deepest;
+    if (steps <= 0)
+        return deepest;
 
     for (const auto& ext : s.curveExtensions) {
-        if (trimBlanksAndNuls(ext).empty()) continue;
+        if (trimBlanksAndNuls(ext).empty())
+            continue;
         auto path = s.file(ext);
-        if (!fileio::exists(path)) continue;
+        if (!fileio::exists(path))
+            continue;
         // Sample i lies at bottom - (last - i) x step / 10, starting from the first sample of the last step.
         const std::int64_t last = 10 * (steps - 1);
         bool done = false;
@@ -85,10 +99,14 @@ double findDeepestData(const WellSession& s) {
         for (std::int64_t end = last + 1; end > 0 && !done;
              end -= blockSamples, blockSamples = std::min(blockSamples * 2, kBlockSamples)) {
             std::int64_t begin = std::max<std::int64_t>(0, end - blockSamples);
-            if (!readCurveSamples(path, begin, static_cast<std::size_t>(end - begin), block)) break;
+            if (!readCurveSamples(path, begin, static_cast<std::size_t>(end - begin), block))
+                break;
             for (std::int64_t i = end - 1; i >= begin; --i) {
                 double depth = bottom - static_cast<double>(last - i) * step / 10.0;
-                if (depth < deepest) { done = true; break; }
+                if (depth < deepest) {
+                    done = true;
+                    break;
+                }
                 if (block[static_cast<std::size_t>(i - begin)] > 0) {
                     deepest = std::max(deepest, depth);
                     done = true;
@@ -102,14 +120,17 @@ double findDeepestData(const WellSession& s) {
     Bytes block;
     bool done = false;
     for (std::int64_t end = steps; end > 0 && !done; end -= kBlockRecords) {
-        std::int64_t begin = std::max<std::int64_t>(0, end - kBlockRecords);  // 0-based step
+        std::int64_t begin = std::max<std::int64_t>(0, end - kBlockRecords); // 0-based step
         if (!fileio::readAt(s.dataPath, static_cast<std::uint64_t>(begin) * DepthRecord::kSize,
                             static_cast<std::size_t>(end - begin) * DepthRecord::kSize, block))
             break;
         for (std::int64_t k = end - 1; k >= begin; --k) {
             double depth = bottom - static_cast<double>(steps - 1 - k) * step;
-            if (depth < deepest) { done = true; break; }
-            if (block[static_cast<std::size_t>(k - begin) * DepthRecord::kSize + 1] != 0) {  // LithLower
+            if (depth < deepest) {
+                done = true;
+                break;
+            }
+            if (block[static_cast<std::size_t>(k - begin) * DepthRecord::kSize + 1] != 0) { // LithLower
                 deepest = std::max(deepest, depth);
                 done = true;
                 break;
@@ -125,4 +146,4 @@ std::int64_t initialScrollValue(const WellSession& s, double deepest, std::int64
     return std::llround(v);
 }
 
-}  // namespace zel
+} // namespace zel

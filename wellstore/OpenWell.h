@@ -22,4 +22,4 @@ double findDeepestData(const WellSession& session);
 // limited to 0 and to the scroll maximum.
 std::int64_t initialScrollValue(const WellSession& session, double deepest, std::int64_t scrollMaximum);
 
-}  // namespace zel
+} // namespace zel

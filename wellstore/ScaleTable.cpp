@@ -23,7 +23,8 @@ ScaleTable ScaleTable::decode(const Bytes& in) {
 Status readScaleTable(const std::filesystem::path& file, ScaleTable& out) {
     Bytes b;
     Status s = fileio::readAt(file, 0, ScaleTable::kSize, b);
-    if (s) out = ScaleTable::decode(b);
+    if (s)
+        out = ScaleTable::decode(b);
     return s;
 }
 
@@ -31,4 +32,4 @@ Status writeScaleTable(const std::filesystem::path& file, const ScaleTable& t) {
     return fileio::writeWhole(file, t.encode());
 }
 
-}  // namespace zel
+} // namespace zel

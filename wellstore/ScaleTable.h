@@ -23,7 +23,9 @@ struct ScaleTable {
     }
     // interval 1..10, slot 1..9
     FixedText<15>& at(int item, int interval, int slot) { return cells[index(item, interval, slot)]; }
-    const FixedText<15>& at(int item, int interval, int slot) const { return cells[index(item, interval, slot)]; }
+    const FixedText<15>& at(int item, int interval, int slot) const {
+        return cells[index(item, interval, slot)];
+    }
 
     Bytes encode() const;
     static ScaleTable decode(const Bytes& b);
@@ -33,4 +35,4 @@ struct ScaleTable {
 Status readScaleTable(const std::filesystem::path& file, ScaleTable& out);
 Status writeScaleTable(const std::filesystem::path& file, const ScaleTable& t);
 
-}  // namespace zel
+} // namespace zel

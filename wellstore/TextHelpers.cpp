@@ -11,23 +11,29 @@ std::string CleanText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text)
-        if (c != '\0' && c != '\n' && c != '\f') out += c;
+        if (c != '\0' && c != '\n' && c != '\f')
+            out += c;
     std::size_t b = out.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
+    if (b == std::string::npos)
+        return {};
     std::size_t e = out.find_last_not_of(' ');
     return out.substr(b, e - b + 1);
 }
 
 double leadingNumber(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
     // Only a digit or a point may start the number: from_chars would also take "inf" and "nan".
-    if (i >= text.size() || !((text[i] >= '0' && text[i] <= '9') || text[i] == '.')) return 0.0;
+    if (i >= text.size() || !((text[i] >= '0' && text[i] <= '9') || text[i] == '.'))
+        return 0.0;
     double v = 0.0;
     auto r = std::from_chars(text.data() + i, text.data() + text.size(), v, std::chars_format::general);
-    if (r.ec != std::errc() || !std::isfinite(v)) return 0.0;
+    if (r.ec != std::errc() || !std::isfinite(v))
+        return 0.0;
     return negative ? -v : v;
 }
 
@@ -38,13 +44,14 @@ std::string ComposeLocation(const WellHeader& h) {
     const std::string degree = "\xB0";
     if (!dls(1).empty())
         return dls(1) + dls(0) + "/" + dls(2) + "-" + dls(3) + "-" + dls(4) + "-" + dls(5) + " W" + dls(6);
-    if (!dls(2).empty()) return dls(2) + "-" + dls(3) + "-" + dls(4) + "-" + dls(5) + " W" + dls(6);
+    if (!dls(2).empty())
+        return dls(2) + "-" + dls(3) + "-" + dls(4) + "-" + dls(5) + " W" + dls(6);
     if (!nts(1).empty())
         return nts(1) + "-" + nts(2) + "-" + nts(3) + "/" + nts(4) + "-" + nts(5) + "-" + nts(6);
     if (!ll(1).empty())
-        return ll(1) + degree + " " + ll(2) + "' " + ll(3) + "\"" + " - " + ll(4) + degree + " " + ll(5) + "' " +
-               ll(6) + "\"";
+        return ll(1) + degree + " " + ll(2) + "' " + ll(3) + "\"" + " - " + ll(4) + degree + " " + ll(5) +
+               "' " + ll(6) + "\"";
     return CleanText(h.LocationText.rawView());
 }
 
-}  // namespace zel
+} // namespace zel

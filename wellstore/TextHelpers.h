@@ -20,4 +20,4 @@ double leadingNumber(std::string_view text);
 // The result is ANSI like the header's fields (the degree sign is byte 0xB0).
 std::string ComposeLocation(const WellHeader& h);
 
-}  // namespace zel
+} // namespace zel

@@ -42,7 +42,9 @@ struct EngTextRecord {
 
 enum class TextFile { Litho, Eng };
 
-inline const char* textFileSuffix(TextFile f) { return f == TextFile::Litho ? ".ltxt" : ".etxt"; }
+inline const char* textFileSuffix(TextFile f) {
+    return f == TextFile::Litho ? ".ltxt" : ".etxt";
+}
 inline std::size_t textRecordSize(TextFile f) {
     return f == TextFile::Litho ? LithoTextRecord::kSize : EngTextRecord::kSize;
 }
@@ -63,4 +65,4 @@ std::int64_t GetNextAvailableRecord(const std::filesystem::path& file, TextFile 
 // Marks record m free, keeping its old text; m of 0 or less does nothing.
 Status FreeCurrentRecord(const std::filesystem::path& file, TextFile kind, std::int64_t m);
 
-}  // namespace zel
+} // namespace zel

@@ -11,12 +11,16 @@ namespace {
 
 std::optional<double> parseNumber(const std::string& s) {
     const char* b = s.c_str();
-    while (*b == ' ') ++b;
+    while (*b == ' ')
+        ++b;
     char* end = nullptr;
     double v = std::strtod(b, &end);
-    if (end == b) return std::nullopt;
-    while (*end == ' ') ++end;
-    if (*end != '\0') return std::nullopt;
+    if (end == b)
+        return std::nullopt;
+    while (*end == ' ')
+        ++end;
+    if (*end != '\0')
+        return std::nullopt;
     return v;
 }
 
@@ -26,7 +30,7 @@ std::string decimal(double v) {
     return b;
 }
 
-}  // namespace
+} // namespace
 
 void WellDialogState::activate(const WellSession& session) {
     option8Enabled = false;
@@ -44,7 +48,8 @@ void WellDialogState::setDirectory(const std::filesystem::path& dir) {
 }
 
 void WellDialogState::selectListLine(std::size_t line) {
-    if (line < list.size()) directory = list[line].directory;
+    if (line < list.size())
+        directory = list[line].directory;
 }
 
 void WellDialogState::chooseWell() {
@@ -65,22 +70,31 @@ void WellDialogState::chooseCore() {
     option3Enabled = option4Enabled = option5Enabled = false;
 }
 
-float WellDialogState::step() const { return stepFor(kind, units(), scale); }
+float WellDialogState::step() const {
+    return stepFor(kind, units(), scale);
+}
 
-std::optional<double> WellDialogState::top() const { return parseNumber(text2); }
-std::optional<double> WellDialogState::bottom() const { return parseNumber(text3); }
+std::optional<double> WellDialogState::top() const {
+    return parseNumber(text2);
+}
+std::optional<double> WellDialogState::bottom() const {
+    return parseNumber(text3);
+}
 
 bool WellDialogState::depthRangeValid() const {
     auto t = top(), b = bottom();
     return t && b && *t > 0 && *b > 0 && *t < *b;
 }
 
-void WellDialogState::rebuildList() { list = buildWellList(directory); }
+void WellDialogState::rebuildList() {
+    list = buildWellList(directory);
+}
 
 WellDialogState::Decision WellDialogState::apply(UserGateway& gateway) {
     Decision d;
     std::filesystem::path dir = directory;
-    if (!dir.empty() && !dir.has_filename()) dir = dir.parent_path();
+    if (!dir.empty() && !dir.has_filename())
+        dir = dir.parent_path();
     if (dir.empty() || dir.filename().empty()) {
         gateway.message("Please select a directory");
         return d;
@@ -91,7 +105,8 @@ WellDialogState::Decision WellDialogState::apply(UserGateway& gateway) {
     bool create = false;
     if (!FileOpen) {
         if (fileio::exists(d.paths.header))
-            create = gateway.ask("Do you want to replace the file that exists", Buttons::YesNo) == Answer::Yes;
+            create =
+                gateway.ask("Do you want to replace the file that exists", Buttons::YesNo) == Answer::Yes;
         else
             create = true;
     }
@@ -118,4 +133,4 @@ std::optional<WellDialogState::Decision> WellDialogState::ok(UserGateway& gatewa
     return apply(gateway);
 }
 
-}  // namespace zel
+} // namespace zel

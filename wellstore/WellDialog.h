@@ -16,32 +16,41 @@ namespace zel {
 struct WellSession;
 
 class WellDialogState {
-public:
+  public:
     // Shown for opening (true) or creating (false).
     bool FileOpen = true;
 
-    std::filesystem::path directory;  // Dir1: the current (project) directory
-    std::vector<WellListEntry> list;  // List1 and the paths behind its lines
+    std::filesystem::path directory; // Dir1: the current (project) directory
+    std::vector<WellListEntry> list; // List1 and the paths behind its lines
 
     // Scale option buttons: Option8 (48), Option3 (240), Option4 (600), Option5 (1200).
     int scale = 240;
     bool option8Enabled = false, option3Enabled = true, option4Enabled = true, option5Enabled = true;
-    bool meters = true;               // Option1 "Meters", else Option2 "Feet"
-    LogKind kind = LogKind::Well;     // Option6 "Well" / Option7 "Core"
-    int coreNumber = 1;               // Combo1
-    std::string text2, text3;         // From: and To: of the depth range
-    bool applyEnabled = false;        // Command4
+    bool meters = true;           // Option1 "Meters", else Option2 "Feet"
+    LogKind kind = LogKind::Well; // Option6 "Well" / Option7 "Core"
+    int coreNumber = 1;           // Combo1
+    std::string text2, text3;     // From: and To: of the depth range
+    bool applyEnabled = false;    // Command4
     std::string kindWord = " well ";
 
     // Every showing: scale options reset, the open well's depth range, the list rebuilt.
     void activate(const WellSession& session);
-    void setDirectory(const std::filesystem::path& dir);  // a directory chosen in Dir1
-    void selectListLine(std::size_t line);                // a click on a line of List1
-    void chooseWell();                                    // Option6
-    void chooseCore();                                    // Option7
-    void chooseScale(int s) { scale = s; applyEnabled = true; }
-    void chooseUnits(bool m) { meters = m; applyEnabled = true; }
-    void chooseCoreNumber(int n) { coreNumber = n; scale = 48; }
+    void setDirectory(const std::filesystem::path& dir); // a directory chosen in Dir1
+    void selectListLine(std::size_t line);               // a click on a line of List1
+    void chooseWell();                                   // Option6
+    void chooseCore();                                   // Option7
+    void chooseScale(int s) {
+        scale = s;
+        applyEnabled = true;
+    }
+    void chooseUnits(bool m) {
+        meters = m;
+        applyEnabled = true;
+    }
+    void chooseCoreNumber(int n) {
+        coreNumber = n;
+        scale = 48;
+    }
 
     float step() const;
     std::string units() const { return meters ? "meter" : "feet"; }
@@ -61,8 +70,8 @@ public:
     // "OK": in creating mode a bad depth range stops here with the message; else as "Apply".
     std::optional<Decision> ok(UserGateway& gateway);
 
-private:
+  private:
     void rebuildList();
 };
 
-}  // namespace zel
+} // namespace zel

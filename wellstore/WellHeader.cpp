@@ -7,64 +7,146 @@ namespace {
 
 // Walks a record buffer field by field; each call advances by the field's size.
 class Cursor {
-public:
+  public:
     explicit Cursor(std::uint8_t* p) : w_(p), r_(p) {}
     explicit Cursor(const std::uint8_t* p) : r_(p) {}
     std::size_t pos() const { return pos_; }
 
-    template <std::size_t N>
-    void put(const FixedText<N>& t) { t.encode(w_ + pos_); pos_ += N; }
-    template <std::size_t N, std::size_t C>
-    void put(const std::array<FixedText<N>, C>& a) { for (auto& t : a) put(t); }
-    void put(std::int16_t v) { putI16(w_ + pos_, v); pos_ += 2; }
-    void put(float v) { putF32(w_ + pos_, v); pos_ += 4; }
-    template <std::size_t C>
-    void put(const std::array<std::uint8_t, C>& a) { std::copy(a.begin(), a.end(), w_ + pos_); pos_ += C; }
+    template <std::size_t N> void put(const FixedText<N>& t) {
+        t.encode(w_ + pos_);
+        pos_ += N;
+    }
+    template <std::size_t N, std::size_t C> void put(const std::array<FixedText<N>, C>& a) {
+        for (auto& t : a)
+            put(t);
+    }
+    void put(std::int16_t v) {
+        putI16(w_ + pos_, v);
+        pos_ += 2;
+    }
+    void put(float v) {
+        putF32(w_ + pos_, v);
+        pos_ += 4;
+    }
+    template <std::size_t C> void put(const std::array<std::uint8_t, C>& a) {
+        std::copy(a.begin(), a.end(), w_ + pos_);
+        pos_ += C;
+    }
 
-    template <std::size_t N>
-    void get(FixedText<N>& t) { t.decode(r_ + pos_); pos_ += N; }
-    template <std::size_t N, std::size_t C>
-    void get(std::array<FixedText<N>, C>& a) { for (auto& t : a) get(t); }
-    void get(std::int16_t& v) { v = getI16(r_ + pos_); pos_ += 2; }
-    void get(float& v) { v = getF32(r_ + pos_); pos_ += 4; }
-    template <std::size_t C>
-    void get(std::array<std::uint8_t, C>& a) { std::copy(r_ + pos_, r_ + pos_ + C, a.begin()); pos_ += C; }
+    template <std::size_t N> void get(FixedText<N>& t) {
+        t.decode(r_ + pos_);
+        pos_ += N;
+    }
+    template <std::size_t N, std::size_t C> void get(std::array<FixedText<N>, C>& a) {
+        for (auto& t : a)
+            get(t);
+    }
+    void get(std::int16_t& v) {
+        v = getI16(r_ + pos_);
+        pos_ += 2;
+    }
+    void get(float& v) {
+        v = getF32(r_ + pos_);
+        pos_ += 4;
+    }
+    template <std::size_t C> void get(std::array<std::uint8_t, C>& a) {
+        std::copy(r_ + pos_, r_ + pos_ + C, a.begin());
+        pos_ += C;
+    }
 
-private:
+  private:
     std::uint8_t* w_ = nullptr;
     const std::uint8_t* r_;
     std::size_t pos_ = 0;
 };
 
 // One field list serves both directions, so encode and decode cannot drift apart.
-template <class H, class C>
-void walkHeader(H& h, C& c) {
+template <class H, class C> void walkHeader(H& h, C& c) {
     auto f = [&](auto& field) {
-        if constexpr (std::is_const_v<H>) c.put(field); else c.get(field);
+        if constexpr (std::is_const_v<H>)
+            c.put(field);
+        else
+            c.get(field);
     };
-    f(h.Company); f(h.WellName); f(h.Region); f(h.DlsLocation); f(h.NtsLocation); f(h.LatLong);
-    f(h.LocationText); f(h.WellType); f(h.Field); f(h.ProvState); f(h.Uwi); f(h.License);
-    f(h.Country); f(h.ElevKB); f(h.KbToCasing); f(h.ElevGL); f(h.ElevRT); f(h.TopGasData);
-    f(h.TopSamples); f(h.ConsultingFirm);
-    for (auto& p : h.Personnel) { f(p.Name); f(p.FromDate); f(p.ToDate); f(p.Flag); }
-    f(h.OneGeologist); f(h.Remarks); f(h.SpudDate); f(h.TdDate); f(h.SurfaceCoords);
-    f(h.BottomHoleCoords); f(h.ServiceDates); f(h.SampleIntervals); f(h.MudRecords);
-    f(h.SampleQuality); f(h.TotalDepthSamples); f(h.TotalDepthLogs); f(h.GasDataIntervals);
-    f(h.Formation); f(h.HoleSizes); f(h.Casings);
-    f(h.TopDepth); f(h.BottomDepth); f(h.DisplayScale); f(h.Units);
-    for (auto& e : h.Cores) { f(e.CoreType); f(e.Formation); f(e.From); f(e.To); f(e.Cut); f(e.Recovered); }
+    f(h.Company);
+    f(h.WellName);
+    f(h.Region);
+    f(h.DlsLocation);
+    f(h.NtsLocation);
+    f(h.LatLong);
+    f(h.LocationText);
+    f(h.WellType);
+    f(h.Field);
+    f(h.ProvState);
+    f(h.Uwi);
+    f(h.License);
+    f(h.Country);
+    f(h.ElevKB);
+    f(h.KbToCasing);
+    f(h.ElevGL);
+    f(h.ElevRT);
+    f(h.TopGasData);
+    f(h.TopSamples);
+    f(h.ConsultingFirm);
+    for (auto& p : h.Personnel) {
+        f(p.Name);
+        f(p.FromDate);
+        f(p.ToDate);
+        f(p.Flag);
+    }
+    f(h.OneGeologist);
+    f(h.Remarks);
+    f(h.SpudDate);
+    f(h.TdDate);
+    f(h.SurfaceCoords);
+    f(h.BottomHoleCoords);
+    f(h.ServiceDates);
+    f(h.SampleIntervals);
+    f(h.MudRecords);
+    f(h.SampleQuality);
+    f(h.TotalDepthSamples);
+    f(h.TotalDepthLogs);
+    f(h.GasDataIntervals);
+    f(h.Formation);
+    f(h.HoleSizes);
+    f(h.Casings);
+    f(h.TopDepth);
+    f(h.BottomDepth);
+    f(h.DisplayScale);
+    f(h.Units);
+    for (auto& e : h.Cores) {
+        f(e.CoreType);
+        f(e.Formation);
+        f(e.From);
+        f(e.To);
+        f(e.Cut);
+        f(e.Recovered);
+    }
     for (auto& e : h.LogRuns) {
-        f(e.Company); f(e.Reserved); f(e.IntervalFrom); f(e.IntervalTo); f(e.LogSuite); f(e.Remarks);
+        f(e.Company);
+        f(e.Reserved);
+        f(e.IntervalFrom);
+        f(e.IntervalTo);
+        f(e.LogSuite);
+        f(e.Remarks);
     }
 }
 
-template <class H, class C>
-void walkExtension(H& x, C& c) {
+template <class H, class C> void walkExtension(H& x, C& c) {
     auto f = [&](auto& field) {
-        if constexpr (std::is_const_v<H>) c.put(field); else c.get(field);
+        if constexpr (std::is_const_v<H>)
+            c.put(field);
+        else
+            c.get(field);
     };
-    f(x.AfeNumber); f(x.MudCompany); f(x.SampleQualityMore); f(x.ExtensionBlocks); f(x.Comments);
-    f(x.SurfaceCoordsMore); f(x.BottomHoleCoordsMore); f(x.ExtensionText);
+    f(x.AfeNumber);
+    f(x.MudCompany);
+    f(x.SampleQualityMore);
+    f(x.ExtensionBlocks);
+    f(x.Comments);
+    f(x.SurfaceCoordsMore);
+    f(x.BottomHoleCoordsMore);
+    f(x.ExtensionText);
 }
 
 Bytes padded(const std::uint8_t* p, std::size_t n, std::size_t size) {
@@ -73,7 +155,7 @@ Bytes padded(const std::uint8_t* p, std::size_t n, std::size_t size) {
     return b;
 }
 
-}  // namespace
+} // namespace
 
 static_assert(PersonnelEntry::kSize == 20 + 8 + 8 + 2);
 static_assert(CoreEntry::kSize == 20 + 20 + 10 + 10 + 5 + 5);
@@ -112,4 +194,4 @@ HeaderExtension HeaderExtension::decode(const std::uint8_t* p, std::size_t n) {
     return x;
 }
 
-}  // namespace zel
+} // namespace zel

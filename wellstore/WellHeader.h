@@ -42,49 +42,49 @@ struct LogRunEntry {
 struct WellHeader {
     static constexpr std::size_t kSize = 2859;
 
-    FixedText<60> Company;                       // 0
-    FixedText<40> WellName;                      // 60
-    FixedText<10> Region;                        // 100
-    std::array<FixedText<4>, 7> DlsLocation;     // 110
-    std::array<FixedText<5>, 7> NtsLocation;     // 138
-    std::array<FixedText<5>, 7> LatLong;         // 173
-    FixedText<80> LocationText;                  // 208
-    FixedText<80> WellType;                      // 288
-    FixedText<40> Field;                         // 368
-    FixedText<40> ProvState;                     // 408
-    FixedText<20> Uwi;                           // 448
-    FixedText<20> License;                       // 468
-    FixedText<40> Country;                       // 488
-    FixedText<10> ElevKB;                        // 528
-    FixedText<10> KbToCasing;                    // 538
-    FixedText<10> ElevGL;                        // 548
-    FixedText<10> ElevRT;                        // 558
-    std::array<FixedText<10>, 2> TopGasData;     // 568
-    std::array<FixedText<10>, 2> TopSamples;     // 588
-    FixedText<100> ConsultingFirm;               // 608
-    std::array<PersonnelEntry, 5> Personnel;     // 708
-    std::int16_t OneGeologist = 0;               // 898
-    FixedText<40> Remarks;                       // 900
-    FixedText<25> SpudDate;                      // 940
-    FixedText<25> TdDate;                        // 965
-    FixedText<200> SurfaceCoords;                // 990
-    FixedText<200> BottomHoleCoords;             // 1190
-    std::array<FixedText<15>, 4> ServiceDates;   // 1390
-    std::array<FixedText<6>, 9> SampleIntervals; // 1450
-    std::array<FixedText<20>, 9> MudRecords;     // 1504
-    std::array<FixedText<20>, 3> SampleQuality;  // 1684
-    std::array<FixedText<6>, 2> TotalDepthSamples;  // 1744
-    std::array<FixedText<6>, 2> TotalDepthLogs;     // 1756
-    std::array<FixedText<20>, 9> GasDataIntervals;  // 1768
-    FixedText<30> Formation;                     // 1948
-    std::array<FixedText<6>, 15> HoleSizes;      // 1978
-    std::array<FixedText<6>, 15> Casings;        // 2068
-    float TopDepth = 0;                          // 2158
-    float BottomDepth = 0;                       // 2162
-    std::int16_t DisplayScale = 0;               // 2166
-    FixedText<5> Units;                          // 2168
-    std::array<CoreEntry, 2> Cores;              // 2173
-    std::array<LogRunEntry, 3> LogRuns;          // 2313
+    FixedText<60> Company;                         // 0
+    FixedText<40> WellName;                        // 60
+    FixedText<10> Region;                          // 100
+    std::array<FixedText<4>, 7> DlsLocation;       // 110
+    std::array<FixedText<5>, 7> NtsLocation;       // 138
+    std::array<FixedText<5>, 7> LatLong;           // 173
+    FixedText<80> LocationText;                    // 208
+    FixedText<80> WellType;                        // 288
+    FixedText<40> Field;                           // 368
+    FixedText<40> ProvState;                       // 408
+    FixedText<20> Uwi;                             // 448
+    FixedText<20> License;                         // 468
+    FixedText<40> Country;                         // 488
+    FixedText<10> ElevKB;                          // 528
+    FixedText<10> KbToCasing;                      // 538
+    FixedText<10> ElevGL;                          // 548
+    FixedText<10> ElevRT;                          // 558
+    std::array<FixedText<10>, 2> TopGasData;       // 568
+    std::array<FixedText<10>, 2> TopSamples;       // 588
+    FixedText<100> ConsultingFirm;                 // 608
+    std::array<PersonnelEntry, 5> Personnel;       // 708
+    std::int16_t OneGeologist = 0;                 // 898
+    FixedText<40> Remarks;                         // 900
+    FixedText<25> SpudDate;                        // 940
+    FixedText<25> TdDate;                          // 965
+    FixedText<200> SurfaceCoords;                  // 990
+    FixedText<200> BottomHoleCoords;               // 1190
+    std::array<FixedText<15>, 4> ServiceDates;     // 1390
+    std::array<FixedText<6>, 9> SampleIntervals;   // 1450
+    std::array<FixedText<20>, 9> MudRecords;       // 1504
+    std::array<FixedText<20>, 3> SampleQuality;    // 1684
+    std::array<FixedText<6>, 2> TotalDepthSamples; // 1744
+    std::array<FixedText<6>, 2> TotalDepthLogs;    // 1756
+    std::array<FixedText<20>, 9> GasDataIntervals; // 1768
+    FixedText<30> Formation;                       // 1948
+    std::array<FixedText<6>, 15> HoleSizes;        // 1978
+    std::array<FixedText<6>, 15> Casings;          // 2068
+    float TopDepth = 0;                            // 2158
+    float BottomDepth = 0;                         // 2162
+    std::int16_t DisplayScale = 0;                 // 2166
+    FixedText<5> Units;                            // 2168
+    std::array<CoreEntry, 2> Cores;                // 2173
+    std::array<LogRunEntry, 3> LogRuns;            // 2313
 
     Bytes encode() const;
     // Decodes the first kSize bytes; shorter input is taken as zero-padded.
@@ -119,6 +119,6 @@ inline constexpr std::size_t DisplayScale = 2166;
 inline constexpr std::size_t Units = 2168;
 inline constexpr std::size_t Cores = 2173;
 inline constexpr std::size_t LogRuns = 2313;
-}  // namespace header_offsets
+} // namespace header_offsets
 
-}  // namespace zel
+} // namespace zel

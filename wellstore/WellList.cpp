@@ -11,7 +11,8 @@ namespace zel {
 namespace {
 
 bool hasHdrExtension(const std::string& name) {
-    if (name.size() < 4) return false;
+    if (name.size() < 4)
+        return false;
     std::string ext = name.substr(name.size() - 4);
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
     return ext == ".HDR";
@@ -20,32 +21,39 @@ bool hasHdrExtension(const std::string& name) {
 std::vector<std::filesystem::path> sortedEntries(const std::filesystem::path& dir, bool directories) {
     std::vector<std::filesystem::path> out;
     std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec)) {
+    for (auto it = std::filesystem::directory_iterator(dir, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         std::error_code e2;
-        if (directories ? it->is_directory(e2) : it->is_regular_file(e2)) out.push_back(it->path());
+        if (directories ? it->is_directory(e2) : it->is_regular_file(e2))
+            out.push_back(it->path());
     }
     std::sort(out.begin(), out.end());
     return out;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<WellListEntry> buildWellList(const std::filesystem::path& directory) {
     std::vector<WellListEntry> list;
     for (const auto& sub : sortedEntries(directory, true)) {
         std::filesystem::path header;
         for (const auto& f : sortedEntries(sub, false))
-            if (hasHdrExtension(f.filename().string())) { header = f; break; }
-        if (header.empty() || fileio::size(header).value_or(0) != WellHeader::kSize) continue;
+            if (hasHdrExtension(f.filename().string())) {
+                header = f;
+                break;
+            }
+        if (header.empty() || fileio::size(header).value_or(0) != WellHeader::kSize)
+            continue;
         Bytes b;
-        if (!fileio::readAt(header, 0, WellHeader::kSize, b)) continue;
+        if (!fileio::readAt(header, 0, WellHeader::kSize, b))
+            continue;
         WellHeader h = WellHeader::decode(b);
 
         std::string name = header.filename().string();
         std::string base = name.substr(0, name.find('.'));
         std::string line = base.empty() ? std::string(19, ' ') : base;
-        if (!base.empty()) line.resize(20, ' ');
+        if (!base.empty())
+            line.resize(20, ' ');
         std::string uwi = h.Uwi.str();
         line += uwi.empty() ? " unknown" : " " + uwi + h.NtsLocation[0].str();
         list.push_back({line, sub});
@@ -53,4 +61,4 @@ std::vector<WellListEntry> buildWellList(const std::filesystem::path& directory)
     return list;
 }
 
-}  // namespace zel
+} // namespace zel

@@ -8,11 +8,11 @@
 namespace zel {
 
 struct WellListEntry {
-    std::string line;                 // ANSI: base name in 20 columns, then the identifier or " unknown"
-    std::filesystem::path directory;  // the subdirectory behind the line
+    std::string line;                // ANSI: base name in 20 columns, then the identifier or " unknown"
+    std::filesystem::path directory; // the subdirectory behind the line
 };
 
 // Subdirectories in name order; only those whose first ".hdr" file is exactly 2859 bytes long.
 std::vector<WellListEntry> buildWellList(const std::filesystem::path& directory);
 
-}  // namespace zel
+} // namespace zel

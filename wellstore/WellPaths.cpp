@@ -8,7 +8,8 @@ namespace zel {
 
 WellPaths wellPathsFor(const std::filesystem::path& projectDir, LogKind kind, int coreNumber) {
     std::filesystem::path dir = projectDir;
-    if (!dir.has_filename()) dir = dir.parent_path();  // tolerate a trailing separator
+    if (!dir.has_filename())
+        dir = dir.parent_path(); // tolerate a trailing separator
     std::string base = dir.filename().string();
     WellPaths p;
     if (kind == LogKind::Well) {
@@ -31,21 +32,28 @@ std::filesystem::path withSuffix(const std::filesystem::path& base, std::string_
 std::string wellNameFromDataPath(const std::filesystem::path& data) {
     std::string name = data.filename().string();
     std::string upper = name;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
     auto pos = upper.rfind(".WELL");
-    if (pos == std::string::npos) return {};
+    if (pos == std::string::npos)
+        return {};
     return name.substr(0, std::min<std::size_t>(pos, 20));
 }
 
 float stepFor(LogKind kind, std::string_view units, int displayScale) {
     bool meter = units == "meter";
     bool feet = units == "feet";
-    if (kind == LogKind::Core) return meter ? 0.2f : feet ? 1.0f : 1.0f;
+    if (kind == LogKind::Core)
+        return meter ? 0.2f : feet ? 1.0f : 1.0f;
     switch (displayScale) {
-    case 240: return meter ? 1.0f : feet ? 2.0f : 1.0f;
-    case 600: return meter ? 2.0f : feet ? 5.0f : 1.0f;
-    case 1200: return meter ? 5.0f : feet ? 10.0f : 1.0f;
-    default: return 1.0f;
+    case 240:
+        return meter ? 1.0f : feet ? 2.0f : 1.0f;
+    case 600:
+        return meter ? 2.0f : feet ? 5.0f : 1.0f;
+    case 1200:
+        return meter ? 5.0f : feet ? 10.0f : 1.0f;
+    default:
+        return 1.0f;
     }
 }
 
@@ -61,4 +69,4 @@ double depthForRecord(std::int64_t record, double top, double step) {
     return top + static_cast<double>(record - 1) * step;
 }
 
-}  // namespace zel
+} // namespace zel

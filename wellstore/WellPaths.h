@@ -11,18 +11,21 @@ namespace zel {
 enum class LogKind { Well, Core };
 
 struct WellPaths {
-    std::filesystem::path header;  // <dir>/<base>.hdr or <dir>/<base>.hdrc<n>
-    std::filesystem::path data;    // <dir>/<base>.well or <dir>/<base>.core<n>
+    std::filesystem::path header; // <dir>/<base>.hdr or <dir>/<base>.hdrc<n>
+    std::filesystem::path data;   // <dir>/<base>.well or <dir>/<base>.core<n>
 };
 
 // The project directory's last component is the well's base name.
-WellPaths wellPathsFor(const std::filesystem::path& projectDir, LogKind kind = LogKind::Well, int coreNumber = 1);
+WellPaths wellPathsFor(const std::filesystem::path& projectDir, LogKind kind = LogKind::Well,
+                       int coreNumber = 1);
 
 // Every other file of the well: the data path with a suffix appended (".ltxt", ".GAS", ".Curves", ...).
 std::filesystem::path withSuffix(const std::filesystem::path& base, std::string_view suffix);
 
 // The header extension: the header path + "V2".
-inline std::filesystem::path extensionPath(const std::filesystem::path& header) { return withSuffix(header, "V2"); }
+inline std::filesystem::path extensionPath(const std::filesystem::path& header) {
+    return withSuffix(header, "V2");
+}
 
 // The well name: the file name of the data path before ".WELL" (any case); empty for a core log.
 std::string wellNameFromDataPath(const std::filesystem::path& data);
@@ -36,4 +39,4 @@ std::int64_t stepCount(double top, double bottom, double step);
 std::int64_t recordForDepth(double depth, double top, double step);
 double depthForRecord(std::int64_t record, double top, double step);
 
-}  // namespace zel
+} // namespace zel

@@ -11,37 +11,43 @@ namespace zel {
 namespace {
 
 bool equalNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::toupper(x) == std::toupper(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
 }
 
-}  // namespace
+} // namespace
 
 std::int64_t WellSession::stepSpan() const {
     double span = std::trunc(static_cast<double>(header.BottomDepth) - header.TopDepth);
     return std::llround(span / step);
 }
 
-std::filesystem::path WellSession::file(std::string_view suffix) const { return findWithSuffix(dataPath, suffix); }
+std::filesystem::path WellSession::file(std::string_view suffix) const {
+    return findWithSuffix(dataPath, suffix);
+}
 
 int WellSession::slotOf(std::string_view extension) const {
     for (int i = 0; i < 8; ++i)
-        if (!curveExtensions[i].empty() && equalNoCase(curveExtensions[i], extension)) return i + 1;
+        if (!curveExtensions[i].empty() && equalNoCase(curveExtensions[i], extension))
+            return i + 1;
     return 0;
 }
 
 std::filesystem::path findWithSuffix(const std::filesystem::path& base, std::string_view suffix) {
     std::filesystem::path exact = withSuffix(base, suffix);
-    if (fileio::exists(exact)) return exact;
+    if (fileio::exists(exact))
+        return exact;
     std::string want = base.filename().string() + std::string(suffix);
     std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(base.parent_path().empty() ? "." : base.parent_path(), ec);
+    for (auto it =
+             std::filesystem::directory_iterator(base.parent_path().empty() ? "." : base.parent_path(), ec);
          !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         std::string name = it->path().filename().string();
-        if (equalNoCase(name, want) && it->is_regular_file(ec)) return it->path();
+        if (equalNoCase(name, want) && it->is_regular_file(ec))
+            return it->path();
     }
     return exact;
 }
 
-}  // namespace zel
+} // namespace zel

@@ -20,7 +20,8 @@ CliRun run(const std::string& args) {
     std::string out;
     std::array<char, 4096> buf;
     std::size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), pipe.get())) > 0) out.append(buf.data(), n);
+    while ((n = std::fread(buf.data(), 1, buf.size(), pipe.get())) > 0)
+        out.append(buf.data(), n);
     int status = pclose(pipe.release());
     return {WEXITSTATUS(status), out};
 }
@@ -48,4 +49,4 @@ TEST(Cli, ErrorsGoToStandardErrorWithNonZeroStatus) {
     EXPECT_NE(run("").status, 0);
 }
 
-}  // namespace
+} // namespace

@@ -22,7 +22,9 @@ TEST(ProgramStart, LoadsTheCatalogAndWiresTheEditingEntries) {
     EXPECT_FALSE(w.menu("MnuSymbols")->actions().isEmpty());
     EXPECT_TRUE(w.action("mnuEditCurves")->isEnabled());
     EXPECT_TRUE(w.action("MnuEditAdjustCurves")->isEnabled());
-    for (const char* name : {"MnuFileNew", "MnuFileExport", "MnuImportLAS", "MnuImportASCII", "MnuImportQdump", "MnuImportQdump2", "mnuEditCurveDefs", "mnuEditScaleChanges", "MnuEditAddCurve", "Button1"})
+    for (const char* name :
+         {"MnuFileNew", "MnuFileExport", "MnuImportLAS", "MnuImportASCII", "MnuImportQdump",
+          "MnuImportQdump2", "mnuEditCurveDefs", "mnuEditScaleChanges", "MnuEditAddCurve", "Button1"})
         EXPECT_TRUE(w.action(name)->isEnabled()) << name;
 }
 
@@ -37,7 +39,8 @@ TEST(ProgramStart, ViewerConfigurationKeepsCreationOff) {
 TEST(ProgramStart, AMissingPictureIsFatal) {
     testing::TempDir home;
     for (const auto& e : std::filesystem::directory_iterator(ZEL_PROGRAM_DIR))
-        if (e.path().extension() == ".bmp") std::filesystem::copy_file(e.path(), home.path() / e.path().filename());
+        if (e.path().extension() == ".bmp")
+            std::filesystem::copy_file(e.path(), home.path() / e.path().filename());
     std::filesystem::remove(home.path() / "sandstone.bmp");
     testing::ScriptedGateway g;
     ui::MainScreen w(ui::MainScreenOptions{home.path(), false, &g});
@@ -46,5 +49,5 @@ TEST(ProgramStart, AMissingPictureIsFatal) {
     EXPECT_NE(s.message().find("sandstone.bmp"), std::string::npos) << s.message();
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel

@@ -131,7 +131,8 @@ void DataEntryState::restorePosition() {
     // Positions live for the whole run, so one left in a longer well may lie past this well's
     // end; the page is pulled back to end at the last step, as paging down would leave it.
     const std::int64_t last = E() - kPageBytes;
-    if (P_ > 1 && P_ > last) P_ = std::max<std::int64_t>(1, last);
+    if (P_ > 1 && P_ > last)
+        P_ = std::max<std::int64_t>(1, last);
 }
 
 void DataEntryState::showPage() {

@@ -1,13 +1,12 @@
 // Numbers as the curve entry tools read them from text boxes and show them.
 #pragma once
 
-#include "wellstore/TextHelpers.h"  // leadingNumber
+#include "wellstore/TextHelpers.h" // leadingNumber
 
 #include <string>
 #include <string_view>
 
 namespace zel {
-
 
 // Rounded half away from zero to two decimals: truncate(x * 100 + 0.5 * sign) / 100, where zero
 // counts as positive.

@@ -48,7 +48,7 @@ class EnterCurveAttributes : public QDialog {
     void accept() override; // Command1 "OK"
 
   private:
-    void showList();  // the curves of the list, the current one selected, then its controls
+    void showList(); // the curves of the list, the current one selected, then its controls
     void showControls();
     void readControls();
     void showCurve(int index);

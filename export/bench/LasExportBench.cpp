@@ -38,17 +38,22 @@ void exportLas(benchmark::State& state, zel::LasVersion version, int row) {
     o.file = w.tmp.path() / "bench.las";
     for (auto _ : state) {
         zel::Status s = zel::CreateLAS(w.session, o);
-        if (!s) state.SkipWithError(s.message().c_str());
+        if (!s)
+            state.SkipWithError(s.message().c_str());
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(o.file));
 }
 
-void BM_Las2Export100kSteps8Curves(benchmark::State& state) { exportLas(state, zel::LasVersion::V2, 0); }
-void BM_Las3Export100kSteps8CurvesHalfStep(benchmark::State& state) { exportLas(state, zel::LasVersion::V3, 1); }
+void BM_Las2Export100kSteps8Curves(benchmark::State& state) {
+    exportLas(state, zel::LasVersion::V2, 0);
+}
+void BM_Las3Export100kSteps8CurvesHalfStep(benchmark::State& state) {
+    exportLas(state, zel::LasVersion::V3, 1);
+}
 
 BENCHMARK(BM_Las2Export100kSteps8Curves)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Las3Export100kSteps8CurvesHalfStep)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -21,7 +21,7 @@ int fail(const std::string& message) {
 
 // Messages of the export go to stderr; there is nobody to answer questions.
 class StderrGateway : public UserGateway {
-public:
+  public:
     int shown = 0;
     void message(const std::string& text, Icon, const std::string&) override {
         ++shown;
@@ -40,10 +40,11 @@ const char* const kUsage =
     "usage: zelcli export WELLDIR --to OUTDIR [--synopsis] [--las 2.0|3.0 [--step 0..3] [--file NAME]] "
     "[--curves 1,2,...] [--ppdm] [--geolog-asc] [--geolog-dat] [--sql] [--xml]";
 
-}  // namespace
+} // namespace
 
 int runExportCommand(const std::vector<std::string>& args) {
-    if (args.empty() || args[0].rfind("--", 0) == 0) return fail(kUsage);
+    if (args.empty() || args[0].rfind("--", 0) == 0)
+        return fail(kUsage);
     ExportDatabaseState state;
     std::filesystem::path outDir;
     std::optional<int> step;
@@ -51,31 +52,37 @@ int runExportCommand(const std::vector<std::string>& args) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size()) return std::nullopt;
+            if (i + 1 >= args.size())
+                return std::nullopt;
             return args[++i];
         };
         if (a == "--to") {
             auto v = value();
-            if (!v) return fail("--to needs a folder");
+            if (!v)
+                return fail("--to needs a folder");
             outDir = *v;
         } else if (a == "--synopsis") {
             state.synopsis = true;
         } else if (a == "--las") {
             auto v = value();
-            if (!v || (*v != "2.0" && *v != "3.0")) return fail("--las needs 2.0 or 3.0");
+            if (!v || (*v != "2.0" && *v != "3.0"))
+                return fail("--las needs 2.0 or 3.0");
             state.las = true;
             state.version = *v == "3.0" ? LasVersion::V3 : LasVersion::V2;
         } else if (a == "--step") {
             auto v = value();
-            if (!v || v->size() != 1 || (*v)[0] < '0' || (*v)[0] > '3') return fail("--step needs 0, 1, 2 or 3");
+            if (!v || v->size() != 1 || (*v)[0] < '0' || (*v)[0] > '3')
+                return fail("--step needs 0, 1, 2 or 3");
             step = (*v)[0] - '0';
         } else if (a == "--file") {
             auto v = value();
-            if (!v) return fail("--file needs a name");
+            if (!v)
+                return fail("--file needs a name");
             state.filename = *v;
         } else if (a == "--curves") {
             curves = value();
-            if (!curves) return fail("--curves needs slot numbers such as 1,2");
+            if (!curves)
+                return fail("--curves needs slot numbers such as 1,2");
         } else if (a == "--ppdm") {
             state.databases[kPpdm] = true;
         } else if (a == "--geolog-asc") {
@@ -90,14 +97,17 @@ int runExportCommand(const std::vector<std::string>& args) {
             return fail("unknown option " + a + "\n" + kUsage);
         }
     }
-    if (outDir.empty()) return fail(kUsage);
-    if ((step || !state.filename.empty()) && !state.las) return fail("--step and --file belong to --las");
+    if (outDir.empty())
+        return fail(kUsage);
+    if ((step || !state.filename.empty()) && !state.las)
+        return fail("--step and --file belong to --las");
 
     WellSession session;
     WellPaths paths = wellPathsFor(args[0]);
     session.dataPath = paths.data;
     session.headerPath = paths.header;
-    if (Status s = loadWellFiles(session); !s) return fail(s.message());
+    if (Status s = loadWellFiles(session); !s)
+        return fail(s.message());
 
     if (curves) {
         std::stringstream list(*curves);
@@ -105,7 +115,8 @@ int runExportCommand(const std::vector<std::string>& args) {
         while (std::getline(list, item, ',')) {
             char* end = nullptr;
             long k = std::strtol(item.c_str(), &end, 10);
-            if (item.empty() || *end != '\0' || k < 1 || k > 8) return fail("curve slots are 1 to 8: " + item);
+            if (item.empty() || *end != '\0' || k < 1 || k > 8)
+                return fail("curve slots are 1 to 8: " + item);
             state.curves[static_cast<std::size_t>(k - 1)] = true;
         }
     } else {
@@ -114,18 +125,22 @@ int runExportCommand(const std::vector<std::string>& args) {
     state.load(session);
     state.combo1 = step ? *step : state.version == LasVersion::V3 ? 1 : 0;
     if (state.las) {
-        if (state.filename.empty()) state.filename = "Export.las";
+        if (state.filename.empty())
+            state.filename = "Export.las";
         std::filesystem::path f = state.filename;
-        if (f.is_relative()) state.filename = (outDir / f).string();
+        if (f.is_relative())
+            state.filename = (outDir / f).string();
     }
 
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
-    if (ec) return fail("cannot create " + outDir.string() + ": " + ec.message());
+    if (ec)
+        return fail("cannot create " + outDir.string() + ": " + ec.message());
     SystemClock clock;
     StderrGateway gateway;
-    ExportOutcome outcome = runExportSequence(state, session, outDir, outDir / "records", defaultDatabaseWriters(clock), gateway);
+    ExportOutcome outcome =
+        runExportSequence(state, session, outDir, outDir / "records", defaultDatabaseWriters(clock), gateway);
     return outcome == ExportOutcome::Finished && gateway.shown == 0 ? 0 : 1;
 }
 
-}  // namespace zel
+} // namespace zel

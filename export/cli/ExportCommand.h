@@ -13,4 +13,4 @@ namespace zel {
 // click on "3.0" does. Without --curves every curve slot in use is exported.
 int runExportCommand(const std::vector<std::string>& args);
 
-}  // namespace zel
+} // namespace zel

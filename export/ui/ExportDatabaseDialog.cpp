@@ -2,8 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,18 +30,19 @@ namespace {
 // A version button that reports the release of the mouse button on it, after the release has
 // selected it; choosing with the keyboard does not report.
 class VersionButton : public QRadioButton {
-public:
+  public:
     using QRadioButton::QRadioButton;
     std::function<void()> onMouseUp;
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         QRadioButton::mouseReleaseEvent(e);
-        if (onMouseUp && isChecked()) onMouseUp();
+        if (onMouseUp && isChecked())
+            onMouseUp();
     }
 };
 
-}  // namespace
+} // namespace
 
 ExportDatabaseDialog::ExportDatabaseDialog(AppContext& ctx) : QDialog(ctx.mainWindow), ctx_(ctx) {
     setObjectName("ExportDatabase");
@@ -152,7 +153,8 @@ void ExportDatabaseDialog::prepare() {
     // The captions follow the open well; only the row index reaches the writer.
     int row = combo1_->count() ? combo1_->currentIndex() : state_.combo1;
     combo1_->clear();
-    for (const std::string& c : combo1Captions(s.step, state_.unitsWord)) combo1_->addItem(QString::fromStdString(c));
+    for (const std::string& c : combo1Captions(s.step, state_.unitsWord))
+        combo1_->addItem(QString::fromStdString(c));
     combo1_->setCurrentIndex(row);
 }
 
@@ -184,23 +186,26 @@ void ExportDatabaseDialog::okClicked() {
     {
         BusyScope busy(&ctx_.progress);
         setCursor(Qt::WaitCursor);
-        ctx_.view.commit();  // the exports read the files: write the record window back first
+        ctx_.view.commit(); // the exports read the files: write the record window back first
         std::error_code ec;
-        outcome = runExportSequence(state_, session, destination, std::filesystem::current_path(ec) / "records",
-                                    writers, ctx_.gateway);
+        outcome = runExportSequence(state_, session, destination,
+                                    std::filesystem::current_path(ec) / "records", writers, ctx_.gateway);
         unsetCursor();
     }
     fromState();
-    if (outcome == ExportOutcome::Finished) accept();
+    if (outcome == ExportOutcome::Finished)
+        accept();
 }
 
 void showExportDatabase(AppContext& ctx) {
-    if (CleanText(ctx.view.session().dataPath.string()).empty()) return;
+    if (CleanText(ctx.view.session().dataPath.string()).empty())
+        return;
     static std::map<QWidget*, QPointer<ExportDatabaseDialog>> dialogs;
     QPointer<ExportDatabaseDialog>& d = dialogs[ctx.mainWindow];
-    if (!d) d = new ExportDatabaseDialog(ctx);
+    if (!d)
+        d = new ExportDatabaseDialog(ctx);
     d->prepare();
     d->exec();
 }
 
-}  // namespace zel::ui
+} // namespace zel::ui

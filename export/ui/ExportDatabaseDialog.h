@@ -20,7 +20,7 @@ namespace zel::ui {
 class SelectLogsToExport;
 
 class ExportDatabaseDialog : public QDialog {
-public:
+  public:
     explicit ExportDatabaseDialog(AppContext& ctx);
 
     // Binds the dialog to the open well before it is shown.
@@ -36,7 +36,7 @@ public:
     // The writers of the synopsis, SQL script and XML document.
     DatabaseWriters writers;
 
-private:
+  private:
     void toState();
     void fromState();
 
@@ -58,4 +58,4 @@ private:
 // with no well open it does nothing.
 void showExportDatabase(AppContext& ctx);
 
-}  // namespace zel::ui
+} // namespace zel::ui

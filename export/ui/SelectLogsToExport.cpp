@@ -14,11 +14,12 @@ namespace {
 QString asStored(std::string_view raw) {
     std::string s(raw);
     for (char& c : s)
-        if (c == '\0') c = ' ';
+        if (c == '\0')
+            c = ' ';
     return QString::fromStdString(ansi::toUtf8(s));
 }
 
-}  // namespace
+} // namespace
 
 SelectLogsToExport::SelectLogsToExport(QWidget* parent) : QDialog(parent) {
     setObjectName("SelectLogsToExport");
@@ -59,8 +60,9 @@ void SelectLogsToExport::prepare(const WellSession& s) {
 
 CurveTicks SelectLogsToExport::ticks() const {
     CurveTicks t{};
-    for (std::size_t k = 0; k < 8; ++k) t[k] = checks_[k]->isChecked();
+    for (std::size_t k = 0; k < 8; ++k)
+        t[k] = checks_[k]->isChecked();
     return t;
 }
 
-}  // namespace zel::ui
+} // namespace zel::ui

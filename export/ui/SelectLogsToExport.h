@@ -13,7 +13,7 @@ class QCheckBox;
 namespace zel::ui {
 
 class SelectLogsToExport : public QDialog {
-public:
+  public:
     explicit SelectLogsToExport(QWidget* parent = nullptr);
 
     // Shows check box k only when slot k is in use, captioned with the slot's mnemonic and units
@@ -21,8 +21,8 @@ public:
     void prepare(const WellSession& session);
     CurveTicks ticks() const;
 
-private:
+  private:
     std::array<QCheckBox*, 8> checks_{};
 };
 
-}  // namespace zel::ui
+} // namespace zel::ui

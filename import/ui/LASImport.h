@@ -96,7 +96,7 @@ class LASImport : public QWidget {
     QPushButton* exit_;
     QProgressBar* progress_;
     QStatusBar* status_;
-    std::unique_ptr<QtProgress> sink_;  // the window's own bar and status bar
+    std::unique_ptr<QtProgress> sink_; // the window's own bar and status bar
 };
 
 // MnuImportLAS: shows the window without blocking the main window (one window at a time).

@@ -6,22 +6,25 @@ namespace zel::ui {
 namespace {
 
 std::optional<std::string> result(const QString& s) {
-    if (s.isEmpty()) return std::nullopt;
+    if (s.isEmpty())
+        return std::nullopt;
     return s.toStdString();
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::string> QtChooser::openFile(const std::string& caption, const std::string& startDir,
                                                const std::string& filter) {
     return result(QFileDialog::getOpenFileName(parent_, QString::fromStdString(caption),
-                                               QString::fromStdString(startDir), QString::fromStdString(filter)));
+                                               QString::fromStdString(startDir),
+                                               QString::fromStdString(filter)));
 }
 
 std::optional<std::string> QtChooser::saveFile(const std::string& caption, const std::string& startDir,
                                                const std::string& filter) {
     return result(QFileDialog::getSaveFileName(parent_, QString::fromStdString(caption),
-                                               QString::fromStdString(startDir), QString::fromStdString(filter)));
+                                               QString::fromStdString(startDir),
+                                               QString::fromStdString(filter)));
 }
 
 std::optional<std::string> QtChooser::chooseFolder(const std::string& caption, const std::string& startDir) {
@@ -29,4 +32,4 @@ std::optional<std::string> QtChooser::chooseFolder(const std::string& caption, c
                                                     QString::fromStdString(startDir)));
 }
 
-}  // namespace zel::ui
+} // namespace zel::ui

@@ -9,7 +9,7 @@
 namespace zel::ui {
 
 class QtChooser : public FileChooser {
-public:
+  public:
     explicit QtChooser(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     std::optional<std::string> openFile(const std::string& caption, const std::string& startDir,
@@ -18,8 +18,8 @@ public:
                                         const std::string& filter) override;
     std::optional<std::string> chooseFolder(const std::string& caption, const std::string& startDir) override;
 
-private:
+  private:
     QPointer<QWidget> parent_;
 };
 
-}  // namespace zel::ui
+} // namespace zel::ui

@@ -9,11 +9,16 @@ namespace {
 
 QMessageBox::Icon qtIcon(Icon i) {
     switch (i) {
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::Warning: return QMessageBox::Warning;
-    case Icon::Critical: return QMessageBox::Critical;
-    case Icon::Question: return QMessageBox::Question;
-    default: return QMessageBox::NoIcon;
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -21,7 +26,7 @@ QString title(const std::string& caption) {
     return caption.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(caption);
 }
 
-}  // namespace
+} // namespace
 
 void QtGateway::message(const std::string& text, Icon icon, const std::string& caption) {
     QMessageBox box(qtIcon(icon), title(caption), QString::fromStdString(text), QMessageBox::Ok, parent_);
@@ -33,28 +38,41 @@ void QtGateway::message(const std::string& text, Icon icon, const std::string& c
 Answer QtGateway::ask(const std::string& text, Buttons buttons, Icon icon, const std::string& caption) {
     QMessageBox::StandardButtons b;
     switch (buttons) {
-    case Buttons::Ok: b = QMessageBox::Ok; break;
-    case Buttons::YesNo: b = QMessageBox::Yes | QMessageBox::No; break;
-    case Buttons::YesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-    case Buttons::OkCancel: b = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case Buttons::Ok:
+        b = QMessageBox::Ok;
+        break;
+    case Buttons::YesNo:
+        b = QMessageBox::Yes | QMessageBox::No;
+        break;
+    case Buttons::YesNoCancel:
+        b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        break;
+    case Buttons::OkCancel:
+        b = QMessageBox::Ok | QMessageBox::Cancel;
+        break;
     }
     QMessageBox box(qtIcon(icon), title(caption), QString::fromStdString(text), b, parent_);
     box.setObjectName("QuestionBox");
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Ok: return Answer::Ok;
-    default: return Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    default:
+        return Answer::Cancel;
     }
 }
 
 std::optional<std::string> QtGateway::input(const std::string& prompt, const std::string& caption,
                                             const std::string& initial) {
     bool ok = false;
-    QString s = QInputDialog::getText(parent_, title(caption), QString::fromStdString(prompt), QLineEdit::Normal,
-                                      QString::fromStdString(initial), &ok);
-    if (!ok) return std::nullopt;
+    QString s = QInputDialog::getText(parent_, title(caption), QString::fromStdString(prompt),
+                                      QLineEdit::Normal, QString::fromStdString(initial), &ok);
+    if (!ok)
+        return std::nullopt;
     return s.toStdString();
 }
 
-}  // namespace zel::ui
+} // namespace zel::ui

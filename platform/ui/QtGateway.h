@@ -9,7 +9,7 @@
 namespace zel::ui {
 
 class QtGateway : public UserGateway {
-public:
+  public:
     explicit QtGateway(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
 
@@ -18,8 +18,8 @@ public:
     std::optional<std::string> input(const std::string& prompt, const std::string& caption,
                                      const std::string& initial) override;
 
-private:
+  private:
     QPointer<QWidget> parent_;
 };
 
-}  // namespace zel::ui
+} // namespace zel::ui

@@ -6,27 +6,32 @@ namespace zel::ui {
 
 void QtProgress::busy(bool on) {
     if (on) {
-        if (depth_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (depth_++ == 0)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
     } else if (depth_ > 0) {
         if (--depth_ == 0) {
             QApplication::restoreOverrideCursor();
-            if (bar_ && options_.hideBarWhenIdle) bar_->hide();
+            if (bar_ && options_.hideBarWhenIdle)
+                bar_->hide();
         }
     }
 }
 
 void QtProgress::progress(long value, long maximum) {
-    if (!bar_) return;
+    if (!bar_)
+        return;
     // Scale to int range; QProgressBar holds ints.
     double fraction = maximum > 0 ? static_cast<double>(value) / static_cast<double>(maximum) : 0;
     bar_->setRange(0, 1000);
     bar_->setValue(static_cast<int>(fraction * 1000));
-    if (options_.hideBarWhenIdle) bar_->show();
+    if (options_.hideBarWhenIdle)
+        bar_->show();
     keepResponsive();
 }
 
 void QtProgress::status(const std::string& text) {
-    if (status_) status_->showMessage(QString::fromStdString(text));
+    if (status_)
+        status_->showMessage(QString::fromStdString(text));
     keepResponsive();
 }
 
@@ -40,4 +45,4 @@ bool QtProgress::keepResponsive() {
     return false;
 }
 
-}  // namespace zel::ui
+} // namespace zel::ui

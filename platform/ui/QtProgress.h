@@ -12,12 +12,12 @@
 namespace zel::ui {
 
 struct QtProgressOptions {
-    bool hideBarWhenIdle = true;    // a status-bar gauge hides; a window's own bar stays
-    bool acceptUserInput = false;   // modeless windows let the user work while they import
+    bool hideBarWhenIdle = true;  // a status-bar gauge hides; a window's own bar stays
+    bool acceptUserInput = false; // modeless windows let the user work while they import
 };
 
 class QtProgress : public ProgressSink {
-public:
+  public:
     using Options = QtProgressOptions;
 
     QtProgress() = default;
@@ -32,7 +32,7 @@ public:
     void status(const std::string& text) override;
     bool keepResponsive() override;
 
-private:
+  private:
     QPointer<QStatusBar> status_;
     QPointer<QProgressBar> bar_;
     Options options_;
@@ -40,4 +40,4 @@ private:
     QElapsedTimer sinceEvents_;
 };
 
-}  // namespace zel::ui
+} // namespace zel::ui

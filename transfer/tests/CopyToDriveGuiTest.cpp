@@ -42,5 +42,5 @@ TEST(CopyToDrive, OpeningEntriesMovesThePathAndCancelStillHandsItOver) {
     EXPECT_TRUE(gateway.shown.empty());
 }
 
-}  // namespace
-}  // namespace zel::ui
+} // namespace
+} // namespace zel::ui

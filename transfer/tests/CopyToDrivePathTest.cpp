@@ -9,9 +9,14 @@ TEST(CopyToDrivePath, PathIsTrimmedWithoutTrailingSeparator) {
     struct Case {
         const char* in;
         const char* out;
-    } cases[] = {{"  /mnt/usb/backup/  ", "/mnt/usb/backup"}, {"/", "/"},   {"C:\\", "C:\\"},
-                 {"C:\\wells\\", "C:\\wells"},                {"   ", ""},  {"/data//", "/data"}};
-    for (const auto& c : cases) EXPECT_EQ(chooserPath(c.in), c.out) << c.in;
+    } cases[] = {{"  /mnt/usb/backup/  ", "/mnt/usb/backup"},
+                 {"/", "/"},
+                 {"C:\\", "C:\\"},
+                 {"C:\\wells\\", "C:\\wells"},
+                 {"   ", ""},
+                 {"/data//", "/data"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(chooserPath(c.in), c.out) << c.in;
 }
 
 TEST(CopyToDrivePath, DriveIsTheLongestMountPointHoldingThePath) {
@@ -22,5 +27,5 @@ TEST(CopyToDrivePath, DriveIsTheLongestMountPointHoldingThePath) {
     EXPECT_EQ(driveOf("/home/geo", drives), "/");
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel

@@ -1,7 +1,6 @@
 #include "transfer/ui/CopyToDrive.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,6 +10,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -53,7 +53,8 @@ CopyToDrive::CopyToDrive(UserGateway& gateway, QWidget* parent) : QDialog(parent
     });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(drives_, &QComboBox::currentIndexChanged, this, [this](int i) { driveChosen(i); });
-    connect(entries_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { entryOpened(item); });
+    connect(entries_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { entryOpened(item); });
 
     fillDrives();
     setPath(QDir::currentPath());
@@ -62,17 +63,20 @@ CopyToDrive::CopyToDrive(UserGateway& gateway, QWidget* parent) : QDialog(parent
 void CopyToDrive::fillDrives() {
     std::vector<QString> roots;
     for (const QStorageInfo& s : QStorageInfo::mountedVolumes())
-        if (s.isValid()) roots.push_back(s.rootPath());
+        if (s.isValid())
+            roots.push_back(s.rootPath());
     std::sort(roots.begin(), roots.end());
     roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
     filling_ = true;
     drives_->clear();
-    for (const QString& r : roots) drives_->addItem(r);
+    for (const QString& r : roots)
+        drives_->addItem(r);
     filling_ = false;
 }
 
 void CopyToDrive::driveChosen(int index) {
-    if (filling_ || index < 0) return;
+    if (filling_ || index < 0)
+        return;
     QString root = drives_->itemText(index);
     QDir dir(root);
     if (!dir.exists() || !dir.isReadable()) {
@@ -86,10 +90,12 @@ void CopyToDrive::driveChosen(int index) {
 void CopyToDrive::setPath(const QString& path) {
     path_ = QDir(path).absolutePath();
     std::vector<std::string> roots;
-    for (int i = 0; i < drives_->count(); ++i) roots.push_back(drives_->itemText(i).toStdString());
+    for (int i = 0; i < drives_->count(); ++i)
+        roots.push_back(drives_->itemText(i).toStdString());
     QString drive = QString::fromStdString(driveOf(path_.toStdString(), roots));
     filling_ = true;
-    if (int i = drives_->findText(drive.isEmpty() ? "/" : drive); i >= 0) drives_->setCurrentIndex(i);
+    if (int i = drives_->findText(drive.isEmpty() ? "/" : drive); i >= 0)
+        drives_->setCurrentIndex(i);
     filling_ = false;
     refreshEntries();
 }
@@ -98,27 +104,36 @@ void CopyToDrive::refreshEntries() {
     pathLabel_->setText(path_);
     entries_->clear();
     QDir dir(path_);
-    if (!dir.isRoot()) entries_->addItem("..");
-    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+    if (!dir.isRoot())
+        entries_->addItem("..");
+    for (const QString& name :
+         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
         entries_->addItem(name);
 }
 
 void CopyToDrive::entryOpened(QListWidgetItem* item) {
-    if (!item) return;
+    if (!item)
+        return;
     QDir dir(path_);
-    if (item->text() == "..") dir.cdUp();
-    else dir.cd(item->text());
+    if (item->text() == "..")
+        dir.cdUp();
+    else
+        dir.cd(item->text());
     setPath(dir.absolutePath());
 }
 
-std::filesystem::path CopyToDrive::GetPath() const { return chooserPath(path_.toStdString()); }
+std::filesystem::path CopyToDrive::GetPath() const {
+    return chooserPath(path_.toStdString());
+}
 
 void CopyToDrive::showChooser() {
     if (!rememberedDrive_.isEmpty()) {
         std::vector<std::string> roots;
-        for (int i = 0; i < drives_->count(); ++i) roots.push_back(drives_->itemText(i).toStdString());
+        for (int i = 0; i < drives_->count(); ++i)
+            roots.push_back(drives_->itemText(i).toStdString());
         if (driveOf(path_.toStdString(), roots) != rememberedDrive_.toStdString()) {
-            if (int i = drives_->findText(rememberedDrive_); i >= 0) drives_->setCurrentIndex(i);
+            if (int i = drives_->findText(rememberedDrive_); i >= 0)
+                drives_->setCurrentIndex(i);
         }
     }
     refreshEntries();
@@ -128,8 +143,9 @@ void CopyToDrive::showChooser() {
 CopyToDrive& copyToDriveFor(QWidget* mainWindow, UserGateway& gateway) {
     static std::map<QWidget*, QPointer<CopyToDrive>> choosers;
     QPointer<CopyToDrive>& c = choosers[mainWindow];
-    if (!c) c = new CopyToDrive(gateway, mainWindow);
+    if (!c)
+        c = new CopyToDrive(gateway, mainWindow);
     return *c;
 }
 
-}  // namespace zel::ui
+} // namespace zel::ui

@@ -17,7 +17,7 @@ class QLabel;
 namespace zel::ui {
 
 class CopyToDrive : public QDialog {
-public:
+  public:
     explicit CopyToDrive(UserGateway& gateway, QWidget* parent = nullptr);
 
     // The directory list's current path, trimmed, without a trailing separator.
@@ -27,7 +27,7 @@ public:
     // Selects the remembered drive and shows the chooser modally.
     void showChooser();
 
-private:
+  private:
     void fillDrives();
     void driveChosen(int index);
     void entryOpened(QListWidgetItem* item);
@@ -45,4 +45,4 @@ private:
 // The program's one chooser, created on first use as a child of the main window.
 CopyToDrive& copyToDriveFor(QWidget* mainWindow, UserGateway& gateway);
 
-}  // namespace zel::ui
+} // namespace zel::ui

@@ -30,14 +30,18 @@ Bitmap makeGrainsizeBackground();
 void UpdateDepthColumn(LogSurface& s, const LogFrame& f, const SymbolBitmaps& bitmaps);
 // Lithology patterns and symbols along the well path; code 34 is drawn only while the left button
 // is held (it shows the erased steps while painting).
-void UpdateLithologyColumn(LogSurface& s, const LogFrame& f, const SymbolBitmaps& bitmaps, const CurvePlotBuffer& plot,
-                           bool leftButtonHeld);
-void UpdateOilStainColumn(LogSurface& s, const LogFrame& f, const SymbolBitmaps& bitmaps, const CurvePlotBuffer& plot);
-void UpdatePorosityColumn(LogSurface& s, const LogFrame& f, const SymbolBitmaps& bitmaps, const CurvePlotBuffer& plot);
+void UpdateLithologyColumn(LogSurface& s, const LogFrame& f, const SymbolBitmaps& bitmaps,
+                           const CurvePlotBuffer& plot, bool leftButtonHeld);
+void UpdateOilStainColumn(LogSurface& s, const LogFrame& f, const SymbolBitmaps& bitmaps,
+                          const CurvePlotBuffer& plot);
+void UpdatePorosityColumn(LogSurface& s, const LogFrame& f, const SymbolBitmaps& bitmaps,
+                          const CurvePlotBuffer& plot);
 // flag kWholeBand: the background across the whole width; otherwise only 45 pixels starting 15
 // pixels left of pointerX.
-void UpdatePercentPorosityColumn(LogSurface& s, const LogFrame& f, const Bitmap& background, int flag, int pointerX = 0);
-void UpdateGrainsizeColumn(LogSurface& s, const LogFrame& f, const Bitmap& background, int flag, int pointerX = 0);
+void UpdatePercentPorosityColumn(LogSurface& s, const LogFrame& f, const Bitmap& background, int flag,
+                                 int pointerX = 0);
+void UpdateGrainsizeColumn(LogSurface& s, const LogFrame& f, const Bitmap& background, int flag,
+                           int pointerX = 0);
 // flag kWholeBand: the band is first filled white.
 void UpdateRoundnessColumn(LogSurface& s, const LogFrame& f, const SymbolBitmaps& bitmaps, int flag);
 void UpdateSortingColumn(LogSurface& s, const LogFrame& f, const SymbolBitmaps& bitmaps, int flag);
@@ -51,4 +55,4 @@ void drawGrid(LogSurface& s, const LogFrame& f, const Bitmap& grid);
 // steps i and i + 1 when the TVD curve is drawn point to point, else step i's own.
 double symbolReferenceY(const LogFrame& f, const CurvePlotBuffer& plot, int i);
 
-}  // namespace zel::render
+} // namespace zel::render

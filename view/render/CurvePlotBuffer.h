@@ -10,10 +10,10 @@ namespace zel::render {
 struct CurvePlotBuffer {
     // Column c is visible step c; columns 0 to W + 8, so the step right of the last visible one
     // can always be read.
-    std::vector<float> tvd;    // row 0: the largest TVD value plotted in the step
-    std::vector<float> pathY;  // row 1: y of the TVD path in the step, in pixels; 0 when none
-    std::vector<float> low;    // row 2: low value L of the TVD scale interval at the step
-    std::vector<float> high;   // row 3: high value H of that interval
+    std::vector<float> tvd;   // row 0: the largest TVD value plotted in the step
+    std::vector<float> pathY; // row 1: y of the TVD path in the step, in pixels; 0 when none
+    std::vector<float> low;   // row 2: low value L of the TVD scale interval at the step
+    std::vector<float> high;  // row 3: high value H of that interval
 
     void reset(int columns) {
         const auto n = static_cast<std::size_t>(columns < 0 ? 0 : columns);
@@ -30,4 +30,4 @@ struct CurvePlotBuffer {
     float tvdAt(int c) const { return c >= 0 && c < columns() ? tvd[static_cast<std::size_t>(c)] : 0.0f; }
 };
 
-}  // namespace zel::render
+} // namespace zel::render

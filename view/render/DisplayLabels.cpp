@@ -6,7 +6,8 @@ namespace zel::render {
 
 int LabelPool::takeFree() {
     for (std::size_t i = 0; i < labels_.size(); ++i)
-        if (!labels_[i].visible) return static_cast<int>(i);
+        if (!labels_[i].visible)
+            return static_cast<int>(i);
     labels_.emplace_back();
     return static_cast<int>(labels_.size()) - 1;
 }
@@ -20,7 +21,8 @@ void LabelPool::hideAll() {
 }
 
 void UpdateLithologyTextColumn(const LogFrame& frame, LabelPool& pool) {
-    if (!frame.wellOpen()) return;
+    if (!frame.wellOpen())
+        return;
     const auto lithoFile = frame.session->file(".ltxt");
     const auto engFile = frame.session->file(".etxt");
     const int a = frame.firstIndex();
@@ -52,34 +54,39 @@ void UpdateLithologyTextColumn(const LogFrame& frame, LabelPool& pool) {
                 const int label = pool.takeFree();
                 std::string text = CleanText(t.Text.str());
                 if (t.InUse == -1 && !text.empty())
-                    show(label, std::move(text), t.FontSize, t.LabelTop, t.Width, t.Height, TextAlign::Left, left,
-                         TextFile::Litho, r.LithoTextRecNo);
+                    show(label, std::move(text), t.FontSize, t.LabelTop, t.Width, t.Height, TextAlign::Left,
+                         left, TextFile::Litho, r.LithoTextRecNo);
             }
         }
         for (std::int16_t no : r.EngTextRecNo) {
-            if (no == 0) continue;
+            if (no == 0)
+                continue;
             EngTextRecord t;
-            if (!readEngText(engFile, no, t)) continue;
+            if (!readEngText(engFile, no, t))
+                continue;
             const int label = pool.takeFree();
             const std::string raw = t.Text.str();
-            if (t.InUse != -1 || raw.empty()) continue;
+            if (t.InUse != -1 || raw.empty())
+                continue;
             TextAlign align = TextAlign::Left;
             std::string body = raw;
             if (raw.size() >= 2 && raw[0] == '.' && (raw[1] == 'R' || raw[1] == 'L')) {
                 align = raw[1] == 'R' ? TextAlign::Right : TextAlign::Left;
                 body = raw.substr(2);
             }
-            show(label, CleanText(body), t.FontSize, t.LabelTop, t.Width, t.Height, align, left, TextFile::Eng, no);
+            show(label, CleanText(body), t.FontSize, t.LabelTop, t.Width, t.Height, align, left,
+                 TextFile::Eng, no);
         }
     }
 }
 
 void drawLabels(LogSurface& surface, const LabelPool& pool) {
     for (const auto& l : pool.labels()) {
-        if (!l.visible) continue;
-        surface.textBox(l.leftPixels(), l.topPixels(), l.widthPixels(), l.heightPixels(), l.caption, l.fontSize, l.align,
-                        kBlack);
+        if (!l.visible)
+            continue;
+        surface.textBox(l.leftPixels(), l.topPixels(), l.widthPixels(), l.heightPixels(), l.caption,
+                        l.fontSize, l.align, kBlack);
     }
 }
 
-}  // namespace zel::render
+} // namespace zel::render

@@ -18,14 +18,14 @@ namespace zel::render {
 struct DisplayLabel {
     bool visible = false;
     bool enabled = true;
-    bool border = false;            // shown only on the selected label
-    std::string caption;            // ANSI; a carriage return breaks the line
-    int fontSize = 8;               // points
+    bool border = false; // shown only on the selected label
+    std::string caption; // ANSI; a carriage return breaks the line
+    int fontSize = 8;    // points
     TextAlign align = TextAlign::Left;
     // Geometry in 1/1440 inch of the log picture, as the text records store it.
     double left = 0, top = 0, width = 0, height = 0;
-    TextFile file = TextFile::Litho;  // which text file the record belongs to
-    std::int64_t record = 0;          // the label-to-record map: the record shown, 0 = none
+    TextFile file = TextFile::Litho; // which text file the record belongs to
+    std::int64_t record = 0;         // the label-to-record map: the record shown, 0 = none
 
     // The same geometry in pixels of the log picture.
     int leftPixels() const { return static_cast<int>(std::lround(left / kTwipsPerPixel)); }
@@ -35,8 +35,8 @@ struct DisplayLabel {
 };
 
 class LabelPool {
-public:
-    LabelPool() : labels_(1) {}  // label 0 always exists
+  public:
+    LabelPool() : labels_(1) {} // label 0 always exists
 
     // The first hidden label; a new one is added when every label is visible.
     int takeFree();
@@ -49,7 +49,7 @@ public:
     const std::vector<DisplayLabel>& labels() const { return labels_; }
     std::vector<DisplayLabel>& labels() { return labels_; }
 
-private:
+  private:
     std::vector<DisplayLabel> labels_;
 };
 
@@ -61,4 +61,4 @@ void UpdateLithologyTextColumn(const LogFrame& frame, LabelPool& pool);
 // Draws the visible labels as text boxes: for pictures that have no label widgets (images).
 void drawLabels(LogSurface& surface, const LabelPool& pool);
 
-}  // namespace zel::render
+} // namespace zel::render

@@ -23,8 +23,8 @@ inline constexpr int kTrack2Bottom = 480;
 struct LogFrame {
     const WellSession* session = nullptr;
     const RecordWindow* window = nullptr;
-    std::int64_t scroll = 0;  // v: step number of the leftmost visible step
-    int width = 780;          // picture size in pixels
+    std::int64_t scroll = 0; // v: step number of the leftmost visible step
+    int width = 780;         // picture size in pixels
     int height = 661;
 
     // Last index of the record window (W) and the number of visible steps n = W - 11.
@@ -38,4 +38,4 @@ struct LogFrame {
 // The frame of the main window's state for a picture of the given size.
 LogFrame frameOf(const LogView& view, int width, int height);
 
-}  // namespace zel::render
+} // namespace zel::render

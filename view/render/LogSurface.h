@@ -21,7 +21,7 @@ enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot };
 
 struct Pen {
     Color color = kBlack;
-    int width = 1;  // pixels
+    int width = 1; // pixels
     PenStyle style = PenStyle::Solid;
     bool operator==(const Pen&) const = default;
 };
@@ -39,7 +39,7 @@ struct Segment {
 enum class TextAlign { Left, Right };
 
 class LogSurface {
-public:
+  public:
     virtual ~LogSurface() = default;
 
     virtual int width() const = 0;
@@ -55,8 +55,8 @@ public:
     // background. The font is the picture's: a plain sans serif of the given size in points.
     virtual void text(double x, double y, std::string_view ansiText, int pointSize, Color color) = 0;
     // A word-wrapping text box (the display labels): ANSI text, carriage returns break lines.
-    virtual void textBox(int x, int y, int w, int h, std::string_view ansiText, int pointSize, TextAlign align,
-                         Color color) = 0;
+    virtual void textBox(int x, int y, int w, int h, std::string_view ansiText, int pointSize,
+                         TextAlign align, Color color) = 0;
     // Copies the w x h pixels of the bitmap starting at (sx, sy) to (x, y). The part of the source
     // rectangle outside the bitmap is not copied.
     virtual void blit(int x, int y, const Bitmap& bitmap, int sx, int sy, int w, int h) = 0;
@@ -67,9 +67,11 @@ public:
     // Helpers on top of the primitives.
     void line(PointF from, PointF to, const Pen& pen) { lines({{from, to}}, pen); }
     // The whole bitmap at (x, y).
-    void blit(int x, int y, const Bitmap& bitmap) { blit(x, y, bitmap, 0, 0, bitmap.width(), bitmap.height()); }
+    void blit(int x, int y, const Bitmap& bitmap) {
+        blit(x, y, bitmap, 0, 0, bitmap.width(), bitmap.height());
+    }
     // The top-left w x h corner of the bitmap at (x, y): how a catalog symbol is copied.
     void blitCorner(int x, int y, const Bitmap& bitmap, int w, int h) { blit(x, y, bitmap, 0, 0, w, h); }
 };
 
-}  // namespace zel::render
+} // namespace zel::render

@@ -7,16 +7,19 @@ namespace zel::render {
 
 Status LoadGrid(const std::filesystem::path& programDir, RenderResources& resources) {
     auto file = findProgramFile(programDir, "horzgrid.bmp");
-    if (!file) return Status::failure("File not found: " + (programDir / "horzgrid.bmp").string());
+    if (!file)
+        return Status::failure("File not found: " + (programDir / "horzgrid.bmp").string());
     Bitmap grid(0, 0);
-    if (Status s = readBmp(*file, grid); !s) return s;
+    if (Status s = readBmp(*file, grid); !s)
+        return s;
     resources.grid = std::move(grid);
     return Status::success();
 }
 
-void paintLog(LogSurface& surface, const LogFrame& frame, const SymbolBitmaps& bitmaps, const RenderResources& resources,
-              LogPaintState& state) {
-    if (state.painting) return;
+void paintLog(LogSurface& surface, const LogFrame& frame, const SymbolBitmaps& bitmaps,
+              const RenderResources& resources, LogPaintState& state) {
+    if (state.painting)
+        return;
     state.painting = true;
 
     if (state.labelsNeedReloading) {
@@ -44,8 +47,8 @@ void paintLog(LogSurface& surface, const LogFrame& frame, const SymbolBitmaps& b
     state.painting = false;
 }
 
-void paintLog(LogSurface& surface, const LogView& view, const SymbolCatalog& catalog, const RenderResources& resources,
-              LogPaintState& state) {
+void paintLog(LogSurface& surface, const LogView& view, const SymbolCatalog& catalog,
+              const RenderResources& resources, LogPaintState& state) {
     paintLog(surface, frameOf(view, surface.width(), surface.height()), bitmapsOf(catalog), resources, state);
 }
 
@@ -56,4 +59,4 @@ EditorPlacement placeTextEditor(std::int64_t editorStep, std::int64_t scroll, in
     return {-165, true};
 }
 
-}  // namespace zel::render
+} // namespace zel::render

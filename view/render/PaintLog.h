@@ -22,9 +22,9 @@ namespace zel::render {
 
 // Pictures the paint handler copies from, made once at start-up.
 struct RenderResources {
-    Bitmap grid{0, 0};                                 // "horzgrid.bmp" of the program directory
-    Bitmap percentPor = makePercentPorBackground();    // `PercentPor`
-    Bitmap grainsize = makeGrainsizeBackground();      // `Grainsize`
+    Bitmap grid{0, 0};                              // "horzgrid.bmp" of the program directory
+    Bitmap percentPor = makePercentPorBackground(); // `PercentPor`
+    Bitmap grainsize = makeGrainsizeBackground();   // `Grainsize`
 };
 
 // Loads the grid picture "horzgrid.bmp" from the program directory (`LoadGrid`).
@@ -43,10 +43,10 @@ struct LogPaintState {
 // sorting, percent porosity, grain size, the depth column and the Sneider index, the curves, the
 // lithology with its symbols, oil stain, porosity type and finally the well path. The labels are
 // not drawn: the window shows them as widgets (drawLabels puts them into an image).
-void paintLog(LogSurface& surface, const LogFrame& frame, const SymbolBitmaps& bitmaps, const RenderResources& resources,
-              LogPaintState& state);
-void paintLog(LogSurface& surface, const LogView& view, const SymbolCatalog& catalog, const RenderResources& resources,
-              LogPaintState& state);
+void paintLog(LogSurface& surface, const LogFrame& frame, const SymbolBitmaps& bitmaps,
+              const RenderResources& resources, LogPaintState& state);
+void paintLog(LogSurface& surface, const LogView& view, const SymbolCatalog& catalog,
+              const RenderResources& resources, LogPaintState& state);
 
 // Where the open text editor goes on a repaint: its step is visible when it lies strictly between
 // v - 11 and v + W - 11; then x = 15 x (step - v). Otherwise it moves to x = -165 and is closed.
@@ -56,4 +56,4 @@ struct EditorPlacement {
 };
 EditorPlacement placeTextEditor(std::int64_t editorStep, std::int64_t scroll, int lastIndex);
 
-}  // namespace zel::render
+} // namespace zel::render

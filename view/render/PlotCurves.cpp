@@ -29,7 +29,8 @@ std::string plotNumber(double value) {
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(value), std::chars_format::general, 7);
     std::string s(buf, r.ptr);
-    if (s == "-0") s = "0";
+    if (s == "-0")
+        s = "0";
     return s;
 }
 
@@ -55,7 +56,8 @@ std::array<Interval, ScaleTable::kIntervals> readIntervals(const ScaleTable& sca
 // The first interval with start <= depth < stop and a range; L = H = -1 without one.
 ScaleRange rangeAt(const std::array<Interval, ScaleTable::kIntervals>& ivs, double depth) {
     for (const auto& iv : ivs)
-        if (iv.start <= depth && iv.stop > depth && iv.range) return *iv.range;
+        if (iv.start <= depth && iv.stop > depth && iv.range)
+            return *iv.range;
     return {-1, -1};
 }
 
@@ -67,32 +69,46 @@ double scaled(double value, const ScaleRange& r, int bandPixels) {
 
 PenStyle penStyleOf(int lineStyle) {
     switch (lineStyle) {
-    case 1: return PenStyle::Dash;
-    case 2: return PenStyle::Dot;
-    case 3: return PenStyle::DashDot;
-    case 4: return PenStyle::DashDotDot;
-    default: return PenStyle::Solid;
+    case 1:
+        return PenStyle::Dash;
+    case 2:
+        return PenStyle::Dot;
+    case 3:
+        return PenStyle::DashDot;
+    case 4:
+        return PenStyle::DashDotDot;
+    default:
+        return PenStyle::Solid;
     }
 }
 
 // Samples combined into one point, from `PointsPerStep`; 0 means decided per step.
 int samplesPerPoint(int pointsPerStep) {
     switch (pointsPerStep) {
-    case 1: return 5;
-    case 2: return 2;
-    case 3: return 1;
-    case 4: return 0;
-    default: return 10;
+    case 1:
+        return 5;
+    case 2:
+        return 2;
+    case 3:
+        return 1;
+    case 4:
+        return 0;
+    default:
+        return 10;
     }
 }
 
 int autoSamplesPerPoint(const float* step) {
     int positive = 0;
     for (int j = 0; j < kSamplesPerStep; ++j)
-        if (step[j] > 0) ++positive;
-    if (positive >= 2 && positive <= 4) return 5;
-    if (positive >= 5 && positive <= 8) return 2;
-    if (positive >= 9) return 1;
+        if (step[j] > 0)
+            ++positive;
+    if (positive >= 2 && positive <= 4)
+        return 5;
+    if (positive >= 5 && positive <= 8)
+        return 2;
+    if (positive >= 9)
+        return 1;
     return 10;
 }
 
@@ -102,48 +118,55 @@ float combine(const float* s, int k, int aggregation) {
     switch (aggregation) {
     case 1: {
         float m = kNothing;
-        for (int j = 0; j < k; ++j) m = std::max(m, s[j]);
+        for (int j = 0; j < k; ++j)
+            m = std::max(m, s[j]);
         return m;
     }
     case 2: {
         double sum = 0;
-        for (int j = 0; j < k; ++j) sum += s[j];
+        for (int j = 0; j < k; ++j)
+            sum += s[j];
         return static_cast<float>(sum / k);
     }
-    case 3: return s[k - 1];
-    default: return kNothing;
+    case 3:
+        return s[k - 1];
+    default:
+        return kNothing;
     }
 }
 
 std::string upper(std::string s) {
     for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
     return s;
 }
 
 std::string trimmed(const std::string& s) {
     auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
+    if (b == std::string::npos)
+        return {};
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 // Label stacks of one run: per visible step and track, the offset of the next scale label and of
 // the next out-of-range value.
 struct Stacks {
-    explicit Stacks(int steps) : scale(2 * static_cast<std::size_t>(steps), 0), value(2 * static_cast<std::size_t>(steps), 0) {}
+    explicit Stacks(int steps)
+        : scale(2 * static_cast<std::size_t>(steps), 0), value(2 * static_cast<std::size_t>(steps), 0) {}
     double& scaleAt(int c, int track) { return scale[2 * static_cast<std::size_t>(c) + (track - 1)]; }
     double& valueAt(int c, int track) { return value[2 * static_cast<std::size_t>(c) + (track - 1)]; }
     std::vector<double> scale, value;
 };
 
 class CurvePlotter {
-public:
+  public:
     CurvePlotter(LogSurface& surface, const LogFrame& frame, CurvePlotBuffer& buffer, Stacks& stacks)
         : surface_(surface), frame_(frame), buffer_(buffer), stacks_(stacks) {}
 
     void plot(int slot, const std::string& extension, const CurveDefinition& def);
 
-private:
+  private:
     void printScaleLabels(int c, const Interval& iv, bool values, bool label, bool rightAligned);
     double trackY(float value, const ScaleRange& r, int c, double& valueStack);
 
@@ -162,31 +185,38 @@ void CurvePlotter::printScaleLabels(int c, const Interval& iv, bool values, bool
     double& stack = stacks_.scaleAt(c, track_);
     stack -= kLabelLineHeight;
     const double x = kStepPixels * c + 5;
-    auto shift = [&](const std::string& t) { return rightAligned ? kLabelCharWidth * static_cast<double>(t.size()) : 0.0; };
+    auto shift = [&](const std::string& t) {
+        return rightAligned ? kLabelCharWidth * static_cast<double>(t.size()) : 0.0;
+    };
     if (values && printValues_ && iv.range->low != -1) {
         std::string t = plotNumber(iv.range->low);
-        surface_.text(x - shift(t), stack + (track_ == 1 ? kTrack1Bottom : kTrack2Bottom), t, kDefaultPointSize, color_);
+        surface_.text(x - shift(t), stack + (track_ == 1 ? kTrack1Bottom : kTrack2Bottom), t,
+                      kDefaultPointSize, color_);
     }
     if (label)
         surface_.text(x, stack + (track_ == 1 ? 85 : 330), labelText_, kDefaultPointSize, color_);
     if (values && printValues_ && iv.range->high != -1) {
         std::string t = plotNumber(iv.range->high);
-        surface_.text(x - shift(t), -stack - kLabelLineHeight + (track_ == 1 ? 0 : kTrack2Top), t, kDefaultPointSize,
-                      color_);
+        surface_.text(x - shift(t), -stack - kLabelLineHeight + (track_ == 1 ? 0 : kTrack2Top), t,
+                      kDefaultPointSize, color_);
     }
 }
 
 // y of a value on track 1, or -1 when it is not drawn. A value beyond the scale (but not below
 // -15, which is how missing readings look) is printed and drawn along the edge it overshoots.
 double CurvePlotter::trackY(float value, const ScaleRange& r, int c, double& valueStack) {
-    if (!std::isfinite(value)) return -1;  // damaged bytes in a curve file
+    if (!std::isfinite(value))
+        return -1; // damaged bytes in a curve file
     const double lo = std::min(r.low, r.high), hi = std::max(r.low, r.high);
     if (track_ == 2) {
-        if (value < lo || value > hi) return -1;
+        if (value < lo || value > hi)
+            return -1;
         return kTrack2Bottom - scaled(value, r, 300);
     }
-    if (value >= lo && value <= hi) return std::min<double>(kTrack1Bottom - scaled(value, r, kTrack1Bottom), kTrack1Bottom);
-    if (value < -15) return -1;
+    if (value >= lo && value <= hi)
+        return std::min<double>(kTrack1Bottom - scaled(value, r, kTrack1Bottom), kTrack1Bottom);
+    if (value < -15)
+        return -1;
     valueStack += kLabelLineHeight;
     surface_.text(kStepPixels * c, valueStack, plotNumber(value), kDefaultPointSize, color_);
     // The edge of the scale end the value lies beyond: the high end is at the top of the band.
@@ -212,7 +242,8 @@ void CurvePlotter::plot(int slot, const std::string& extension, const CurveDefin
 
     // One read: sample 0 of step v (the starting value), then the samples of the visible steps.
     std::vector<float> data;
-    if (!readCurveSamples(w.file(extension), kSamplesPerStep * v, static_cast<std::size_t>(kSamplesPerStep) * n + 1, data))
+    if (!readCurveSamples(w.file(extension), kSamplesPerStep * v,
+                          static_cast<std::size_t>(kSamplesPerStep) * n + 1, data))
         data.assign(static_cast<std::size_t>(kSamplesPerStep) * n + 1, 0.0f);
     const float* samples = data.data() + 1;
 
@@ -227,10 +258,12 @@ void CurvePlotter::plot(int slot, const std::string& extension, const CurveDefin
         if (startRange.high == startRange.low) {
             prevY = -1;
         } else if (track_ == 1) {
-            prevY = std::clamp(kTrack1Bottom - scaled(data[0], startRange, kTrack1Bottom), 0.0, double(kTrack1Bottom));
+            prevY = std::clamp(kTrack1Bottom - scaled(data[0], startRange, kTrack1Bottom), 0.0,
+                               double(kTrack1Bottom));
         } else {
             prevY = kTrack2Bottom - scaled(data[0], startRange, 300);
-            if (prevY <= 0 || prevY < kTrack2Top || prevY > kTrack2Bottom) prevY = -1;
+            if (prevY <= 0 || prevY < kTrack2Top || prevY > kTrack2Bottom)
+                prevY = -1;
         }
     }
     double prevX = 0, x = 0;
@@ -240,19 +273,22 @@ void CurvePlotter::plot(int slot, const std::string& extension, const CurveDefin
 
     for (int c = 0; c < n; ++c) {
         const double depth = d0 + c * S;
-        if (d0 + (c + 1) * S > bottom) break;
+        if (d0 + (c + 1) * S > bottom)
+            break;
 
         // Scale values and label: where an interval ends at the next step, starts here, or
         // every 50 steps inside one.
         for (const auto& iv : ivs) {
-            if (!iv.range) continue;
+            if (!iv.range)
+                continue;
             const double start = std::trunc(iv.start), stop = std::trunc(iv.stop);
             if (stop == d0 + (c + 1) * S) {
                 printScaleLabels(c, iv, true, false, true);
             } else if (start == depth) {
                 printScaleLabels(c, iv, true, true, false);
             } else if (start < depth && depth < stop) {
-                if (fiftySteps > 0 && std::llround(depth * 10) % fiftySteps == 0) printScaleLabels(c, iv, true, true, false);
+                if (fiftySteps > 0 && std::llround(depth * 10) % fiftySteps == 0)
+                    printScaleLabels(c, iv, true, true, false);
             } else {
                 continue;
             }
@@ -268,15 +304,19 @@ void CurvePlotter::plot(int slot, const std::string& extension, const CurveDefin
         for (int p = 0; p < kSamplesPerStep / k; ++p) {
             const float value = combine(step + p * k, k, def.Aggregation);
             x += 1.5 * k;
-            if (isTvd) buffer_.tvd[static_cast<std::size_t>(c)] = std::max(buffer_.tvd[static_cast<std::size_t>(c)], value);
+            if (isTvd)
+                buffer_.tvd[static_cast<std::size_t>(c)] =
+                    std::max(buffer_.tvd[static_cast<std::size_t>(c)], value);
 
             double y = -1;
-            if (linear && r.high != r.low) y = trackY(value, r, c, valueStack);
+            if (linear && r.high != r.low)
+                y = trackY(value, r, c, valueStack);
 
             const bool draw = track_ == 1 ? (y >= 0 && y < kTrack1Bottom && prevY >= 0)
                                           : (y > kTrack2Top && y < kTrack2Bottom);
             if (draw) {
-                if (prevY == -1) prevY = slot == 4 ? 0 : y;
+                if (prevY == -1)
+                    prevY = slot == 4 ? 0 : y;
                 if (isTvd) {
                     buffer_.pathY[static_cast<std::size_t>(c)] = static_cast<float>(y);
                 } else {
@@ -299,21 +339,24 @@ void CurvePlotter::plot(int slot, const std::string& extension, const CurveDefin
         }
         prevStep = r;
     }
-    if (!segments.empty()) surface_.lines(segments, pen);
+    if (!segments.empty())
+        surface_.lines(segments, pen);
 }
 
-}  // namespace
+} // namespace
 
 void PlotDataPoints(LogSurface& surface, const LogFrame& frame, CurvePlotBuffer& buffer) {
     buffer.reset(frame.lastIndex() + 9);
-    if (!frame.wellOpen()) return;
+    if (!frame.wellOpen())
+        return;
     const WellSession& w = *frame.session;
     Stacks stacks(frame.visibleSteps());
     CurvePlotter plotter(surface, frame, buffer, stacks);
     for (int slot = 1; slot <= 8; ++slot) {
         const std::string ext = trimmed(w.curveExtensions[static_cast<std::size_t>(slot - 1)]);
         const CurveDefinition& def = w.curveDefinitions[static_cast<std::size_t>(slot - 1)];
-        if (ext.empty() || def.PlotCurve != -1) continue;
+        if (ext.empty() || def.PlotCurve != -1)
+            continue;
         plotter.plot(slot, ext, def);
     }
 }
@@ -322,7 +365,8 @@ void PlotTVDPoints(LogSurface& surface, const LogFrame& frame, const CurvePlotBu
     const Pen pen{kBlack, kPathWidth, PenStyle::Solid};
     std::vector<PointF> path;
     auto flush = [&] {
-        if (path.size() >= 2) surface.polyline(path, pen);
+        if (path.size() >= 2)
+            surface.polyline(path, pen);
         path.clear();
     };
     const int n = std::min(frame.visibleSteps(), buffer.columns());
@@ -344,4 +388,4 @@ void PlotTVDPoints(LogSurface& surface, const LogFrame& frame, const CurvePlotBu
     flush();
 }
 
-}  // namespace zel::render
+} // namespace zel::render

@@ -12,10 +12,10 @@
 
 namespace zel::render {
 
-inline constexpr int kLabelLineHeight = 11;   // pixels a stacked scale or value text moves
-inline constexpr int kLabelCharWidth = 6;     // pixels per character when a value is right-aligned
-inline constexpr int kDefaultPointSize = 8;   // the picture's default font
-inline constexpr int kPathWidth = 5;          // the TVD path
+inline constexpr int kLabelLineHeight = 11; // pixels a stacked scale or value text moves
+inline constexpr int kLabelCharWidth = 6;   // pixels per character when a value is right-aligned
+inline constexpr int kDefaultPointSize = 8; // the picture's default font
+inline constexpr int kPathWidth = 5;        // the TVD path
 
 // Clears the buffer (columns 0 to W + 8) and draws every plotted curve, in slot order. Each curve
 // file is read once, in one block covering the visible steps. Nothing when no well is open.
@@ -29,4 +29,4 @@ void PlotTVDPoints(LogSurface& surface, const LogFrame& frame, const CurvePlotBu
 // no exponent for ordinary depths and readings.
 std::string plotNumber(double value);
 
-}  // namespace zel::render
+} // namespace zel::render

@@ -40,8 +40,8 @@ void RecordingSurface::text(double x, double y, std::string_view ansiText, int p
     calls.push_back(std::move(c));
 }
 
-void RecordingSurface::textBox(int x, int y, int w, int h, std::string_view ansiText, int pointSize, TextAlign align,
-                               Color color) {
+void RecordingSurface::textBox(int x, int y, int w, int h, std::string_view ansiText, int pointSize,
+                               TextAlign align, Color color) {
     Call c;
     c.op = Op::TextBox;
     c.x = x, c.y = y, c.w = w, c.h = h;
@@ -81,26 +81,31 @@ void RecordingSurface::clearClip() {
 std::vector<Call> RecordingSurface::of(Op op, const std::function<bool(const Call&)>& keep) const {
     std::vector<Call> out;
     for (const auto& c : calls)
-        if (c.op == op && (!keep || keep(c))) out.push_back(c);
+        if (c.op == op && (!keep || keep(c)))
+            out.push_back(c);
     return out;
 }
 
 std::vector<std::string> RecordingSurface::texts() const {
     std::vector<std::string> out;
     for (const auto& c : calls)
-        if (c.op == Op::Text || c.op == Op::TextBox) out.push_back(c.text);
+        if (c.op == Op::Text || c.op == Op::TextBox)
+            out.push_back(c.text);
     return out;
 }
 
 std::vector<Segment> RecordingSurface::segmentsOf(Color color) const {
     std::vector<Segment> out;
     for (const auto& c : calls) {
-        if (c.pen.color != color) continue;
-        if (c.op == Op::Lines) out.insert(out.end(), c.segments.begin(), c.segments.end());
+        if (c.pen.color != color)
+            continue;
+        if (c.op == Op::Lines)
+            out.insert(out.end(), c.segments.begin(), c.segments.end());
         if (c.op == Op::Polyline)
-            for (std::size_t i = 1; i < c.points.size(); ++i) out.push_back({c.points[i - 1], c.points[i]});
+            for (std::size_t i = 1; i < c.points.size(); ++i)
+                out.push_back({c.points[i - 1], c.points[i]});
     }
     return out;
 }
 
-}  // namespace zel::render
+} // namespace zel::render

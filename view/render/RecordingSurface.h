@@ -23,11 +23,11 @@ struct Call {
     std::string text;               // Text, TextBox (ANSI)
     int pointSize = 0;              // Text, TextBox
     TextAlign align = TextAlign::Left;
-    bool clipped = false;           // a clip polygon was in force when the call was made
+    bool clipped = false; // a clip polygon was in force when the call was made
 };
 
 class RecordingSurface : public LogSurface {
-public:
+  public:
     explicit RecordingSurface(int width = 780, int height = 661) : width_(width), height_(height) {}
 
     int width() const override { return width_; }
@@ -52,9 +52,9 @@ public:
     // Every line segment drawn with a pen of this colour (lines and polylines).
     std::vector<Segment> segmentsOf(Color color) const;
 
-private:
+  private:
     int width_, height_;
     bool clip_ = false;
 };
 
-}  // namespace zel::render
+} // namespace zel::render

@@ -13,8 +13,13 @@ namespace {
 TEST(LogViewSize, WidthSnapsToWholeStepsAndHeightIsLimited) {
     testing::ScriptedGateway g;
     LogView view(g);
-    struct Case { int w, h, expectW, expectH, steps; } cases[] = {
-        {800, 785, 802, 700, 51}, {800, 2000, 802, 700, 51}, {400, 500, 397, 500, 24}, {45, 300, 52, 300, 1},
+    struct Case {
+        int w, h, expectW, expectH, steps;
+    } cases[] = {
+        {800, 785, 802, 700, 51},
+        {800, 2000, 802, 700, 51},
+        {400, 500, 397, 500, 24},
+        {45, 300, 52, 300, 1},
     };
     for (const auto& c : cases) {
         auto s = view.resize(c.w, c.h);
@@ -50,10 +55,10 @@ TEST(LogViewOpen, ScrollsToTheDeepestDataAndFailedOpenKeepsThePreviousWell) {
     WellPaths p = testing::writeSmallWell(dir.path() / "W", {.top = 1000, .bottom = 2000});
     DepthRecord r;
     r.LithLower = 3;
-    writeDepthRecords(p.data, 501, {r});  // depth 1500
+    writeDepthRecords(p.data, 501, {r}); // depth 1500
     testing::ScriptedGateway g;
     LogView view(g);
-    view.resize(800, 700);  // 51 visible steps
+    view.resize(800, 700); // 51 visible steps
     ASSERT_TRUE(view.openDirectory(dir.path() / "W"));
     EXPECT_EQ(view.scrollMaximum(), 1000 - 51);
     EXPECT_EQ(view.scrollValue(), 490);
@@ -83,7 +88,7 @@ TEST(LogViewOpen, ShutdownWritesTheWindowBack) {
 
 TEST(GetDepths, TvdAtThePointerFromTheScaleInterval) {
     testing::TempDir dir;
-    WellPaths p = testing::writeSmallWell(dir.path() / "W");  // 1000..1100 step 1, .TVD in slot 4
+    WellPaths p = testing::writeSmallWell(dir.path() / "W"); // 1000..1100 step 1, .TVD in slot 4
     ScaleTable t;
     t.at(ScaleTable::Start, 1, 4).set("1000");
     t.at(ScaleTable::Stop, 1, 4).set("1100");
@@ -112,5 +117,5 @@ TEST(GetDepths, TvdAtThePointerFromTheScaleInterval) {
     EXPECT_FALSE(view.GetDepths(0, 300));
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel

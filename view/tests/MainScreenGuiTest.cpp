@@ -17,13 +17,15 @@
 #include "view/ui/AboutWindow.h"
 #include "view/ui/LogPicture.h"
 #include "view/ui/MainScreen.h"
-#include "wellstore/ui/OpenNewOrOldFile.h"
 #include "wellstore/tests/WellFixture.h"
+#include "wellstore/ui/OpenNewOrOldFile.h"
 
 namespace zel {
 namespace {
 
-std::filesystem::path programDir() { return ZEL_PROGRAM_DIR; }
+std::filesystem::path programDir() {
+    return ZEL_PROGRAM_DIR;
+}
 
 struct Window {
     testing::ScriptedGateway gateway;
@@ -36,20 +38,23 @@ struct Window {
 std::vector<QString> visibleTopMenus(ui::MainScreen& w) {
     std::vector<QString> titles;
     for (QAction* a : w.menuBar()->actions())
-        if (a->isVisible()) titles.push_back(a->text());
+        if (a->isVisible())
+            titles.push_back(a->text());
     return titles;
 }
 
 TEST(MainScreen, ViewerConfigurationHidesEditing) {
     Window w;
     EXPECT_EQ(visibleTopMenus(*w.screen), (std::vector<QString>{"&File", "View", "&Help"}));
-    for (const char* hidden : {"MnuFileNew", "MnuFileImport", "MnuFileSaveAs", "mnuEditCurves", "MnuEditCrop"}) {
+    for (const char* hidden :
+         {"MnuFileNew", "MnuFileImport", "MnuFileSaveAs", "mnuEditCurves", "MnuEditCrop"}) {
         QAction* a = w.screen->action(hidden);
-        if (!a) a = w.screen->menu(hidden)->menuAction();
+        if (!a)
+            a = w.screen->menu(hidden)->menuAction();
         EXPECT_FALSE(a->isVisible()) << hidden;
     }
-    for (const char* shown : {"MnuFileOpen", "MnuFilePrint", "MnuFileExport", "mnuFileRestoreWell", "MnuFileExit",
-                              "mnuEditHeader", "MnuHelpAbout"})
+    for (const char* shown : {"MnuFileOpen", "MnuFilePrint", "MnuFileExport", "mnuFileRestoreWell",
+                              "MnuFileExit", "mnuEditHeader", "MnuHelpAbout"})
         EXPECT_TRUE(w.screen->action(shown)->isVisible()) << shown;
     for (int i : {1, 4, 9, 10, 11, 15, 16, 17, 21})
         EXPECT_FALSE(w.screen->action(QString("Button%1").arg(i))->isEnabled()) << i;
@@ -115,13 +120,13 @@ TEST(MainScreen, ScrollWritesWindowEditsBackAndClosingToo) {
     ASSERT_TRUE(w.screen->view().openDirectory(dir.path() / "W"));
     auto* h = w.screen->hscroll();
     h->setValue(100);
-    w.screen->view().window().at(11).LithLower = 19;  // step 100
+    w.screen->view().window().at(11).LithLower = 19; // step 100
     h->setValue(200);
     std::vector<DepthRecord> got;
     readDepthRecords(p.data, 101, 1, got);
     EXPECT_EQ(got[0].LithLower, 19);
 
-    w.screen->view().window().at(11 + 2).OilStain = 3;  // step 202
+    w.screen->view().window().at(11 + 2).OilStain = 3; // step 202
     w.screen->close();
     readDepthRecords(p.data, 203, 1, got);
     EXPECT_EQ(got[0].OilStain, 3);
@@ -141,8 +146,13 @@ TEST(MainScreen, WindowSizeFollowsTheRules) {
 }
 
 TEST(MainScreen, GridTilesStartAtTheDepthPhase) {
-    struct Case { long long v; double top; int x; } cases[] = {{0, 1000, -0}, {1, 1000, -15}, {7, 1003, -150}, {25, 0, 0}};
-    for (const auto& c : cases) EXPECT_EQ(ui::LogPicture::gridOffset(c.v, c.top), c.x);
+    struct Case {
+        long long v;
+        double top;
+        int x;
+    } cases[] = {{0, 1000, -0}, {1, 1000, -15}, {7, 1003, -150}, {25, 0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::LogPicture::gridOffset(c.v, c.top), c.x);
 }
 
 TEST(AboutWindow, CaptionAndVersion) {
@@ -152,5 +162,5 @@ TEST(AboutWindow, CaptionAndVersion) {
     EXPECT_TRUE(about.findChild<QPushButton*>("Command1"));
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel

@@ -15,7 +15,12 @@ DepthRecord marked(std::uint8_t lith) {
 }
 
 TEST(RecordWindow, PositionAndFirstVisibleIndexFollowTheScrollValue) {
-    struct Case { std::int64_t v; std::int64_t position; int firstVisible; std::int64_t firstRecord; } cases[] = {
+    struct Case {
+        std::int64_t v;
+        std::int64_t position;
+        int firstVisible;
+        std::int64_t firstRecord;
+    } cases[] = {
         {0, 1, 0, 1}, {10, 1, 10, 1}, {11, 1, 11, 1}, {12, 57, 11, 2}, {100, 4985, 11, 90},
     };
     for (const auto& c : cases) {
@@ -27,9 +32,10 @@ TEST(RecordWindow, PositionAndFirstVisibleIndexFollowTheScrollValue) {
 
 TEST(RecordWindow, ReadsTheStepsAroundTheScrollValue) {
     testing::TempDir dir;
-    WellPaths p = testing::writeSmallWell(dir.path() / "W");  // 101 steps
+    WellPaths p = testing::writeSmallWell(dir.path() / "W"); // 101 steps
     std::vector<DepthRecord> all(101);
-    for (int k = 0; k < 101; ++k) all[static_cast<std::size_t>(k)] = marked(static_cast<std::uint8_t>(k % 30 + 1));
+    for (int k = 0; k < 101; ++k)
+        all[static_cast<std::size_t>(k)] = marked(static_cast<std::uint8_t>(k % 30 + 1));
     writeDepthRecords(p.data, 1, all);
 
     RecordWindow w;
@@ -47,7 +53,7 @@ TEST(RecordWindow, ScrollWritesEditsBackToTheFile) {
     RecordWindow w;
     w.resize(20);
     ASSERT_TRUE(w.read(p.data, 30));
-    w.at(11 + 4).LithUpper = 7;  // step 34
+    w.at(11 + 4).LithUpper = 7; // step 34
     w.at(11 + 4).TopMark.set("NF");
     ASSERT_TRUE(w.reload(p.data, 60));
     std::vector<DepthRecord> got;
@@ -109,7 +115,9 @@ TEST(RecordWindow, CheckCorrectsCodesAndIsStoredAtTheNextWriteBack) {
     EXPECT_EQ(c.SymbolsLower, (std::array<std::uint8_t, 3>{34, 51, 101}));
     EXPECT_EQ(c.LithoTextRecNo, 0) << "points to a free record";
     EXPECT_EQ(c.EngTextRecNo, (std::array<std::int16_t, 4>{0, 0, 0, 0})) << "no .etxt file";
-    EXPECT_EQ(c.PercentPorosity + c.GrainSize + c.SneiderIndex + c.OilStain + c.PorosityType + c.Roundness + c.Sorting, 0);
+    EXPECT_EQ(c.PercentPorosity + c.GrainSize + c.SneiderIndex + c.OilStain + c.PorosityType + c.Roundness +
+                  c.Sorting,
+              0);
     EXPECT_EQ(w.at(1).LithoTextRecNo, 1);
     EXPECT_EQ(w.at(1).PercentPorosity, 31);
     EXPECT_EQ(w.at(1).GrainSize, 63);
@@ -122,5 +130,5 @@ TEST(RecordWindow, CheckCorrectsCodesAndIsStoredAtTheNextWriteBack) {
     EXPECT_EQ(onDisk[0].LithUpper, 34);
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel

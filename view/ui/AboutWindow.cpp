@@ -35,7 +35,8 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     l->addWidget(version);
     l->addWidget(exit, 0, Qt::AlignHCenter);
     adjustSize();
-    if (auto* s = screen()) move(s->availableGeometry().center() - rect().center());
+    if (auto* s = screen())
+        move(s->availableGeometry().center() - rect().center());
 }
 
-}  // namespace zel::ui
+} // namespace zel::ui

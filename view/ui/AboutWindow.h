@@ -7,9 +7,9 @@ namespace zel::ui {
 
 class AboutWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit AboutWindow(QWidget* parent = nullptr);
     static QString versionText();
 };
 
-}  // namespace zel::ui
+} // namespace zel::ui

@@ -19,10 +19,10 @@ class SymbolCatalog;
 namespace zel::ui {
 
 struct AppContext {
-    LogView& view;                    // the open well, its record window and scrolling
-    UserGateway& gateway;             // message, question and input boxes
-    FileChooser& chooser;             // file and folder choosers
-    ProgressSink& progress;           // hourglass pointer, progress bar, status text
+    LogView& view;          // the open well, its record window and scrolling
+    UserGateway& gateway;   // message, question and input boxes
+    FileChooser& chooser;   // file and folder choosers
+    ProgressSink& progress; // hourglass pointer, progress bar, status text
     const Clock& clock;
     std::filesystem::path programDir; // installation files; "send" and "recv"
     bool fullConfiguration = false;   // editing enabled (--editor)
@@ -30,4 +30,4 @@ struct AppContext {
     SymbolCatalog* catalog = nullptr; // names and pictures of every code, loaded at start-up
 };
 
-}  // namespace zel::ui
+} // namespace zel::ui

@@ -18,7 +18,8 @@ LogPicture::LogPicture(LogView& view, QWidget* parent) : QWidget(parent), view_(
 
 bool LogPicture::LoadGrid(const QString& file) {
     QImage img(file);
-    if (img.isNull()) return false;
+    if (img.isNull())
+        return false;
     grid_ = img;
     setFixedHeight(grid_.height());
     update();
@@ -39,8 +40,9 @@ void LogPicture::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::white);
     if (!grid_.isNull()) {
         int x = gridOffset(view_.scrollValue(), view_.session().isOpen() ? view_.session().top() : 0);
-        for (; x < width(); x += 375) p.drawImage(x, 0, grid_);
+        for (; x < width(); x += 375)
+            p.drawImage(x, 0, grid_);
     }
 }
 
-}  // namespace zel::ui
+} // namespace zel::ui

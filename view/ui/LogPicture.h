@@ -14,7 +14,7 @@ namespace zel::ui {
 
 class LogPicture : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Paints the whole picture of the open well; the widget is the parent of its text labels.
     using Painter = std::function<void(QPainter&, QWidget& picture)>;
 
@@ -27,21 +27,22 @@ public:
     // Called after every reload of the record window, before the repaint it causes.
     void setReloadHook(std::function<void()> hook) { reloaded_ = std::move(hook); }
     void reloaded() {
-        if (reloaded_) reloaded_();
+        if (reloaded_)
+            reloaded_();
         update();
     }
 
     // x of the first grid tile for scroll value v: -((r x 15) mod 375), r = v + top rounded.
     static int gridOffset(long long v, double top);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     LogView& view_;
     QImage grid_;
     Painter painter_;
     std::function<void()> reloaded_;
 };
 
-}  // namespace zel::ui
+} // namespace zel::ui

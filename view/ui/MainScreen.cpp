@@ -23,28 +23,46 @@ namespace zel::ui {
 namespace {
 
 // Entries hidden in the viewer configuration.
-const char* const kViewerHidden[] = {
-    "mnuEditDelete",   "MnuEditDelRange",   "MnuEditSep2",     "MnuEditCut",         "MnuEditCopy",
-    "MnuEditPaste",    "mnueditsep",        "mnuEditCurves",   "MnuEditAdjustCurves", "MnuEditAddCurve",
-    "mnuEditCurveDefs", "mnuEditScaleChanges", "mnueditsep3",   "MnuEditDictionary",  "MnuEditCrop",
-    "MnuSymbols",      "MnuMode",           "MnuFontSize0",    "MnuFileSaveAs",      "mnuFileExtendDepth",
-    "MnuFileAmPmReport", "MnuFileImport",   "MnuFileBackup0",  "MnuFileBackup1",     "MnuFileExpandSamples",
-    "MnuFileNew",      "MnuFileXMT"};
+const char* const kViewerHidden[] = {"mnuEditDelete",
+                                     "MnuEditDelRange",
+                                     "MnuEditSep2",
+                                     "MnuEditCut",
+                                     "MnuEditCopy",
+                                     "MnuEditPaste",
+                                     "mnueditsep",
+                                     "mnuEditCurves",
+                                     "MnuEditAdjustCurves",
+                                     "MnuEditAddCurve",
+                                     "mnuEditCurveDefs",
+                                     "mnuEditScaleChanges",
+                                     "mnueditsep3",
+                                     "MnuEditDictionary",
+                                     "MnuEditCrop",
+                                     "MnuSymbols",
+                                     "MnuMode",
+                                     "MnuFontSize0",
+                                     "MnuFileSaveAs",
+                                     "mnuFileExtendDepth",
+                                     "MnuFileAmPmReport",
+                                     "MnuFileImport",
+                                     "MnuFileBackup0",
+                                     "MnuFileBackup1",
+                                     "MnuFileExpandSamples",
+                                     "MnuFileNew",
+                                     "MnuFileXMT"};
 
 // Toolbar buttons disabled in the viewer configuration.
 const int kViewerDisabledButtons[] = {1, 4, 9, 10, 11, 15, 16, 17, 21};
 
-}  // namespace
+} // namespace
 
 MainScreen::MainScreen(const MainScreenOptions& options)
-    : qtGateway_(options.gateway ? nullptr : std::make_unique<QtGateway>(this)),
-      chooser_(this),
-      gateway_(options.gateway ? *options.gateway : *qtGateway_),
-      view_(gateway_) {
+    : qtGateway_(options.gateway ? nullptr : std::make_unique<QtGateway>(this)), chooser_(this),
+      gateway_(options.gateway ? *options.gateway : *qtGateway_), view_(gateway_) {
     setObjectName("MainScreen");
     setWindowTitle("ZEL Rezudodevu");
-    ctx_ = std::make_unique<AppContext>(
-        AppContext{view_, gateway_, chooser_, progress_, clock_, options.programDir, options.fullConfiguration, this});
+    ctx_ = std::make_unique<AppContext>(AppContext{view_, gateway_, chooser_, progress_, clock_,
+                                                   options.programDir, options.fullConfiguration, this});
 
     buildMenus();
     buildToolbar();
@@ -53,8 +71,10 @@ MainScreen::MainScreen(const MainScreenOptions& options)
     if (options.fullConfiguration) {
         // Lift the viewer configuration: every entry visible, the editing buttons enabled.
         menus_["MnuEdit"]->setTitle("&Edit");
-        for (QAction* a : actions_) a->setVisible(true);
-        for (QMenu* m : menus_) m->menuAction()->setVisible(true);
+        for (QAction* a : actions_)
+            a->setVisible(true);
+        for (QMenu* m : menus_)
+            m->menuAction()->setVisible(true);
     }
 
     // Entries whose work exists; every other entry stays disabled until its handler is wired.
@@ -87,7 +107,8 @@ MainScreen::MainScreen(const MainScreenOptions& options)
 MainScreen::~MainScreen() = default;
 
 OpenNewOrOldFile& MainScreen::wellDialog() {
-    if (!wellDialog_) wellDialog_ = new OpenNewOrOldFile(*ctx_, this);  // created once, hidden between uses
+    if (!wellDialog_)
+        wellDialog_ = new OpenNewOrOldFile(*ctx_, this); // created once, hidden between uses
     return *wellDialog_;
 }
 
@@ -102,14 +123,16 @@ QMenu* MainScreen::addMenu(QMenu* parent, const char* name, const QString& capti
 QAction* MainScreen::addEntry(QMenu* menu, const char* name, const QString& caption) {
     QAction* a = caption.isEmpty() ? menu->addSeparator() : menu->addAction(caption);
     a->setObjectName(name);
-    if (!caption.isEmpty()) a->setEnabled(false);
+    if (!caption.isEmpty())
+        a->setEnabled(false);
     actions_[name] = a;
     return a;
 }
 
 void MainScreen::wire(const QString& name, std::function<void()> handler) {
     QAction* a = action(name);
-    if (!a) return;
+    if (!a)
+        return;
     a->setEnabled(true);
     wired_.insert(name);
     connect(a, &QAction::triggered, this, [h = std::move(handler)] { h(); });
@@ -171,15 +194,26 @@ void MainScreen::buildToolbar() {
     toolbar1_ = addToolBar("Toolbar1");
     toolbar1_->setObjectName("Toolbar1");
     toolbar1_->setMovable(false);
-    struct Button { int index; const char* text; QStyle::StandardPixmap icon; };
+    struct Button {
+        int index;
+        const char* text;
+        QStyle::StandardPixmap icon;
+    };
     const Button buttons[] = {
-        {1, "New", QStyle::SP_FileIcon},          {2, "Open", QStyle::SP_DialogOpenButton},
-        {3, "Print", QStyle::SP_FileDialogDetailedView}, {4, "Backup", QStyle::SP_DialogSaveButton},
-        {5, "Restore", QStyle::SP_BrowserReload}, {0, nullptr, QStyle::SP_CustomBase},
-        {9, "Delete selection", QStyle::SP_TrashIcon}, {10, "Crop", QStyle::SP_ArrowLeft},
-        {11, "Dictionary", QStyle::SP_FileDialogContentsView}, {0, nullptr, QStyle::SP_CustomBase},
-        {15, "Text size", QStyle::SP_TitleBarMaxButton}, {16, "Left justify", QStyle::SP_ArrowBack},
-        {17, "Right justify", QStyle::SP_ArrowForward}, {21, "Symbol hints", QStyle::SP_MessageBoxQuestion},
+        {1, "New", QStyle::SP_FileIcon},
+        {2, "Open", QStyle::SP_DialogOpenButton},
+        {3, "Print", QStyle::SP_FileDialogDetailedView},
+        {4, "Backup", QStyle::SP_DialogSaveButton},
+        {5, "Restore", QStyle::SP_BrowserReload},
+        {0, nullptr, QStyle::SP_CustomBase},
+        {9, "Delete selection", QStyle::SP_TrashIcon},
+        {10, "Crop", QStyle::SP_ArrowLeft},
+        {11, "Dictionary", QStyle::SP_FileDialogContentsView},
+        {0, nullptr, QStyle::SP_CustomBase},
+        {15, "Text size", QStyle::SP_TitleBarMaxButton},
+        {16, "Left justify", QStyle::SP_ArrowBack},
+        {17, "Right justify", QStyle::SP_ArrowForward},
+        {21, "Symbol hints", QStyle::SP_MessageBoxQuestion},
     };
     for (const auto& b : buttons) {
         if (!b.text) {
@@ -211,7 +245,7 @@ void MainScreen::buildCentral() {
     hscroll1_->setSingleStep(1);
     hscroll1_->setPageStep(5);
     hscroll1_->setRange(0, LogView::kDefaultScrollMaximum);
-    hscroll1_->setTracking(false);  // the window is reloaded when the scroll box is released
+    hscroll1_->setTracking(false); // the window is reloaded when the scroll box is released
     auto* grid = new QGridLayout(central);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -235,12 +269,14 @@ void MainScreen::buildCentral() {
     progress_.attach(status, progressBar_);
 
     connect(hscroll1_, &QScrollBar::valueChanged, this, [this](int v) {
-        if (settingScroll_) return;
-        view_.scrollTo(v);  // without a well this tells the user to open one first
+        if (settingScroll_)
+            return;
+        view_.scrollTo(v); // without a well this tells the user to open one first
         panel1_->clear();
     });
     connect(hscroll1_, &QScrollBar::sliderMoved, this, [this](int v) {
-        if (view_.session().isOpen()) panel1_->setText(QString::fromStdString(view_.dragDepthText(v)));
+        if (view_.session().isOpen())
+            panel1_->setText(QString::fromStdString(view_.dragDepthText(v)));
     });
     connect(vscroll1_, &QScrollBar::valueChanged, this, [this](int v) { picture2_->move(0, -v); });
 }
@@ -248,11 +284,14 @@ void MainScreen::buildCentral() {
 void MainScreen::applyViewerConfiguration() {
     menus_["MnuEdit"]->setTitle("View");
     for (const char* name : kViewerHidden) {
-        if (QAction* a = action(name)) a->setVisible(false);
-        if (QMenu* m = menu(name)) m->menuAction()->setVisible(false);
+        if (QAction* a = action(name))
+            a->setVisible(false);
+        if (QMenu* m = menu(name))
+            m->menuAction()->setVisible(false);
     }
     for (int i : kViewerDisabledButtons)
-        if (QAction* a = action(QString("Button%1").arg(i))) a->setEnabled(false);
+        if (QAction* a = action(QString("Button%1").arg(i)))
+            a->setEnabled(false);
 }
 
 void MainScreen::layoutPictures() {
@@ -262,12 +301,14 @@ void MainScreen::layoutPictures() {
 }
 
 void MainScreen::applySizeRules() {
-    if (resizing_) return;
+    if (resizing_)
+        return;
     resizing_ = true;
     // The size rules work on the log area: the window's frame (menus, toolbar, status bar) comes on top.
     int chromeHeight = height() - (centralWidget() ? centralWidget()->height() : 0);
     auto s = view_.resize(width(), height());
-    if (s.width != width() || s.height != height()) resize(s.width, std::max(s.height, chromeHeight + 100));
+    if (s.width != width() || s.height != height())
+        resize(s.width, std::max(s.height, chromeHeight + 100));
     settingScroll_ = true;
     hscroll1_->setRange(0, static_cast<int>(view_.session().isOpen() ? view_.scrollMaximum()
                                                                      : LogView::kDefaultScrollMaximum));
@@ -279,7 +320,8 @@ void MainScreen::applySizeRules() {
 }
 
 bool MainScreen::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == picture1_ && e->type() == QEvent::Resize) layoutPictures();
+    if (watched == picture1_ && e->type() == QEvent::Resize)
+        layoutPictures();
     return QMainWindow::eventFilter(watched, e);
 }
 
@@ -290,7 +332,8 @@ void MainScreen::resizeEvent(QResizeEvent* e) {
 
 void MainScreen::onWellOpened() {
     menus_["MnuEdit"]->setEnabled(true);
-    if (QAction* a = action("mnuEditHeader")) a->setEnabled(wired_.contains("mnuEditHeader"));
+    if (QAction* a = action("mnuEditHeader"))
+        a->setEnabled(wired_.contains("mnuEditHeader"));
     setWindowTitle(QString::fromStdString(view_.session().dataPath.string()));
     applySizeRules();
     picture2_->update();
@@ -298,20 +341,31 @@ void MainScreen::onWellOpened() {
 
 void MainScreen::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
-    case Qt::Key_Right: hscroll1_->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
-    case Qt::Key_Left: hscroll1_->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-    case Qt::Key_PageDown: hscroll1_->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
-    case Qt::Key_PageUp: hscroll1_->triggerAction(QAbstractSlider::SliderPageStepSub); break;
-    default: QMainWindow::keyPressEvent(e);
+    case Qt::Key_Right:
+        hscroll1_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+    case Qt::Key_Left:
+        hscroll1_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    case Qt::Key_PageDown:
+        hscroll1_->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        break;
+    case Qt::Key_PageUp:
+        hscroll1_->triggerAction(QAbstractSlider::SliderPageStepSub);
+        break;
+    default:
+        QMainWindow::keyPressEvent(e);
     }
 }
 
 void MainScreen::closeEvent(QCloseEvent* e) {
     // Shutdown: the record window goes back to the file first, then the dialogs close.
     view_.shutdown();
-    for (auto& f : shutdown_) f();
-    if (wellDialog_) wellDialog_->hide();
+    for (auto& f : shutdown_)
+        f();
+    if (wellDialog_)
+        wellDialog_->hide();
     e->accept();
 }
 
-}  // namespace zel::ui
+} // namespace zel::ui

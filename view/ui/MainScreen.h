@@ -29,13 +29,13 @@ class OpenNewOrOldFile;
 
 struct MainScreenOptions {
     std::filesystem::path programDir;
-    bool fullConfiguration = false;  // --editor lifts the viewer configuration
-    UserGateway* gateway = nullptr;  // tests pass a scripted gateway; else Qt message boxes
+    bool fullConfiguration = false; // --editor lifts the viewer configuration
+    UserGateway* gateway = nullptr; // tests pass a scripted gateway; else Qt message boxes
 };
 
 class MainScreen : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit MainScreen(const MainScreenOptions& options);
     ~MainScreen() override;
 
@@ -59,13 +59,13 @@ public:
     // Applies the size rules to the current size (after a well was opened, and on resize).
     void applySizeRules();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     void buildMenus();
     void buildToolbar();
     void buildCentral();
@@ -100,4 +100,4 @@ private:
     bool settingScroll_ = false;
 };
 
-}  // namespace zel::ui
+} // namespace zel::ui

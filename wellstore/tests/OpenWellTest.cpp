@@ -17,7 +17,11 @@ WellSession sessionFor(const WellPaths& p) {
 }
 
 TEST(LoadWellFiles, RefusesBadHeadersAndMissingFiles) {
-    struct Case { std::size_t headerBytes; bool removeData; std::string message; } cases[] = {
+    struct Case {
+        std::size_t headerBytes;
+        bool removeData;
+        std::string message;
+    } cases[] = {
         {0, false, "Need to create a blank well file first"},
         {50, false, "Need to create a blank well file first"},
         {51, false, "The header file is damaged"},
@@ -32,7 +36,8 @@ TEST(LoadWellFiles, RefusesBadHeadersAndMissingFiles) {
         fileio::readWhole(p.header, h);
         h.resize(c.headerBytes, 0);
         fileio::writeWhole(p.header, h);
-        if (c.removeData) std::filesystem::remove(p.data);
+        if (c.removeData)
+            std::filesystem::remove(p.data);
         WellSession s = sessionFor(p);
         s.step = 7;
         Status st = loadWellFiles(s);
@@ -82,9 +87,9 @@ TEST(LoadWellFiles, FindsOptionalFilesWhateverTheCaseOfTheirSuffix) {
 
 struct DeepestCase {
     const char* name;
-    int lowerAtStep;   // -1 none
-    int upperAtStep;   // -1 none
-    int gasAtSample;   // sample index with a positive value, -1 none
+    int lowerAtStep; // -1 none
+    int upperAtStep; // -1 none
+    int gasAtSample; // sample index with a positive value, -1 none
     double expected;
 };
 
@@ -100,14 +105,17 @@ TEST(FindDeepestData, CountsDeepSideLithologyAndPositiveSamples) {
     };
     for (const auto& c : cases) {
         testing::TempDir dir;
-        WellPaths p = testing::writeSmallWell(dir.path() / "W");  // 1000..1100, step 1, 101 steps
+        WellPaths p = testing::writeSmallWell(dir.path() / "W"); // 1000..1100, step 1, 101 steps
         if (c.lowerAtStep >= 0 || c.upperAtStep >= 0) {
             DepthRecord r;
-            if (c.lowerAtStep >= 0) r.LithLower = 3;
-            else r.LithUpper = 3;
+            if (c.lowerAtStep >= 0)
+                r.LithLower = 3;
+            else
+                r.LithUpper = 3;
             writeDepthRecords(p.data, (c.lowerAtStep >= 0 ? c.lowerAtStep : c.upperAtStep) + 1, {r});
         }
-        if (c.gasAtSample >= 0) writeCurveSamples(withSuffix(p.data, ".GAS"), c.gasAtSample, {12.5f});
+        if (c.gasAtSample >= 0)
+            writeCurveSamples(withSuffix(p.data, ".GAS"), c.gasAtSample, {12.5f});
         WellSession s = sessionFor(p);
         ASSERT_TRUE(loadWellFiles(s));
         EXPECT_DOUBLE_EQ(findDeepestData(s), c.expected) << c.name;
@@ -119,11 +127,15 @@ TEST(InitialScroll, TenStepsBeforeTheDeepestDataWithinLimits) {
     s.header.TopDepth = 1000;
     s.header.BottomDepth = 2000;
     s.step = 2;
-    struct Case { double deepest; std::int64_t max, expected; } cases[] = {
+    struct Case {
+        double deepest;
+        std::int64_t max, expected;
+    } cases[] = {
         {0, 450, 0}, {1010, 450, 0}, {1100, 450, 40}, {1102.9, 450, 41}, {2000, 450, 450},
     };
-    for (const auto& c : cases) EXPECT_EQ(initialScrollValue(s, c.deepest, c.max), c.expected) << c.deepest;
+    for (const auto& c : cases)
+        EXPECT_EQ(initialScrollValue(s, c.deepest, c.max), c.expected) << c.deepest;
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel

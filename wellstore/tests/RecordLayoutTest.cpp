@@ -19,17 +19,22 @@ Bytes hex(const std::string& s) {
     Bytes b;
     std::string digits;
     for (char c : s)
-        if (std::isxdigit(static_cast<unsigned char>(c))) digits += c;
-    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) b.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+        if (std::isxdigit(static_cast<unsigned char>(c)))
+            digits += c;
+    for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
+        b.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
     return b;
 }
 
-std::string slice(const Bytes& b, std::size_t at, std::size_t n) { return std::string(b.begin() + at, b.begin() + at + n); }
+std::string slice(const Bytes& b, std::size_t at, std::size_t n) {
+    return std::string(b.begin() + at, b.begin() + at + n);
+}
 
 Bytes randomBytes(std::size_t n, unsigned seed) {
     std::mt19937 g(seed);
     Bytes b(n);
-    for (auto& x : b) x = static_cast<std::uint8_t>(g());
+    for (auto& x : b)
+        x = static_cast<std::uint8_t>(g());
     return b;
 }
 
@@ -55,7 +60,10 @@ TEST(WellHeaderLayout, FieldsLandAtTheirOffsets) {
     Bytes b = h.encode();
     ASSERT_EQ(b.size(), 2859u);
 
-    struct Case { std::size_t offset; std::string bytes; } cases[] = {
+    struct Case {
+        std::size_t offset;
+        std::string bytes;
+    } cases[] = {
         {0, "Acme" + std::string(56, ' ')},
         {60, "Test 1" + std::string(34, ' ')},
         {110 + 6 * 4, "5   "},
@@ -67,14 +75,15 @@ TEST(WellHeaderLayout, FieldsLandAtTheirOffsets) {
         {898, std::string("\xff\xff", 2)},
         {940, "01/02/2026  06:30 hrs    "},
         {2068 + 14 * 6, "2250  "},
-        {2158, std::string("\x00\x20\x7a\x44", 4)},  // 1000.5f
-        {2162, std::string("\x00\x00\xfa\x44", 4)},  // 2000.0f
-        {2166, std::string("\x58\x02", 2)},          // 600
+        {2158, std::string("\x00\x20\x7a\x44", 4)}, // 1000.5f
+        {2162, std::string("\x00\x00\xfa\x44", 4)}, // 2000.0f
+        {2166, std::string("\x58\x02", 2)},         // 600
         {2168, "meter"},
         {2173 + 70 + 65, "9.5  "},
         {2313 + 2 * 182 + 126, "end" + std::string(53, ' ')},
     };
-    for (const auto& c : cases) EXPECT_EQ(slice(b, c.offset, c.bytes.size()), c.bytes) << "offset " << c.offset;
+    for (const auto& c : cases)
+        EXPECT_EQ(slice(b, c.offset, c.bytes.size()), c.bytes) << "offset " << c.offset;
 }
 
 TEST(WellHeaderLayout, AnyBytesRoundTripUnchanged) {
@@ -91,7 +100,7 @@ TEST(WellHeaderLayout, TextsAreTrimmedOfBlanksAndNuls) {
     std::memcpy(&b[60], "  Well A \0\0", 11);
     WellHeader h = WellHeader::decode(b);
     EXPECT_EQ(h.WellName.str(), "Well A");
-    EXPECT_EQ(h.Company.str(), "");  // zero bytes: a field never written
+    EXPECT_EQ(h.Company.str(), ""); // zero bytes: a field never written
 }
 
 TEST(WellHeaderLayout, ShortInputDecodesAsZeroPadded) {
@@ -120,10 +129,9 @@ TEST(WellHeaderLayout, ExtensionFieldsLandAtTheirOffsets) {
 }
 
 TEST(DepthRecordLayout, DecodesAndEncodesAFixedPattern) {
-    const Bytes fixture = hex(
-        "03 05 01 34 65 07 00 00 0c 00 01 00 02 00 00 00 00 00 02 05 03 08 01 02 07"
-        " 20 20 20 20 20  2d 31 32 30 30 20 53 33 37 20 20 20 20 4d 20 20"
-        " 00 00 00 00 00 00 00 00 00 00");
+    const Bytes fixture = hex("03 05 01 34 65 07 00 00 0c 00 01 00 02 00 00 00 00 00 02 05 03 08 01 02 07"
+                              " 20 20 20 20 20  2d 31 32 30 30 20 53 33 37 20 20 20 20 4d 20 20"
+                              " 00 00 00 00 00 00 00 00 00 00");
     ASSERT_EQ(fixture.size(), 56u);
     DepthRecord r = DepthRecord::decode(fixture.data());
     EXPECT_EQ(r.LithUpper, 3);
@@ -144,7 +152,7 @@ TEST(DepthRecordLayout, DecodesAndEncodesAFixedPattern) {
     EXPECT_EQ(r.BottomMark.str(), "M");
     Bytes out(56);
     r.encode(out.data());
-    EXPECT_EQ(out, fixture);  // the zero bytes of Spare10 stay zero
+    EXPECT_EQ(out, fixture); // the zero bytes of Spare10 stay zero
 }
 
 TEST(TextRecordLayout, LithoAndEngRecordsMatchFixedPatterns) {
@@ -250,5 +258,5 @@ TEST(DepthRecordFile, ReadsPastTheEndAreBlankAndWritesExtend) {
     EXPECT_FALSE(readDepthRecords(dir.path() / "missing.well", 1, 1, got));
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel

@@ -12,8 +12,8 @@ TEST(CleanText, RemovesNulLineFeedAndFormFeedKeepsCarriageReturn) {
     EXPECT_EQ(CleanText(std::string(5, '\0')), "");
 }
 
-WellHeader withParts(std::array<const char*, 7> dls, std::array<const char*, 7> nts, std::array<const char*, 7> ll,
-                     const char* text) {
+WellHeader withParts(std::array<const char*, 7> dls, std::array<const char*, 7> nts,
+                     std::array<const char*, 7> ll, const char* text) {
     WellHeader h;
     for (int i = 0; i < 7; ++i) {
         h.DlsLocation[i].set(dls[i]);
@@ -26,7 +26,10 @@ WellHeader withParts(std::array<const char*, 7> dls, std::array<const char*, 7> 
 
 TEST(ComposeLocation, TakesTheFirstFilledForm) {
     std::array<const char*, 7> none = {"", "", "", "", "", "", ""};
-    struct Case { WellHeader h; std::string expected; } cases[] = {
+    struct Case {
+        WellHeader h;
+        std::string expected;
+    } cases[] = {
         {withParts({"00", "1", "04", "12", "048", "03", "5"}, {"x", "a", "b", "c", "d", "e", "f"}, none, "t"),
          "100/04-12-048-03 W5"},
         {withParts({"00", "", "04", "12", "048", "03", "5"}, none, none, "t"), "04-12-048-03 W5"},
@@ -36,22 +39,28 @@ TEST(ComposeLocation, TakesTheFirstFilledForm) {
         {withParts(none, none, none, " free text "), "free text"},
         {withParts(none, none, none, ""), ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(ComposeLocation(c.h), c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(ComposeLocation(c.h), c.expected);
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel
 
 namespace zel {
 namespace {
 
 TEST(LeadingNumber, ReadsTheNumberATextStartsWith) {
-    struct Case { const char* text; double value; } cases[] = {
-        {"12.5 m", 12.5}, {"  -3", -3}, {"+7", 7}, {"1.5E+02", 150}, {".25", 0.25}, {"-.5", -0.5},
-        {"12-05-2004", 12}, {"abc", 0}, {"", 0}, {"--3", 0}, {"+-3", 0}, {"inf", 0}, {"nan", 0}, {"1e999", 0},
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"12.5 m", 12.5}, {"  -3", -3},       {"+7", 7},  {"1.5E+02", 150}, {".25", 0.25},
+        {"-.5", -0.5},    {"12-05-2004", 12}, {"abc", 0}, {"", 0},          {"--3", 0},
+        {"+-3", 0},       {"inf", 0},         {"nan", 0}, {"1e999", 0},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << c.text;
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << c.text;
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel

@@ -24,7 +24,7 @@ TEST(FreeRecordRule, NextAvailableRecord) {
     EXPECT_EQ(GetNextAvailableRecord(f, TextFile::Litho), 1) << "empty file";
 
     writeLithoText(f, 1, litho(-1, "used"));
-    writeLithoText(f, 2, litho(-1, "   "));  // in use but blank: free
+    writeLithoText(f, 2, litho(-1, "   ")); // in use but blank: free
     writeLithoText(f, 3, litho(-1, "used"));
     EXPECT_EQ(GetNextAvailableRecord(f, TextFile::Litho), 2);
 
@@ -57,12 +57,15 @@ TEST(FreeRecordRule, FreeingRecordZeroLeavesTheFileUntouched) {
 TEST(FreeRecordRule, RecordCountRoundsToTheNearestRecord) {
     testing::TempDir dir;
     auto f = dir.path() / "w.well.etxt";
-    struct Case { std::size_t bytes; std::int64_t count; } cases[] = {{0, 0}, {92, 1}, {92 + 45, 1}, {92 + 47, 2}};
+    struct Case {
+        std::size_t bytes;
+        std::int64_t count;
+    } cases[] = {{0, 0}, {92, 1}, {92 + 45, 1}, {92 + 47, 2}};
     for (const auto& c : cases) {
         fileio::writeWhole(f, Bytes(c.bytes, 0));
         EXPECT_EQ(textRecordCount(f, TextFile::Eng), c.count) << c.bytes;
     }
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel

@@ -53,24 +53,42 @@ TEST(WellDialog, CreatingModeDecisions) {
         std::vector<std::string> shown;
     } cases[] = {
         {"new well", false, {}, "1000", "2000", Action::Create, {}},
-        {"replace: yes", true, Answer::Yes, "1000", "2000", Action::Create,
+        {"replace: yes",
+         true,
+         Answer::Yes,
+         "1000",
+         "2000",
+         Action::Create,
          {"Do you want to replace the file that exists"}},
-        {"replace: no opens the existing well", true, Answer::No, "1000", "2000", Action::Open,
+        {"replace: no opens the existing well",
+         true,
+         Answer::No,
+         "1000",
+         "2000",
+         Action::Open,
          {"Do you want to replace the file that exists"}},
         {"from 0 refused", false, {}, "0", "2000", Action::None, {"Please enter a valid depth range first"}},
-        {"top below bottom", false, {}, "2000", "1000", Action::None, {"Please enter a valid depth range first"}},
+        {"top below bottom",
+         false,
+         {},
+         "2000",
+         "1000",
+         Action::None,
+         {"Please enter a valid depth range first"}},
         {"not a number", false, {}, "abc", "1000", Action::None, {"Please enter a valid depth range first"}},
     };
     for (const auto& c : cases) {
         testing::TempDir dir;
-        if (c.exists) testing::writeSmallWell(dir.path() / "W");
+        if (c.exists)
+            testing::writeSmallWell(dir.path() / "W");
         WellDialogState d;
         d.FileOpen = false;
         d.setDirectory(dir.path() / "W");
         d.text2 = c.from;
         d.text3 = c.to;
         testing::ScriptedGateway g;
-        if (c.replace) g.answers.push_back(*c.replace);
+        if (c.replace)
+            g.answers.push_back(*c.replace);
         EXPECT_EQ(d.apply(g).action, c.expected) << c.name;
         EXPECT_EQ(g.texts(), c.shown) << c.name;
     }
@@ -125,5 +143,5 @@ TEST(WellDialog, ActivationShowsTheOpenWellsRange) {
     EXPECT_EQ(d.scale, 240);
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel

@@ -51,4 +51,4 @@ WellHeader readHeader(const std::filesystem::path& headerPath) {
     return WellHeader::decode(b);
 }
 
-}  // namespace zel::testing
+} // namespace zel::testing

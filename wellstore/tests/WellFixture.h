@@ -12,20 +12,20 @@
 namespace zel::testing {
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 struct SmallWell {
     double top = 1000, bottom = 1100;
-    int scale = 240;             // step 1 in metres
+    int scale = 240; // step 1 in metres
     std::string units = "meter";
     std::vector<std::string> curves = {".GAS", ".ROP", ".GAMMA", ".TVD"};
 };
@@ -35,4 +35,4 @@ WellPaths writeSmallWell(const std::filesystem::path& dir, const SmallWell& w = 
 
 WellHeader readHeader(const std::filesystem::path& headerPath);
 
-}  // namespace zel::testing
+} // namespace zel::testing

@@ -16,9 +16,10 @@ TEST(WellList, ListsWellsWithProperHeadersOnly) {
     fileio::writeWhole(a.header, h.encode());
     testing::writeSmallWell(dir.path() / "BRAVO");
     WellPaths c = testing::writeSmallWell(dir.path() / "CHARLIE");
-    fileio::writeWhole(c.header, Bytes(2860, 0));  // not a header of this program
+    fileio::writeWhole(c.header, Bytes(2860, 0)); // not a header of this program
     std::filesystem::create_directories(dir.path() / "EMPTY");
-    fileio::writeWhole(dir.path() / "stray.hdr", Bytes(2859, 0));  // files of the directory itself are not wells
+    fileio::writeWhole(dir.path() / "stray.hdr",
+                       Bytes(2859, 0)); // files of the directory itself are not wells
 
     auto list = buildWellList(dir.path());
     ASSERT_EQ(list.size(), 2u);
@@ -29,7 +30,7 @@ TEST(WellList, ListsWellsWithProperHeadersOnly) {
 
 TEST(WellList, LongNamesAreCutAndHeadersWithoutBaseNameGetBlanks) {
     testing::TempDir dir;
-    std::filesystem::create_directories(dir.path() / "A" );
+    std::filesystem::create_directories(dir.path() / "A");
     std::filesystem::create_directories(dir.path() / "B");
     fileio::writeWhole(dir.path() / "A" / "AVeryLongWellNameIndeed.hdr", WellHeader{}.encode());
     fileio::writeWhole(dir.path() / "B" / ".hdr", WellHeader{}.encode());
@@ -43,5 +44,5 @@ TEST(WellList, MissingDirectoryGivesAnEmptyList) {
     EXPECT_TRUE(buildWellList("/nonexistent/zel/dir").empty());
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel

@@ -6,13 +6,20 @@ namespace zel {
 namespace {
 
 TEST(StepTable, StepFollowsKindUnitsAndScale) {
-    struct Case { LogKind kind; const char* units; int scale; float step; } cases[] = {
-        {LogKind::Well, "meter", 240, 1},  {LogKind::Well, "meter", 600, 2},  {LogKind::Well, "meter", 1200, 5},
-        {LogKind::Well, "feet", 240, 2},   {LogKind::Well, "feet", 600, 5},   {LogKind::Well, "feet", 1200, 10},
-        {LogKind::Core, "meter", 48, 0.2f}, {LogKind::Core, "feet", 600, 1},  {LogKind::Well, "meter", 48, 1},
-        {LogKind::Well, "yards", 600, 1},
+    struct Case {
+        LogKind kind;
+        const char* units;
+        int scale;
+        float step;
+    } cases[] = {
+        {LogKind::Well, "meter", 240, 1},   {LogKind::Well, "meter", 600, 2},
+        {LogKind::Well, "meter", 1200, 5},  {LogKind::Well, "feet", 240, 2},
+        {LogKind::Well, "feet", 600, 5},    {LogKind::Well, "feet", 1200, 10},
+        {LogKind::Core, "meter", 48, 0.2f}, {LogKind::Core, "feet", 600, 1},
+        {LogKind::Well, "meter", 48, 1},    {LogKind::Well, "yards", 600, 1},
     };
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(stepFor(c.kind, c.units, c.scale), c.step) << c.units << c.scale;
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(stepFor(c.kind, c.units, c.scale), c.step) << c.units << c.scale;
 }
 
 TEST(WellPaths, NamesFollowTheProjectDirectory) {
@@ -40,5 +47,5 @@ TEST(DepthArithmetic, RecordsAndDepths) {
     EXPECT_EQ(stepCount(100, 101, 0.2), 6);
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel

@@ -30,7 +30,7 @@ QRadioButton* radio(const char* name, const QString& text, QWidget* parent) {
     return r;
 }
 
-}  // namespace
+} // namespace
 
 OpenNewOrOldFile::OpenNewOrOldFile(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("OpenNewOrOldFile");
@@ -43,21 +43,24 @@ OpenNewOrOldFile::OpenNewOrOldFile(AppContext& ctx, QWidget* parent) : QDialog(p
     setCurrentDirectory(home, false);
     command4_->setEnabled(false);
     state_.applyEnabled = false;
-    if (auto* s = screen()) move(s->availableGeometry().center() - rect().center());
+    if (auto* s = screen())
+        move(s->availableGeometry().center() - rect().center());
 }
 
 void OpenNewOrOldFile::build() {
     auto* drives = new QGroupBox(this);
     drive1_ = new QComboBox(drives);
     drive1_->setObjectName("Drive1");
-    for (const QFileInfo& d : QDir::drives()) drive1_->addItem(QDir::toNativeSeparators(d.absoluteFilePath()));
+    for (const QFileInfo& d : QDir::drives())
+        drive1_->addItem(QDir::toNativeSeparators(d.absoluteFilePath()));
     dirModel_ = new QFileSystemModel(this);
     dirModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     dirModel_->setRootPath(drive1_->currentText());
     dir1_ = new QTreeView(drives);
     dir1_->setObjectName("Dir1");
     dir1_->setModel(dirModel_);
-    for (int c = 1; c < dirModel_->columnCount(); ++c) dir1_->hideColumn(c);
+    for (int c = 1; c < dirModel_->columnCount(); ++c)
+        dir1_->hideColumn(c);
     dir1_->header()->hide();
     dir1_->setMinimumSize(260, 220);
     auto* dl = new QVBoxLayout(drives);
@@ -89,14 +92,16 @@ void OpenNewOrOldFile::build() {
     option4_ = radio("Option4", "1:600 - 2\"", scaleFrame_);
     option5_ = radio("Option5", "1:1200 - 1\"", scaleFrame_);
     auto* sl = new QVBoxLayout(scaleFrame_);
-    for (auto* r : {option8_, option3_, option4_, option5_}) sl->addWidget(r);
+    for (auto* r : {option8_, option3_, option4_, option5_})
+        sl->addWidget(r);
 
     auto* typeFrame = new QGroupBox("Log Type", this);
     option6_ = radio("Option6", "Well", typeFrame);
     option7_ = radio("Option7", "Core", typeFrame);
     combo1_ = new QComboBox(typeFrame);
     combo1_->setObjectName("Combo1");
-    for (int i = 1; i <= 15; ++i) combo1_->addItem(QString::number(i));
+    for (int i = 1; i <= 15; ++i)
+        combo1_->addItem(QString::number(i));
     auto* tl = new QGridLayout(typeFrame);
     tl->addWidget(option6_, 0, 0);
     tl->addWidget(option7_, 1, 0);
@@ -128,7 +133,8 @@ void OpenNewOrOldFile::build() {
     command4_->setAutoDefault(false);
 
     auto* scaleGroup = new QButtonGroup(this);
-    for (auto* r : {option8_, option3_, option4_, option5_}) scaleGroup->addButton(r);
+    for (auto* r : {option8_, option3_, option4_, option5_})
+        scaleGroup->addButton(r);
     auto* unitGroup = new QButtonGroup(this);
     unitGroup->addButton(option1_);
     unitGroup->addButton(option2_);
@@ -157,7 +163,8 @@ void OpenNewOrOldFile::build() {
     main->addLayout(buttons);
 
     auto enableApply = [this] {
-        if (syncing_) return;
+        if (syncing_)
+            return;
         state_.applyEnabled = true;
         command4_->setEnabled(true);
     };
@@ -169,30 +176,46 @@ void OpenNewOrOldFile::build() {
         state_.text3 = t.toStdString();
         enableApply();
     });
-    const std::pair<QRadioButton*, int> scales[] = {{option8_, 48}, {option3_, 240}, {option4_, 600}, {option5_, 1200}};
+    const std::pair<QRadioButton*, int> scales[] = {
+        {option8_, 48}, {option3_, 240}, {option4_, 600}, {option5_, 1200}};
     for (auto [r, s] : scales)
         connect(r, &QRadioButton::clicked, this, [this, s = s] {
             state_.chooseScale(s);
             syncFromState();
         });
-    connect(option1_, &QRadioButton::clicked, this, [this] { state_.chooseUnits(true); syncFromState(); });
-    connect(option2_, &QRadioButton::clicked, this, [this] { state_.chooseUnits(false); syncFromState(); });
-    connect(option6_, &QRadioButton::clicked, this, [this] { state_.chooseWell(); syncFromState(); });
-    connect(option7_, &QRadioButton::clicked, this, [this] { state_.chooseCore(); syncFromState(); });
+    connect(option1_, &QRadioButton::clicked, this, [this] {
+        state_.chooseUnits(true);
+        syncFromState();
+    });
+    connect(option2_, &QRadioButton::clicked, this, [this] {
+        state_.chooseUnits(false);
+        syncFromState();
+    });
+    connect(option6_, &QRadioButton::clicked, this, [this] {
+        state_.chooseWell();
+        syncFromState();
+    });
+    connect(option7_, &QRadioButton::clicked, this, [this] {
+        state_.chooseCore();
+        syncFromState();
+    });
     connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (syncing_) return;
+        if (syncing_)
+            return;
         state_.chooseCoreNumber(i + 1);
         syncFromState();
     });
     connect(drive1_, &QComboBox::currentTextChanged, this, [this](const QString& d) {
-        if (syncing_) return;
+        if (syncing_)
+            return;
         dirModel_->setRootPath(d);
         setCurrentDirectory(d, false);
     });
     connect(dir1_, &QTreeView::clicked, this,
             [this](const QModelIndex& i) { setCurrentDirectory(dirModel_->filePath(i), true); });
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (syncing_ || row < 0) return;
+        if (syncing_ || row < 0)
+            return;
         state_.selectListLine(static_cast<std::size_t>(row));
         QString dir = QString::fromStdString(state_.directory.string());
         QDir::setCurrent(dir);
@@ -237,16 +260,19 @@ void OpenNewOrOldFile::syncFromState() {
     text3_->setText(QString::fromStdString(state_.text3));
     command4_->setEnabled(state_.applyEnabled);
     list1_->clear();
-    for (const auto& e : state_.list) list1_->addItem(QString::fromStdString(ansi::toUtf8(e.line)));
+    for (const auto& e : state_.list)
+        list1_->addItem(QString::fromStdString(ansi::toUtf8(e.line)));
     syncing_ = false;
 }
 
 void OpenNewOrOldFile::prepare(bool opening) {
-    if (ctx_.view.session().isOpen()) ctx_.view.commit();
+    if (ctx_.view.session().isOpen())
+        ctx_.view.commit();
     state_.FileOpen = opening;
     setWindowTitle(opening ? "Open a new file" : "Create a new file");
     command1_->setEnabled(!opening);
-    for (QWidget* w : {unitsFrame_, scaleFrame_, rangeFrame_}) w->setEnabled(!opening);
+    for (QWidget* w : {unitsFrame_, scaleFrame_, rangeFrame_})
+        w->setEnabled(!opening);
     state_.activate(ctx_.view.session());
     syncFromState();
 }
@@ -267,7 +293,8 @@ void OpenNewOrOldFile::apply() {
 
 void OpenNewOrOldFile::accept() {
     auto d = state_.ok(ctx_.gateway);
-    if (!d) return;  // a bad depth range in creating mode keeps the dialog open
+    if (!d)
+        return; // a bad depth range in creating mode keeps the dialog open
     act(*d);
     hide();
 }
@@ -277,17 +304,20 @@ void OpenNewOrOldFile::act(const WellDialogState::Decision& d) {
     if (d.action == WellDialogState::Action::Open) {
         ctx_.view.OpenOldFile(d.paths, state_.kind, &ctx_.progress);
     } else if (d.action == WellDialogState::Action::Create) {
-        if (create_) create_(state_, d);
-        else ctx_.gateway.message("Creating wells is not available in this version");
+        if (create_)
+            create_(state_, d);
+        else
+            ctx_.gateway.message("Creating wells is not available in this version");
     }
 }
 
 void OpenNewOrOldFile::createProjectDirectory() {
     auto dir = zel::createProjectDirectory(state_.directory, ctx_.gateway);
-    if (!dir) return;
+    if (!dir)
+        return;
     setCurrentDirectory(QString::fromStdString(dir->string()), false);
     state_.applyEnabled = true;
     command4_->setEnabled(true);
 }
 
-}  // namespace zel::ui
+} // namespace zel::ui

@@ -19,7 +19,7 @@ namespace zel::ui {
 
 class OpenNewOrOldFile : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Creates a well from the dialog's choices; returns true when the new well is open.
     using CreateHook = std::function<bool(const WellDialogState&, const WellDialogState::Decision&)>;
 
@@ -35,16 +35,16 @@ public:
 
     WellDialogState& state() { return state_; }
 
-public slots:
-    void apply();     // Command4
-    void accept() override;  // Command2 "OK"
+  public slots:
+    void apply();           // Command4
+    void accept() override; // Command2 "OK"
 
-private:
+  private:
     void build();
     void syncFromState();
     void setCurrentDirectory(const QString& dir, bool fromTree);
-    void createProjectDirectory();  // Command1
-    void act(const WellDialogState::Decision& d);  // opens or creates what "Apply" decided
+    void createProjectDirectory();                // Command1
+    void act(const WellDialogState::Decision& d); // opens or creates what "Apply" decided
 
     AppContext& ctx_;
     WellDialogState state_;
@@ -64,4 +64,4 @@ private:
     QWidget *scaleFrame_ = nullptr, *unitsFrame_ = nullptr, *rangeFrame_ = nullptr;
 };
 
-}  // namespace zel::ui
+} // namespace zel::ui

@@ -144,11 +144,11 @@ namespace {
 TEST(Synopsis, AFolderThatCannotBeMadeIsReported) {
     testing::TempDir dir;
     WellSession session;
-    fileio::writeWhole(dir.path() / "records", Bytes(1));  // a file where the folder should go
+    fileio::writeWhole(dir.path() / "records", Bytes(1)); // a file where the folder should go
     Status s = WriteSynopsis(session, dir.path() / "records");
     EXPECT_FALSE(s.ok());
     EXPECT_FALSE(fileio::exists(dir.path() / "records" / "Synopsis.txt"));
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel

@@ -15,17 +15,20 @@ TEST(ExportCommand, WritesWhatTheDialogWrites) {
     testing::TempDir tmp;
     WellSession s = testing::writeFixtureWell(tmp.path());
     std::string well = (tmp.path() / "FIXTURE").string(), out = (tmp.path() / "out").string();
-    ASSERT_EQ(runExportCommand({well, "--to", out, "--las", "3.0", "--file", "v3.las", "--curves", "1,2", "--ppdm",
-                                "--geolog-asc", "--geolog-dat"}),
+    ASSERT_EQ(runExportCommand({well, "--to", out, "--las", "3.0", "--file", "v3.las", "--curves", "1,2",
+                                "--ppdm", "--geolog-asc", "--geolog-dat"}),
               0);
     // 3.0 without --step takes row 1, as a click on "3.0" does.
     EXPECT_EQ(readText(tmp.path() / "out" / "v3.las"), readText(testing::fixtureExpected("FIXTURE_v3.las")));
-    EXPECT_EQ(readText(tmp.path() / "out" / "rock_com.txt"), readText(testing::fixtureExpected("ppdm/rock_com.txt")));
-    EXPECT_EQ(readText(tmp.path() / "out" / "FIXTURE.well.GASC"), readText(testing::fixtureExpected("FIXTURE.well.GASC")));
+    EXPECT_EQ(readText(tmp.path() / "out" / "rock_com.txt"),
+              readText(testing::fixtureExpected("ppdm/rock_com.txt")));
+    EXPECT_EQ(readText(tmp.path() / "out" / "FIXTURE.well.GASC"),
+              readText(testing::fixtureExpected("FIXTURE.well.GASC")));
     EXPECT_EQ(readText(tmp.path() / "out" / "WELL.DAT"), readText(testing::fixtureExpected("WELL.DAT")));
 
     ASSERT_EQ(runExportCommand({well, "--to", out, "--las", "2.0", "--step", "0", "--curves", "1,2"}), 0);
-    EXPECT_EQ(readText(tmp.path() / "out" / "Export.las"), readText(testing::fixtureExpected("FIXTURE_v2.las")));
+    EXPECT_EQ(readText(tmp.path() / "out" / "Export.las"),
+              readText(testing::fixtureExpected("FIXTURE_v2.las")));
 }
 
 TEST(ExportCommand, RefusesBadArgumentsAndBlankUwi) {
@@ -43,15 +46,16 @@ TEST(ExportCommand, RefusesBadArgumentsAndBlankUwi) {
         {well, "--to", out, "--curves", "0,9"},
         {well, "--to", out, "--bogus"},
         {(tmp.path() / "MISSING").string(), "--to", out},
-        {well, "--to", out, "--ppdm"},  // the header has no UWI
+        {well, "--to", out, "--ppdm"}, // the header has no UWI
     };
     for (const auto& args : bad) {
         std::string joined;
-        for (const auto& a : args) joined += a + " ";
+        for (const auto& a : args)
+            joined += a + " ";
         EXPECT_NE(runExportCommand(args), 0) << joined;
     }
     EXPECT_FALSE(fileio::exists(tmp.path() / "out" / "interval.txt"));
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel

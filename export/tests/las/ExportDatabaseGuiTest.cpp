@@ -33,13 +33,10 @@ struct Harness {
     Harness() { std::filesystem::current_path(tmp.path()); }
     ~Harness() { std::filesystem::current_path(oldDir); }
 
-    void openFixture() {
-        view.session() = zel::testing::writeFixtureWell(tmp.path());
-    }
+    void openFixture() { view.session() = zel::testing::writeFixtureWell(tmp.path()); }
 };
 
-template <class T>
-T* child(QWidget& w, const char* name) {
+template <class T> T* child(QWidget& w, const char* name) {
     T* c = w.findChild<T*>(name);
     EXPECT_NE(c, nullptr) << name;
     return c;
@@ -59,7 +56,8 @@ TEST(ExportDatabaseDialog, ControlsCarryTheirNamesAndTexts) {
     EXPECT_EQ(child<QPushButton>(d, "CancelButton")->text(), "Cancel/Quit");
     auto* list = child<QListWidget>(d, "List1");
     QStringList rows;
-    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
     EXPECT_EQ(rows, QStringList({"PPDM", "GEOLOG ASC", "GEOLOG DAT", "SQL (DDL)", "XML "}));
     auto* combo = child<QComboBox>(d, "Combo1");
     ASSERT_EQ(combo->count(), 4);
@@ -111,7 +109,7 @@ TEST(ExportDatabaseDialog, OkAsksForCurvesAndFolderThenWrites) {
     d.prepare();
     child<QCheckBox>(d, "OptionLAS")->setChecked(true);
     child<QLineEdit>(d, "Filename")->setText(QString::fromStdString((h.tmp.path() / "well.las").string()));
-    child<QListWidget>(d, "List1")->item(2)->setCheckState(Qt::Checked);  // GEOLOG DAT
+    child<QListWidget>(d, "List1")->item(2)->setCheckState(Qt::Checked); // GEOLOG DAT
 
     // The curve window: Check4 (no curve in slot 4) is hidden; tick GAS and ROP and press OK.
     bool curveWindowSeen = false;
@@ -132,8 +130,9 @@ TEST(ExportDatabaseDialog, OkAsksForCurvesAndFolderThenWrites) {
     EXPECT_EQ(destinationAsked, 1);
     EXPECT_EQ(zel::testing::readText(h.tmp.path() / "well.las"),
               zel::testing::readText(zel::testing::fixtureExpected("FIXTURE_v2.las")));
-    EXPECT_EQ(zel::testing::readText(dest / "WELL.DAT"), zel::testing::readText(zel::testing::fixtureExpected("WELL.DAT")));
-    EXPECT_FALSE(d.isVisible());  // finished: the dialog hides
+    EXPECT_EQ(zel::testing::readText(dest / "WELL.DAT"),
+              zel::testing::readText(zel::testing::fixtureExpected("WELL.DAT")));
+    EXPECT_FALSE(d.isVisible()); // finished: the dialog hides
     EXPECT_EQ(h.progress.busyDepth, 0);
     EXPECT_GE(h.progress.busyCalls, 1);
 }
@@ -158,9 +157,10 @@ TEST(ExportDatabaseDialog, BlankUwiWithPpdmKeepsTheDialogOpen) {
 
 TEST(ExportDatabaseDialog, NoWellOpenShowsNothing) {
     Harness h;
-    showExportDatabase(h.ctx);  // returns at once: a modal dialog would block this test
-    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "ExportDatabase");
+    showExportDatabase(h.ctx); // returns at once: a modal dialog would block this test
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_NE(w->objectName(), "ExportDatabase");
 }
 
-}  // namespace
-}  // namespace zel::ui
+} // namespace
+} // namespace zel::ui

@@ -39,7 +39,7 @@ TEST(ExportDatabase, VersionClicksSetTheOutputStep) {
     EXPECT_EQ(st.combo1, 1);
     EXPECT_FALSE(st.combo1Enabled);
     st.versionClicked(LasVersion::V2);
-    EXPECT_EQ(st.combo1, 1);  // 2.0 only enables the list again
+    EXPECT_EQ(st.combo1, 1); // 2.0 only enables the list again
     EXPECT_TRUE(st.combo1Enabled);
     EXPECT_EQ(st.version, LasVersion::V2);
 }
@@ -74,11 +74,12 @@ TEST(ExportDatabase, OkSequenceWritesInOrderAndStopsAtBlankUwi) {
     st.databases = {true, true, false, true, false};
     Calls calls;
     testing::ScriptedGateway gateway;
-    EXPECT_EQ(runExportSequence(st, s, dest, tmp.path() / "records", calls.writers(), gateway), ExportOutcome::Stopped);
+    EXPECT_EQ(runExportSequence(st, s, dest, tmp.path() / "records", calls.writers(), gateway),
+              ExportOutcome::Stopped);
     EXPECT_EQ(calls.order, std::vector<std::string>{"synopsis records"});
     EXPECT_TRUE(fileio::exists(tmp.path() / "out.las"));
     EXPECT_EQ(gateway.texts(), std::vector<std::string>{"Enter the Unique Well ID in the header"});
-    EXPECT_TRUE(std::filesystem::is_empty(dest));  // neither PPDM nor Geolog nor SQL
+    EXPECT_TRUE(std::filesystem::is_empty(dest)); // neither PPDM nor Geolog nor SQL
 }
 
 TEST(ExportDatabase, OkSequenceRunsEveryTickedFormatIntoTheDestination) {
@@ -107,21 +108,27 @@ TEST(ExportDatabase, OkSequenceRunsEveryTickedFormatIntoTheDestination) {
     EXPECT_EQ(gateway.texts(), std::vector<std::string>{"Cannot create /readonly/Well.XML"});
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel
 
 namespace zel {
 namespace {
 
 TEST(StepForUnits, CoreStepOnlyForCoreDataFiles) {
-    struct Case { const char* path; const char* units; int scale; float step; } cases[] = {
-        {"/w/HZ1/HZ1.well", "meter", 600, 2},         {"/w/HZ1/HZ1.core3", "meter", 600, 0.2f},
-        {"/w/HZ1/HZ1.CORE12", "feet", 240, 1},        {"/w/SCORE/SCORE.well", "meter", 1200, 5},
-        {"/w/CORES/CORES.well", "feet", 600, 5},      {"/w/HZ1/HZ1.corex", "meter", 240, 1},
-        {"/w/HZ1/HZ1.well", "feet", 48, 2},           {"/w/HZ1/HZ1.well", "yards", 600, 1},
+    struct Case {
+        const char* path;
+        const char* units;
+        int scale;
+        float step;
+    } cases[] = {
+        {"/w/HZ1/HZ1.well", "meter", 600, 2},    {"/w/HZ1/HZ1.core3", "meter", 600, 0.2f},
+        {"/w/HZ1/HZ1.CORE12", "feet", 240, 1},   {"/w/SCORE/SCORE.well", "meter", 1200, 5},
+        {"/w/CORES/CORES.well", "feet", 600, 5}, {"/w/HZ1/HZ1.corex", "meter", 240, 1},
+        {"/w/HZ1/HZ1.well", "feet", 48, 2},      {"/w/HZ1/HZ1.well", "yards", 600, 1},
     };
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(StepForUnits(c.units, c.scale, c.path), c.step) << c.path;
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(StepForUnits(c.units, c.scale, c.path), c.step) << c.path;
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel

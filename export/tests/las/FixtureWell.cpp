@@ -16,8 +16,9 @@
 namespace zel::testing {
 namespace {
 
-DepthRecord rec(int lu, int ll, std::array<int, 3> su, std::array<int, 3> sl, int litho, std::array<int, 4> eng, int oil,
-                int pct, int ptype, int grain, int sort, int round, int sneider) {
+DepthRecord rec(int lu, int ll, std::array<int, 3> su, std::array<int, 3> sl, int litho,
+                std::array<int, 4> eng, int oil, int pct, int ptype, int grain, int sort, int round,
+                int sneider) {
     DepthRecord r;
     r.LithUpper = static_cast<std::uint8_t>(lu);
     r.LithLower = static_cast<std::uint8_t>(ll);
@@ -26,7 +27,8 @@ DepthRecord rec(int lu, int ll, std::array<int, 3> su, std::array<int, 3> sl, in
         r.SymbolsLower[i] = static_cast<std::uint8_t>(sl[i]);
     }
     r.LithoTextRecNo = static_cast<std::int16_t>(litho);
-    for (int i = 0; i < 4; ++i) r.EngTextRecNo[i] = static_cast<std::int16_t>(eng[i]);
+    for (int i = 0; i < 4; ++i)
+        r.EngTextRecNo[i] = static_cast<std::int16_t>(eng[i]);
     r.OilStain = static_cast<std::uint8_t>(oil);
     r.PercentPorosity = static_cast<std::uint8_t>(pct);
     r.PorosityType = static_cast<std::uint8_t>(ptype);
@@ -37,7 +39,7 @@ DepthRecord rec(int lu, int ll, std::array<int, 3> su, std::array<int, 3> sl, in
     return r;
 }
 
-}  // namespace
+} // namespace
 
 WellSession writeFixtureWell(const std::filesystem::path& dir) {
     std::filesystem::path wellDir = dir / "FIXTURE";
@@ -56,7 +58,8 @@ WellSession writeFixtureWell(const std::filesystem::path& dir) {
     h.Uwi.set("100/07-12 047-25W4/");
     h.NtsLocation[0].set("00");
     const char* dls[7] = {"0", "10", "07", "12", "047", "25", "4"};
-    for (int i = 0; i < 7; ++i) h.DlsLocation[static_cast<std::size_t>(i)].set(dls[i]);
+    for (int i = 0; i < 7; ++i)
+        h.DlsLocation[static_cast<std::size_t>(i)].set(dls[i]);
     h.ElevGL.set("725.3");
     h.ElevKB.set("730.1");
     h.TotalDepthSamples[0].set("1004");
@@ -102,15 +105,15 @@ WellSession writeFixtureWell(const std::filesystem::path& dir) {
     }
 
     const float N = kNoSample;
-    std::vector<float> gas = {N,      N,      N,  N,  N,    N,      N,  N,  N,  N,
-                              12.375f, 3,     4,  5,  6,    1,      2,  0.5f, 0.25f, 0.125f,
-                              -0.125f, -0.5f, N,  -3, -0.2f, -0.125f, N, N,  N,  N,
-                              0.5f,   0.5f,   0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
-                              100,    250.5f, 7,  7,  7,    9.999f, 1,  1,  1,  1};
+    std::vector<float> gas = {N,       N,      N,    N,    N,     N,       N,    N,    N,     N,
+                              12.375f, 3,      4,    5,    6,     1,       2,    0.5f, 0.25f, 0.125f,
+                              -0.125f, -0.5f,  N,    -3,   -0.2f, -0.125f, N,    N,    N,     N,
+                              0.5f,    0.5f,   0.5f, 0.5f, 0.5f,  0.5f,    0.5f, 0.5f, 0.5f,  0.5f,
+                              100,     250.5f, 7,    7,    7,     9.999f,  1,    1,    1,     1};
     writeCurveSamples(withSuffix(p.data, ".GAS"), 0, gas);
     // The ROP file is shorter than the range: records 3 and 4 have no samples.
-    std::vector<float> rop = {2.5f, 2.5f, 2.5f, 2.5f, 2.5f, 2.5f, 2.5f, 2.5f, 2.5f, 2.5f,
-                              1,    2,    3,    4,    5,    6,    7,    8,    9,    10,
+    std::vector<float> rop = {2.5f,   2.5f,   2.5f,   2.5f,   2.5f,   2.5f,   2.5f,   2.5f,   2.5f,   2.5f,
+                              1,      2,      3,      4,      5,      6,      7,      8,      9,      10,
                               0.004f, 0.004f, 0.004f, 0.004f, 0.004f, 0.004f, 0.004f, 0.004f, 0.004f, 0.004f};
     writeCurveSamples(withSuffix(p.data, ".ROP"), 0, rop);
     writeCurveSamples(withSuffix(p.data, ".GAMMA"), 0, std::vector<float>(50, 80.0f));
@@ -125,7 +128,8 @@ WellSession writeFixtureWell(const std::filesystem::path& dir) {
     defs[2].CurveUnits.set("API");
     writeCurveDefinitions(withSuffix(p.data, ".Curves"), defs);
     ScaleTable scales;
-    for (auto& c : scales.cells) c.set("");
+    for (auto& c : scales.cells)
+        c.set("");
     scales.at(ScaleTable::Start, 1, 1).set("1000");
     scales.at(ScaleTable::Stop, 1, 1).set("1002");
     scales.at(ScaleTable::Range, 1, 1).set("0-100");
@@ -149,7 +153,8 @@ std::filesystem::path fixtureExpected(const std::string& name) {
 
 std::string readText(const std::filesystem::path& p) {
     Bytes b;
-    if (!fileio::readWhole(p, b)) return "<missing " + p.string() + ">";
+    if (!fileio::readWhole(p, b))
+        return "<missing " + p.string() + ">";
     return std::string(b.begin(), b.end());
 }
 
@@ -174,4 +179,4 @@ std::string firstDifference(const std::string& expected, const std::string& actu
     return {};
 }
 
-}  // namespace zel::testing
+} // namespace zel::testing

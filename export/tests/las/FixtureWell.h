@@ -14,7 +14,9 @@ namespace zel::testing {
 WellSession writeFixtureWell(const std::filesystem::path& dir);
 
 // Slots 1 (GAS) and 2 (ROP) ticked; slot 3 (GAMMA) is in use but not ticked.
-inline CurveTicks fixtureTicks() { return {true, true, false, false, false, false, false, false}; }
+inline CurveTicks fixtureTicks() {
+    return {true, true, false, false, false, false, false, false};
+}
 
 // The expected output files checked in beside the tests.
 std::filesystem::path fixtureExpected(const std::string& name);
@@ -23,4 +25,4 @@ std::filesystem::path fixtureExpected(const std::string& name);
 std::string readText(const std::filesystem::path& p);
 std::string firstDifference(const std::string& expected, const std::string& actual);
 
-}  // namespace zel::testing
+} // namespace zel::testing

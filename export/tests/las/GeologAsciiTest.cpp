@@ -14,8 +14,7 @@ using testing::firstDifference;
 using testing::readText;
 
 // Runs a block with the current directory set to dir, then restores it.
-template <class F>
-void inDirectory(const std::filesystem::path& dir, F f) {
+template <class F> void inDirectory(const std::filesystem::path& dir, F f) {
     auto old = std::filesystem::current_path();
     std::filesystem::current_path(dir);
     f();
@@ -40,7 +39,7 @@ TEST(GeologAscii, LeavesTheCurrentDirectoryAloneAndCopiesNoStaleSets) {
     testing::SmallWell w;
     w.top = 100;
     w.bottom = 101;
-    w.curves = {".ROP"};  // no gas curve
+    w.curves = {".ROP"}; // no gas curve
     WellPaths p = testing::writeSmallWell(tmp.path() / "NOGAS", w);
     std::filesystem::path work = tmp.path() / "work";
     std::filesystem::create_directories(work);
@@ -57,7 +56,8 @@ TEST(GeologAscii, LeavesTheCurrentDirectoryAloneAndCopiesNoStaleSets) {
     EXPECT_NE(dump.find("DEPTH                feet   Real\r\n"), std::string::npos);
     // Only the stale file is there: nothing was written to, or removed from, the current directory.
     std::vector<std::string> names;
-    for (auto& e : std::filesystem::directory_iterator(work)) names.push_back(e.path().filename().string());
+    for (auto& e : std::filesystem::directory_iterator(work))
+        names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"GAS.tmp"});
 }
 
@@ -92,7 +92,9 @@ TEST(GeologAscii, TextRules) {
         {"[1000-1001] Sand", "[1000-1001] Sand", "Sand"},
         {"1000.5 - 1001 Shale\r\nhard", "1000.5 - 1001 Shale \\n hard", "Shale \\n hard"},
         {"  say \"no\"  ", "say '' no''", "say \"no\""},
-        {"\x01\x0c" "a\tb", "ab", "ab"},
+        {"\x01\x0c"
+         "a\tb",
+         "ab", "ab"},
         {"123 456", "123 456", ""},
     };
     for (const auto& c : cases) {
@@ -102,5 +104,5 @@ TEST(GeologAscii, TextRules) {
     EXPECT_EQ(StripLeadingMarks("- " + std::string(600, 'x')).size(), 512u);
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel

@@ -56,7 +56,8 @@ std::string trackLines(const std::string& file, const std::string& track) {
     std::size_t start = 0;
     for (std::size_t e; (e = file.find("\r\n", start)) != std::string::npos; start = e + 2) {
         std::string line = file.substr(start, e - start);
-        if (line.find("CHOICE_DATUM   " + track) != std::string::npos) out += line + "\n";
+        if (line.find("CHOICE_DATUM   " + track) != std::string::npos)
+            out += line + "\n";
     }
     return out;
 }
@@ -64,7 +65,8 @@ std::string trackLines(const std::string& file, const std::string& track) {
 TEST(GeologDat, LithologyIntervalsCloseOnlyWhenTheCodeChanges) {
     testing::TempDir tmp;
     std::vector<DepthRecord> same(3);
-    for (auto& r : same) r.LithUpper = r.LithLower = 26;
+    for (auto& r : same)
+        r.LithUpper = r.LithLower = 26;
     WellSession s = smallWell(tmp.path() / "SAME", same);
     ASSERT_TRUE(exportDat(s, tmp.path() / "same.dat", {}).ok());
     EXPECT_EQ(trackLines(readText(tmp.path() / "same.dat"), "4408"), "");
@@ -105,11 +107,11 @@ TEST(GeologDat, NumberFieldsAndTexts) {
     EXPECT_EQ(D10(1000), "   1000.00");
     EXPECT_EQ(D10(0.5f), "      0.50");
     EXPECT_EQ(D10(-999.25f), "   -999.25");
-    EXPECT_EQ(D10(-1234567.5f), "1234567.50");  // a longer text keeps its last ten characters
+    EXPECT_EQ(D10(-1234567.5f), "1234567.50"); // a longer text keeps its last ten characters
     EXPECT_EQ(D14(12.375f), "         12.38");
     EXPECT_EQ(DatText(".LTrip\r\nnow caf\xE9"), "Tripnow caf");
     EXPECT_EQ(DatText("\tplain\x7f"), "plain\x7f");
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel

@@ -19,14 +19,16 @@ using testing::readText;
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
     std::size_t start = 0;
-    for (std::size_t e; (e = text.find("\r\n", start)) != std::string::npos; start = e + 2) out.push_back(text.substr(start, e - start));
+    for (std::size_t e; (e = text.find("\r\n", start)) != std::string::npos; start = e + 2)
+        out.push_back(text.substr(start, e - start));
     return out;
 }
 
 std::string rowsAfter(const std::string& text, const std::string& marker, std::size_t n) {
     auto l = lines(text);
     for (std::size_t i = 0; i < l.size(); ++i)
-        if (l[i].rfind(marker, 0) == 0 && i + n < l.size()) return l[i + n];
+        if (l[i].rfind(marker, 0) == 0 && i + n < l.size())
+            return l[i + n];
     return "<no row>";
 }
 
@@ -66,10 +68,11 @@ TEST(LasWriter, NoCurveTickedWritesDepthAndGeologyOnly) {
     o.stepRow = 1;
     ASSERT_TRUE(CreateLAS(s, o).ok());
     std::string v3 = readText(o.file);
-    EXPECT_EQ(rowsAfter(v3, "DEPTH.M", 1), "LITHO." + std::string(36, ' ') + ": 2 LITHOLOGY                {S}");
+    EXPECT_EQ(rowsAfter(v3, "DEPTH.M", 1),
+              "LITHO." + std::string(36, ' ') + ": 2 LITHOLOGY                {S}");
     std::string row = rowsAfter(v3, "~ASCII", 2);
     EXPECT_EQ(row.rfind("1000.50  \t\"SS\"\t", 0), 0u) << row;
-    EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), 13);  // the depth's and twelve columns'
+    EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), 13); // the depth's and twelve columns'
 }
 
 TEST(LasWriter, OutputStepRowsAggregateSamples) {
@@ -78,13 +81,13 @@ TEST(LasWriter, OutputStepRowsAggregateSamples) {
     // Record 1001 holds GAS samples 12.375 3 4 5 6 | 1 2 .5 .25 .125.
     struct Case {
         int row;
-        std::vector<std::string> gas;  // the GAS column of the rows of record 1001
+        std::vector<std::string> gas; // the GAS column of the rows of record 1001
     } cases[] = {
         {0, {" 12.38 "}},
         {1, {" 12.38 ", " 2 "}},
         {2, {" 12.38 ", " 5 ", " 6 ", " 2 ", " .25 "}},
         {3, {" 12.38 ", " 3 ", " 4 ", " 5 ", " 6 ", " 1 ", " 2 ", " .5 ", " .25 ", " .13 "}},
-        {9, {" 12.38 "}},  // any other row counts as row 0
+        {9, {" 12.38 "}}, // any other row counts as row 0
     };
     for (const auto& c : cases) {
         LasExportOptions o;
@@ -95,7 +98,8 @@ TEST(LasWriter, OutputStepRowsAggregateSamples) {
         std::size_t perRecord = c.gas.size();
         for (std::size_t i = 0; i < perRecord; ++i) {
             std::string row = rowsAfter(readText(o.file), "~A", 1 + perRecord + i);
-            EXPECT_EQ(row.substr(14, c.gas[i].size()), c.gas[i]) << "row " << c.row << " line " << i << ": " << row;
+            EXPECT_EQ(row.substr(14, c.gas[i].size()), c.gas[i])
+                << "row " << c.row << " line " << i << ": " << row;
         }
     }
 }
@@ -153,9 +157,9 @@ TEST(LasWriter, GeologyColumnsStopAtACodeOutsideItsTable) {
     EXPECT_EQ(line, "\"B\"\t\"Sid\"\t");
 
     DepthRecord round;
-    round.Roundness = 5;   // above 4: an empty quoted text
+    round.Roundness = 5; // above 4: an empty quoted text
     round.Sorting = 3;
-    round.OilStain = 9;    // outside the oil-stain table: the row's columns end here
+    round.OilStain = 9; // outside the oil-stain table: the row's columns end here
     line.clear();
     EXPECT_FALSE(WriteLAS3GeologyColumns(line, t, "/nonexistent/X.well", round, 0).ok());
     EXPECT_EQ(line, "\" \"\t\" \"\t\" \"\t\" \"\t\" \"\t\"\"\t\"P\"\t");
@@ -198,5 +202,5 @@ TEST(LasText, FormatsAndFlattensTexts) {
     EXPECT_EQ(FlattenText("\r"), "\\n");
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel

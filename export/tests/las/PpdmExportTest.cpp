@@ -36,9 +36,9 @@ TEST(PpdmExport, WritesNothingWithoutUwiHeaderOrWellPath) {
         std::string uwi;
         std::string path;
     } cases[] = {
-        {"     ", s.dataPath.string()},                       // blank UWI
-        {"100/07-12", (tmp.path() / "FIXTURE" / "FIXTURE.txt").string()},  // neither .WELL nor .CORE
-        {"100/07-12", (tmp.path() / "NOWELL" / "NOWELL.well").string()},   // no header file
+        {"     ", s.dataPath.string()},                                   // blank UWI
+        {"100/07-12", (tmp.path() / "FIXTURE" / "FIXTURE.txt").string()}, // neither .WELL nor .CORE
+        {"100/07-12", (tmp.path() / "NOWELL" / "NOWELL.well").string()},  // no header file
     };
     for (const auto& c : cases) {
         std::filesystem::path out = tmp.path() / "out";
@@ -53,8 +53,8 @@ TEST(PpdmExport, WritesNothingWithoutUwiHeaderOrWellPath) {
 }
 
 // Depth records of a meter well at scale 240 (step 1); every half carries the given accessories.
-WellPaths wellWithSymbols(const std::filesystem::path& dir, double top, const std::vector<std::array<int, 6>>& halves,
-                          int lith) {
+WellPaths wellWithSymbols(const std::filesystem::path& dir, double top,
+                          const std::vector<std::array<int, 6>>& halves, int lith) {
     testing::SmallWell w;
     w.top = top;
     w.bottom = top + static_cast<double>(halves.size()) - 1;
@@ -79,15 +79,16 @@ TEST(PpdmExport, ComponentRunsOpenAcrossEmptyHalvesAndCloseOnOthers) {
     testing::TempDir tmp;
     const std::string U = "100 02/03 04" + std::string(18, ' ');
     // A run starting at depth 0 is still a run; runs still open at the end are not written.
-    WellPaths p = wellWithSymbols(tmp.path() / "RUNS", 0,
-                                  {{16, 0, 0, 16, 0, 0}, {0, 0, 0, 0, 0, 0}, {4, 4, 0, 104, 0, 0}, {17, 0, 0, 0, 0, 0}},
-                                  19);
+    WellPaths p = wellWithSymbols(
+        tmp.path() / "RUNS", 0,
+        {{16, 0, 0, 16, 0, 0}, {0, 0, 0, 0, 0, 0}, {4, 4, 0, 104, 0, 0}, {17, 0, 0, 0, 0, 0}}, 19);
     clsExportPPDM ppdm;
     ppdm.UWI = "100 02/03 04";
     ppdm.Drive = tmp.path();
     ASSERT_TRUE(ppdm.ExportWell(p.data.string()).ok());
-    EXPECT_EQ(readText(tmp.path() / "rock_com.txt"),
-              "UWI------------------       -----TOP RT CO PCT\r\n" + U + ".00 D  GL 12.50\r\n" + U + "2.00 D  BY 50.00\r\n");
+    EXPECT_EQ(readText(tmp.path() / "rock_com.txt"), "UWI------------------       -----TOP RT CO PCT\r\n" +
+                                                         U + ".00 D  GL 12.50\r\n" + U +
+                                                         "2.00 D  BY 50.00\r\n");
     EXPECT_EQ(readText(tmp.path() / "fossil.txt"),
               "UWI------------------        -----TOP RT FO PCT\r\n" + U + "2.50 D  B  12.50\r\n");
     // The condensed intervals: a single rock letter gives one interval from the first to the last top.
@@ -126,9 +127,10 @@ TEST(PpdmExport, CodesOfTheHalfStepColumns) {
         const char* sorting;
         const char* porosity;
         const char* grain;
-    } cases[] = {{0, "", "", "", ""},     {1, "1", "W", "1", "2"},    {3, "3", "P", "2", "4"},  {4, "4", "", "4", "6"},
-                 {15, "", "", "7", "8"},  {16, "", "", "8", "9"},     {31, "", "", "8", "9"},   {32, "", "", "", "C"},
-                 {63, "", "", "", "C"},   {64, "", "", "", ""}};
+    } cases[] = {{0, "", "", "", ""},    {1, "1", "W", "1", "2"}, {3, "3", "P", "2", "4"},
+                 {4, "4", "", "4", "6"}, {15, "", "", "7", "8"},  {16, "", "", "8", "9"},
+                 {31, "", "", "8", "9"}, {32, "", "", "", "C"},   {63, "", "", "", "C"},
+                 {64, "", "", "", ""}};
     for (const auto& c : cases) {
         EXPECT_EQ(ppdmRoundness(c.value), c.roundness) << c.value;
         EXPECT_EQ(ppdmSorting(c.value), c.sorting) << c.value;
@@ -140,5 +142,5 @@ TEST(PpdmExport, CodesOfTheHalfStepColumns) {
     EXPECT_EQ(componentWeight(""), 0.0);
 }
 
-}  // namespace
-}  // namespace zel
+} // namespace
+} // namespace zel

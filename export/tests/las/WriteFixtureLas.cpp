@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     o.version = zel::LasVersion::V3;
     o.stepRow = 1;
     o.file = out / "fixture_v3.las";
-    if (st) st = zel::CreateLAS(s, o);
+    if (st)
+        st = zel::CreateLAS(s, o);
     if (!st) {
         std::fprintf(stderr, "%s\n", st.message().c_str());
         return 1;

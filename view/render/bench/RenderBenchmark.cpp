@@ -15,7 +15,7 @@ namespace {
 using namespace zel;
 
 class SilentGateway : public UserGateway {
-public:
+  public:
     void message(const std::string&, Icon, const std::string&) override {}
     Answer ask(const std::string&, Buttons, Icon, const std::string&) override { return Answer::No; }
     std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
@@ -54,22 +54,27 @@ void repaint(benchmark::State& st, int steps, int curves) {
     render::ImageOptions options;
     options.cache = &scene.cache;
     for (auto _ : st) {
-        scene.state.labelsNeedReloading = true;  // as after every scroll
+        scene.state.labelsNeedReloading = true; // as after every scroll
         QImage img = render::renderLogImage(frame, bitmaps, scene.resources, scene.state, options);
         benchmark::DoNotOptimize(img.constBits());
     }
 }
 
-void BM_RepaintDemoWell(benchmark::State& st) { repaint(st, 2000, 4); }
-void BM_RepaintLongEightCurveWell(benchmark::State& st) { repaint(st, 100000, 8); }
+void BM_RepaintDemoWell(benchmark::State& st) {
+    repaint(st, 2000, 4);
+}
+void BM_RepaintLongEightCurveWell(benchmark::State& st) {
+    repaint(st, 100000, 8);
+}
 
 BENCHMARK(BM_RepaintDemoWell)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintLongEightCurveWell)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -11,4 +11,4 @@ namespace zel {
 
 int runRenderCommand(const std::vector<std::string>& args);
 
-}  // namespace zel
+} // namespace zel

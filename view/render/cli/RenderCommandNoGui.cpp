@@ -6,8 +6,9 @@
 namespace zel {
 
 int runRenderCommand(const std::vector<std::string>&) {
-    std::fprintf(stderr, "zelcli render: this build has no drawing support (configure with ZEL_BUILD_GUI=ON)\n");
+    std::fprintf(stderr,
+                 "zelcli render: this build has no drawing support (configure with ZEL_BUILD_GUI=ON)\n");
     return 1;
 }
 
-}  // namespace zel
+} // namespace zel

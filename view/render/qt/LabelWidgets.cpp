@@ -39,4 +39,4 @@ void showDisplayLabels(QWidget* picture, const LabelPool& pool, std::vector<QLab
     }
 }
 
-}  // namespace zel::render
+} // namespace zel::render

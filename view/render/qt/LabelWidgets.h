@@ -16,4 +16,4 @@ namespace zel::render {
 // labels. widgets[i] shows pool label i; its "labelIndex" property holds i.
 void showDisplayLabels(QWidget* picture, const LabelPool& pool, std::vector<QLabel*>& widgets);
 
-}  // namespace zel::render
+} // namespace zel::render

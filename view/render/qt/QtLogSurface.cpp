@@ -32,15 +32,20 @@ QString fromAnsi(std::string_view text) {
 
 Qt::PenStyle qtStyle(PenStyle s) {
     switch (s) {
-    case PenStyle::Dash: return Qt::DashLine;
-    case PenStyle::Dot: return Qt::DotLine;
-    case PenStyle::DashDot: return Qt::DashDotLine;
-    case PenStyle::DashDotDot: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
+    case PenStyle::Dash:
+        return Qt::DashLine;
+    case PenStyle::Dot:
+        return Qt::DotLine;
+    case PenStyle::DashDot:
+        return Qt::DashDotLine;
+    case PenStyle::DashDotDot:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
     }
 }
 
-}  // namespace
+} // namespace
 
 QImage toQImage(const Bitmap& b) {
     QImage img(b.width(), b.height(), QImage::Format_RGB32);
@@ -54,7 +59,9 @@ QImage toQImage(const Bitmap& b) {
     return img;
 }
 
-QColor toQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor toQColor(Color c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 const QImage& BitmapImageCache::imageOf(const Bitmap& bitmap) {
     Entry& e = entries_[&bitmap];
@@ -98,7 +105,8 @@ void QtLogSurface::usePen(const Pen& pen) {
 }
 
 void QtLogSurface::useFont(int pointSize) {
-    if (pointSize == fontSize_) return;
+    if (pointSize == fontSize_)
+        return;
     QFont f = pictureFont(pointSize);
     p_.setFont(f);
     fontSize_ = pointSize;
@@ -109,7 +117,8 @@ void QtLogSurface::lines(const std::vector<Segment>& segments, const Pen& pen) {
     usePen(pen);
     QVector<QLineF> q;
     q.reserve(static_cast<qsizetype>(segments.size()));
-    for (const auto& s : segments) q.append(QLineF(s.from.x, s.from.y, s.to.x, s.to.y));
+    for (const auto& s : segments)
+        q.append(QLineF(s.from.x, s.from.y, s.to.x, s.to.y));
     p_.drawLines(q);
 }
 
@@ -117,12 +126,14 @@ void QtLogSurface::polyline(const std::vector<PointF>& points, const Pen& pen) {
     usePen(pen);
     QPolygonF poly;
     poly.reserve(static_cast<qsizetype>(points.size()));
-    for (const auto& pt : points) poly.append(QPointF(pt.x, pt.y));
+    for (const auto& pt : points)
+        poly.append(QPointF(pt.x, pt.y));
     p_.drawPolyline(poly);
 }
 
 void QtLogSurface::fillRect(int x, int y, int w, int h, Color color) {
-    if (w > 0 && h > 0) p_.fillRect(x, y, w, h, toQColor(color));
+    if (w > 0 && h > 0)
+        p_.fillRect(x, y, w, h, toQColor(color));
 }
 
 void QtLogSurface::text(double x, double y, std::string_view ansiText, int pointSize, Color color) {
@@ -131,13 +142,14 @@ void QtLogSurface::text(double x, double y, std::string_view ansiText, int point
     p_.drawText(QPointF(std::round(x), std::round(y) + fontAscent_), fromAnsi(ansiText));
 }
 
-void QtLogSurface::textBox(int x, int y, int w, int h, std::string_view ansiText, int pointSize, TextAlign align,
-                           Color color) {
+void QtLogSurface::textBox(int x, int y, int w, int h, std::string_view ansiText, int pointSize,
+                           TextAlign align, Color color) {
     useFont(pointSize);
     p_.setPen(toQColor(color));
     QString t = fromAnsi(ansiText);
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const int flags = Qt::TextWordWrap | Qt::AlignTop | (align == TextAlign::Right ? Qt::AlignRight : Qt::AlignLeft);
+    const int flags =
+        Qt::TextWordWrap | Qt::AlignTop | (align == TextAlign::Right ? Qt::AlignRight : Qt::AlignLeft);
     p_.drawText(QRect(x, y, w, h), flags, t);
 }
 
@@ -145,7 +157,8 @@ void QtLogSurface::blit(int x, int y, const Bitmap& bitmap, int sx, int sy, int 
     // Only the part of the source rectangle that lies inside the bitmap is copied.
     const int x0 = std::max(sx, 0), y0 = std::max(sy, 0);
     const int x1 = std::min(sx + w, bitmap.width()), y1 = std::min(sy + h, bitmap.height());
-    if (x1 <= x0 || y1 <= y0) return;
+    if (x1 <= x0 || y1 <= y0)
+        return;
     const QImage& img = cache_->imageOf(bitmap);
     p_.drawImage(QPoint(x + (x0 - sx), y + (y0 - sy)), img, QRect(x0, y0, x1 - x0, y1 - y0));
 }
@@ -154,13 +167,16 @@ void QtLogSurface::setClipPolygon(const std::vector<PointF>& corners) {
     // A clip path rather than a region: image copies ignored a region made of several rectangles
     // (a slanted quadrilateral) in the raster engine.
     QPolygonF poly;
-    for (const auto& c : corners) poly.append(QPointF(std::round(c.x), std::round(c.y)));
+    for (const auto& c : corners)
+        poly.append(QPointF(std::round(c.x), std::round(c.y)));
     QPainterPath path;
     path.addPolygon(poly);
     path.closeSubpath();
     p_.setClipPath(path);
 }
 
-void QtLogSurface::clearClip() { p_.setClipping(false); }
+void QtLogSurface::clearClip() {
+    p_.setClipping(false);
+}
 
-}  // namespace zel::render
+} // namespace zel::render

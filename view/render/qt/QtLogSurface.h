@@ -15,11 +15,11 @@ namespace zel::render {
 // The catalog bitmaps converted to images, kept between repaints. A bitmap is known by its
 // address, size and a sample of its pixels; clear() when the bitmaps are rebuilt.
 class BitmapImageCache {
-public:
+  public:
     const QImage& imageOf(const Bitmap& bitmap);
     void clear() { entries_.clear(); }
 
-private:
+  private:
     struct Entry {
         int width = 0, height = 0;
         std::uint64_t fingerprint = 0;
@@ -32,7 +32,7 @@ QImage toQImage(const Bitmap& bitmap);
 QColor toQColor(Color color);
 
 class QtLogSurface : public LogSurface {
-public:
+  public:
     // Draws with the painter on a picture of the given size. Without a cache the surface keeps
     // its own for its lifetime.
     QtLogSurface(QPainter& painter, int width, int height, BitmapImageCache* cache = nullptr);
@@ -53,7 +53,7 @@ public:
     // The font of the log picture at a size in points (96 pixels per inch).
     static QFont pictureFont(int pointSize);
 
-private:
+  private:
     void usePen(const Pen& pen);
     void useFont(int pointSize);
 
@@ -65,4 +65,4 @@ private:
     int fontAscent_ = 0;
 };
 
-}  // namespace zel::render
+} // namespace zel::render

@@ -9,9 +9,10 @@ QImage renderLogImage(const LogFrame& frame, const SymbolBitmaps& bitmaps, const
     QPainter painter(&image);
     QtLogSurface surface(painter, frame.width, frame.height, options.cache);
     paintLog(surface, frame, bitmaps, resources, state);
-    if (options.withLabels) drawLabels(surface, state.labels);
+    if (options.withLabels)
+        drawLabels(surface, state.labels);
     painter.end();
     return image;
 }
 
-}  // namespace zel::render
+} // namespace zel::render

@@ -9,12 +9,12 @@
 namespace zel::render {
 
 struct ImageOptions {
-    bool withLabels = true;             // draw the display labels into the image
-    BitmapImageCache* cache = nullptr;  // keep converted bitmaps between images
+    bool withLabels = true;            // draw the display labels into the image
+    BitmapImageCache* cache = nullptr; // keep converted bitmaps between images
 };
 
 // One repaint of the frame into a new white image of the frame's size.
 QImage renderLogImage(const LogFrame& frame, const SymbolBitmaps& bitmaps, const RenderResources& resources,
                       LogPaintState& state, const ImageOptions& options = {});
 
-}  // namespace zel::render
+} // namespace zel::render

@@ -34,7 +34,9 @@ TEST(UpdateDepthColumn, NumbersEveryFiveStepsOnTheGrid) {
         ASSERT_EQ(numbers.size(), 15u);
         // x = 75 k - ((15 v) mod 75) - 15: with v = 7 the labels sit at 75 k - 45.
         for (int k = 1; k <= 15; ++k) {
-            EXPECT_EQ(numbers[static_cast<std::size_t>(k - 1)].points[0].x, 75 * k - (15 * c.scroll) % 75 - 15) << k;
+            EXPECT_EQ(numbers[static_cast<std::size_t>(k - 1)].points[0].x,
+                      75 * k - (15 * c.scroll) % 75 - 15)
+                << k;
         }
         EXPECT_EQ(numbers[0].text, c.firstDepth);
         EXPECT_EQ(numbers[0].points[0].x, c.firstX);
@@ -45,7 +47,7 @@ TEST(UpdateDepthColumn, NumbersEveryFiveStepsOnTheGrid) {
 TEST(UpdateDepthColumn, SlideMarksFillTheirTenthsOfTheStep) {
     struct Case {
         const char* mark;
-        int x, w;  // filled columns relative to the step's left edge
+        int x, w; // filled columns relative to the step's left edge
     } cases[] = {{"S0A", 0, 16}, {"S55", 8, 8}, {"S37", 5, 11}, {"S20", 3, 1}};
     for (const auto& c : cases) {
         TestWell w;
@@ -59,7 +61,7 @@ TEST(UpdateDepthColumn, SlideMarksFillTheirTenthsOfTheStep) {
         EXPECT_EQ(fills[0].x, 60 + c.x);
         EXPECT_EQ(fills[0].w, c.w);
         EXPECT_EQ(fills[0].y, 150);
-        EXPECT_EQ(fills[0].h, 11);  // rows 150 to 160
+        EXPECT_EQ(fills[0].h, 11); // rows 150 to 160
         EXPECT_EQ(fills[0].color, kBlack);
     }
 }
@@ -74,7 +76,8 @@ TEST(UpdateDepthColumn, MarksAndDepthTexts) {
     prifted.BottomMark.set("p");
     DepthRecord marker;
     marker.BottomMark.set("M");
-    w.records({{1, withTopMark("nf")}, {2, withTopMark("RF")}, {3, text}, {4, plain}, {5, prifted}, {6, marker}});
+    w.records(
+        {{1, withTopMark("nf")}, {2, withTopMark("RF")}, {3, text}, {4, plain}, {5, prifted}, {6, marker}});
     FakeBitmaps b;
     RecordingSurface s;
     UpdateDepthColumn(s, w.frame(), b.lookup());
@@ -95,7 +98,7 @@ TEST(UpdateDepthColumn, MarksAndDepthTexts) {
         EXPECT_EQ(blits[i].h, 10);
     }
     auto texts = s.of(Op::Text, [](const Call& k) { return k.points[0].y == 160; });
-    ASSERT_EQ(texts.size(), 1u);  // only a depth text beginning with "-" is printed
+    ASSERT_EQ(texts.size(), 1u); // only a depth text beginning with "-" is printed
     EXPECT_EQ(texts[0].text, "-1234");
     EXPECT_EQ(texts[0].points[0], (PointF{45, 160}));
 }
@@ -106,7 +109,7 @@ struct TrackWell : TestWell {
         plot.reset(window.lastIndex() + 9);
         for (int c = 0; c < 20; ++c) {
             plot.pathY[static_cast<std::size_t>(c)] = 300;
-            plot.low[static_cast<std::size_t>(c)] = 1500;  // normal scale: H not greater than L
+            plot.low[static_cast<std::size_t>(c)] = 1500; // normal scale: H not greater than L
             plot.high[static_cast<std::size_t>(c)] = 1000;
         }
     }
@@ -123,7 +126,7 @@ TEST(UpdateLithologyColumn, PatternTilesAboveAndBelowThePathWithTheirPhase) {
     struct Case {
         float low, high;
         std::int64_t scroll;
-        int sourceX;  // 15 x ((a + i) mod 5) for visible step i = 2
+        int sourceX; // 15 x ((a + i) mod 5) for visible step i = 2
     } cases[] = {{1500, 1000, 0, 30}, {1000, 1500, 0, 30}, {1500, 1000, 20, 45}};
     for (const auto& c : cases) {
         TrackWell w;
@@ -167,7 +170,7 @@ TEST(UpdateLithologyColumn, ErasedCodeShowsOnlyWhileTheLeftButtonIsHeld) {
 TEST(UpdateLithologyColumn, ClipQuadrilateralFollowsThePathToTheNextStep) {
     struct Case {
         float nextY, nextLow;
-        double u;  // right-hand centre of the band
+        double u; // right-hand centre of the band
     } cases[] = {{320, 1500, 345}, {0, 1500, 325}, {320, 1400, 325}};
     for (const auto& c : cases) {
         TrackWell w;
@@ -192,8 +195,8 @@ TEST(UpdateLithologyColumn, ClipQuadrilateralFollowsThePathToTheNextStep) {
 TEST(UpdateLithologyColumn, SymbolsInTheirSlotsBySymbolByte) {
     TrackWell w;
     DepthRecord r;
-    r.SymbolsUpper = {7, 0, 104};  // accessory 7 nearest the path, fossil 4 in slot 2
-    r.SymbolsLower = {0, 52, 0};   // stringer 2 in slot 1
+    r.SymbolsUpper = {7, 0, 104}; // accessory 7 nearest the path, fossil 4 in slot 2
+    r.SymbolsLower = {0, 52, 0};  // stringer 2 in slot 1
     w.records({{1, r}});
     RecordingSurface s = w.lithology();
     auto blits = s.of(Op::Blit);
@@ -206,7 +209,8 @@ TEST(UpdateLithologyColumn, SymbolsInTheirSlotsBySymbolByte) {
                   {270, w.bitmaps.get(CatalogFamily::Fossil, 4)}};
     for (const auto& e : expect) {
         bool found = false;
-        for (const auto& b : blits) found |= b.x == 15 && b.y == e.y && b.bitmap == e.bitmap && b.w == 10 && b.h == 10;
+        for (const auto& b : blits)
+            found |= b.x == 15 && b.y == e.y && b.bitmap == e.bitmap && b.w == 10 && b.h == 10;
         EXPECT_TRUE(found) << e.y;
     }
 }
@@ -228,7 +232,7 @@ TEST(OilStainAndPorosityType, AboveTheReferenceYOfThePath) {
     struct Case {
         std::int16_t tvdGraphType;
         int oilY, porosityY;
-    } cases[] = {{-1, 270, 260}, {0, 260, 250}};  // mean of 300 and 320, or 300
+    } cases[] = {{-1, 270, 260}, {0, 260, 250}}; // mean of 300 and 320, or 300
     for (const auto& c : cases) {
         TrackWell w;
         w.curve(4, ".TVD", 2).GraphType = c.tvdGraphType;
@@ -265,7 +269,7 @@ TEST(BitSetBands, BitsFillTheirRowsOverTheBackground) {
     r.PercentPorosity = 1 | 16;
     r.GrainSize = 1 | 32;
     w.records({{12, r}});
-    w.scrollTo(7);  // step 12 is visible step 5; the background phase is (15 x 7) mod 75 = 30
+    w.scrollTo(7); // step 12 is visible step 5; the background phase is (15 x 7) mod 75 = 30
     const Bitmap por = makePercentPorBackground(), grain = makeGrainsizeBackground();
     RecordingSurface s;
     UpdatePercentPorosityColumn(s, w.frame(), por, kWholeBand);
@@ -283,7 +287,8 @@ TEST(BitSetBands, BitsFillTheirRowsOverTheBackground) {
         EXPECT_EQ(f.h, 10);
         blocks.push_back({f.y, f.color});
     }
-    EXPECT_EQ(blocks, (std::vector<std::pair<int, int>>{{520, kBlack}, {480, kBlack}, {590, kBlack}, {540, kBlack}}));
+    EXPECT_EQ(blocks,
+              (std::vector<std::pair<int, int>>{{520, kBlack}, {480, kBlack}, {590, kBlack}, {540, kBlack}}));
 
     // A redraw around the pointer copies 45 pixels from 15 pixels left of it.
     RecordingSurface part;
@@ -298,15 +303,15 @@ TEST(BitSetBands, BackgroundLines) {
     ASSERT_EQ(por.width(), 840);
     ASSERT_EQ(por.height(), 55);
     const Rgb black{0, 0, 0}, white{255, 255, 255};
-    EXPECT_EQ(por.at(1, 0), black);    // solid top and bottom
+    EXPECT_EQ(por.at(1, 0), black); // solid top and bottom
     EXPECT_EQ(por.at(1, 50), black);
-    EXPECT_EQ(por.at(2, 10), black);   // dotted rows
+    EXPECT_EQ(por.at(2, 10), black); // dotted rows
     EXPECT_EQ(por.at(3, 10), white);
-    EXPECT_EQ(por.at(75, 11), black);  // solid every 75 pixels
-    EXPECT_EQ(por.at(15, 11), white);  // dotted every 15
+    EXPECT_EQ(por.at(75, 11), black); // solid every 75 pixels
+    EXPECT_EQ(por.at(15, 11), white); // dotted every 15
     EXPECT_EQ(por.at(15, 12), black);
     EXPECT_EQ(por.at(7, 25), white);
-    EXPECT_EQ(por.at(75, 52), white);  // the lines end at the band bottom
+    EXPECT_EQ(por.at(75, 52), white); // the lines end at the band bottom
     const Bitmap grain = makeGrainsizeBackground();
     EXPECT_EQ(grain.height(), 65);
     EXPECT_EQ(grain.at(1, 60), black);
@@ -327,7 +332,7 @@ TEST(SymbolBands, RoundnessSortingAndSneider) {
     UpdateSortingColumn(s, w.frame(), b.lookup(), 0);
     UpdateFrameWorkColumn(s, w.frame(), kWholeBand);
     ASSERT_EQ(s.calls.size(), 5u);
-    EXPECT_EQ(s.calls[0].op, Op::FillRect);  // erased first
+    EXPECT_EQ(s.calls[0].op, Op::FillRect); // erased first
     EXPECT_EQ((std::vector<int>{s.calls[0].x, s.calls[0].y, s.calls[0].w, s.calls[0].h, s.calls[0].color}),
               (std::vector<int>{0, 601, 801, 19, kWhite}));
     EXPECT_EQ(s.calls[1].bitmap, b.get(CatalogFamily::Roundness, 3));
@@ -345,7 +350,7 @@ TEST(DrawGrid, TilesEvery375PixelsWithTheDepthPhase) {
         int firstX;
     } cases[] = {{0, 0}, {7, -105}, {30, -75}};
     for (const auto& c : cases) {
-        TestWell w;  // top depth 1000: 15000 is a whole number of tiles
+        TestWell w; // top depth 1000: 15000 is a whole number of tiles
         w.scrollTo(c.scroll);
         const Bitmap grid(375, 661);
         RecordingSurface s;
@@ -360,5 +365,5 @@ TEST(DrawGrid, TilesEvery375PixelsWithTheDepthPhase) {
     }
 }
 
-}  // namespace
-}  // namespace zel::render
+} // namespace
+} // namespace zel::render

@@ -46,7 +46,8 @@ TEST(UpdateLithologyTextColumn, EngineeringTextsTakeTheirAlignmentFromThePrefix)
         EXPECT_EQ(l.align, c.align);
         EXPECT_EQ(l.record, 1);
         EXPECT_EQ(l.file, TextFile::Eng);
-        EXPECT_EQ((std::vector<double>{l.left, l.top, l.width, l.height}), (std::vector<double>{45 * 15, 300, 2400, 400}));
+        EXPECT_EQ((std::vector<double>{l.left, l.top, l.width, l.height}),
+                  (std::vector<double>{45 * 15, 300, 2400, 400}));
         EXPECT_EQ(l.fontSize, 11);
     }
 }
@@ -67,15 +68,16 @@ TEST(UpdateLithologyTextColumn, DescriptionsIncludingTheLookBackAndFreeRecords) 
     DepthRecord shown;
     shown.LithoTextRecNo = 1;
     w.records({{5, shown}});
-    w.scrollTo(14);  // step 5 is a look-back record, 9 steps left of the screen
+    w.scrollTo(14); // step 5 is a look-back record, 9 steps left of the screen
     // Links to free records, as the window holds them before its next check.
     w.window.at(17).LithoTextRecNo = 2;
     w.window.at(17).EngTextRecNo[0] = 1;
     LabelPool pool;
     UpdateLithologyTextColumn(w.frame(), pool);
     int visible = 0;
-    for (const auto& l : pool.labels()) visible += l.visible;
-    EXPECT_EQ(visible, 1);  // the free records leave their labels free
+    for (const auto& l : pool.labels())
+        visible += l.visible;
+    EXPECT_EQ(visible, 1); // the free records leave their labels free
     const DisplayLabel& l = pool.at(0);
     EXPECT_EQ(l.caption, "SS: lt gy,f gr\r  calc");
     EXPECT_EQ(l.align, TextAlign::Left);
@@ -117,10 +119,11 @@ TEST(DrawLabels, VisibleLabelsBecomeTextBoxesInPixels) {
     drawLabels(s, pool);
     auto boxes = s.of(Op::TextBox);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ((std::vector<int>{boxes[0].x, boxes[0].y, boxes[0].w, boxes[0].h}), (std::vector<int>{10, 20, 160, 27}));
+    EXPECT_EQ((std::vector<int>{boxes[0].x, boxes[0].y, boxes[0].w, boxes[0].h}),
+              (std::vector<int>{10, 20, 160, 27}));
     EXPECT_EQ(boxes[0].align, TextAlign::Right);
     EXPECT_EQ(boxes[0].text, "Connection gas");
 }
 
-}  // namespace
-}  // namespace zel::render
+} // namespace
+} // namespace zel::render

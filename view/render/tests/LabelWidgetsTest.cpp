@@ -23,7 +23,9 @@ DisplayLabel label(const std::string& caption, TextAlign align, double left) {
 TEST(ShowDisplayLabels, WidgetsFollowThePool) {
     QWidget picture;
     LabelPool pool;
-    pool.at(pool.takeFree()) = label("Connection gas \xB1" "240 u", TextAlign::Right, 150);
+    pool.at(pool.takeFree()) = label("Connection gas \xB1"
+                                     "240 u",
+                                     TextAlign::Right, 150);
     pool.at(pool.takeFree()) = label("Trip\rfor bit", TextAlign::Left, 750);
     std::vector<QLabel*> widgets;
     showDisplayLabels(&picture, pool, widgets);
@@ -31,7 +33,8 @@ TEST(ShowDisplayLabels, WidgetsFollowThePool) {
     auto found = picture.findChildren<QLabel*>(QStringLiteral("DisplayLabel"));
     ASSERT_EQ(found.size(), 2);
     ASSERT_EQ(widgets.size(), 2u);
-    EXPECT_EQ(widgets[0]->text(), QString::fromUtf8("Connection gas \u00B1" "240 u"));
+    EXPECT_EQ(widgets[0]->text(), QString::fromUtf8("Connection gas \u00B1"
+                                                    "240 u"));
     EXPECT_EQ(widgets[0]->geometry(), QRect(10, 20, 160, 27));
     EXPECT_TRUE(widgets[0]->alignment() & Qt::AlignRight);
     EXPECT_TRUE(widgets[0]->wordWrap());
@@ -50,5 +53,5 @@ TEST(ShowDisplayLabels, WidgetsFollowThePool) {
     EXPECT_TRUE(widgets[1]->isHidden());
 }
 
-}  // namespace
-}  // namespace zel::render
+} // namespace
+} // namespace zel::render

@@ -66,16 +66,19 @@ TEST(PaintLog, DrawsTheBandsInOrder) {
     RecordingSurface s = w.paint();
     const Color gas = Colors(".GAS", ColorTarget::Screen, {});
     const int order[] = {
-        BandsWell::indexOf(s, [&](const Call& c) { return c.op == Op::Blit && c.bitmap == &w.resources.grid; }),
+        BandsWell::indexOf(s,
+                           [&](const Call& c) { return c.op == Op::Blit && c.bitmap == &w.resources.grid; }),
         BandsWell::indexOf(s, w.blitOf(CatalogFamily::Roundness, 1)),
         BandsWell::indexOf(s, w.blitOf(CatalogFamily::Sorting, 3)),
-        BandsWell::indexOf(s, [&](const Call& c) { return c.op == Op::Blit && c.bitmap == &w.resources.percentPor; }),
-        BandsWell::indexOf(s, BandsWell::fillAt(500)),  // bit value 4 of percent porosity
-        BandsWell::indexOf(s, [&](const Call& c) { return c.op == Op::Blit && c.bitmap == &w.resources.grainsize; }),
-        BandsWell::indexOf(s, BandsWell::fillAt(560)),  // bit value 8 of grain size
-        BandsWell::indexOf(s, BandsWell::textAt(165)),  // depth numbers
-        BandsWell::indexOf(s, BandsWell::fillAt(150)),  // the slide mark
-        BandsWell::indexOf(s, BandsWell::textAt(642)),  // Sneider index
+        BandsWell::indexOf(
+            s, [&](const Call& c) { return c.op == Op::Blit && c.bitmap == &w.resources.percentPor; }),
+        BandsWell::indexOf(s, BandsWell::fillAt(500)), // bit value 4 of percent porosity
+        BandsWell::indexOf(
+            s, [&](const Call& c) { return c.op == Op::Blit && c.bitmap == &w.resources.grainsize; }),
+        BandsWell::indexOf(s, BandsWell::fillAt(560)), // bit value 8 of grain size
+        BandsWell::indexOf(s, BandsWell::textAt(165)), // depth numbers
+        BandsWell::indexOf(s, BandsWell::fillAt(150)), // the slide mark
+        BandsWell::indexOf(s, BandsWell::textAt(642)), // Sneider index
         BandsWell::indexOf(s, [&](const Call& c) { return c.op == Op::Lines && c.pen.color == gas; }),
         BandsWell::indexOf(s, w.blitOf(CatalogFamily::Lithology, 3)),
         BandsWell::indexOf(s, w.blitOf(CatalogFamily::OilStain, 1)),
@@ -88,7 +91,7 @@ TEST(PaintLog, DrawsTheBandsInOrder) {
             EXPECT_LT(order[i - 1], order[i]) << i;
         }
     }
-    EXPECT_EQ(s.calls.back().op, Op::Polyline);  // the well path is drawn last
+    EXPECT_EQ(s.calls.back().op, Op::Polyline); // the well path is drawn last
 }
 
 TEST(PaintLog, WithoutATvdCurveTheTrackStaysEmptyButTheOtherBandsAreDrawn) {
@@ -98,7 +101,8 @@ TEST(PaintLog, WithoutATvdCurveTheTrackStaysEmptyButTheOtherBandsAreDrawn) {
     EXPECT_EQ(BandsWell::indexOf(s, w.blitOf(CatalogFamily::Lithology, 3)), -1);
     EXPECT_EQ(BandsWell::indexOf(s, w.blitOf(CatalogFamily::OilStain, 1)), -1);
     EXPECT_EQ(BandsWell::indexOf(s, w.blitOf(CatalogFamily::PorosityType, 2)), -1);
-    EXPECT_EQ(BandsWell::indexOf(s, [](const Call& c) { return c.op == Op::SetClip || c.op == Op::Polyline; }), -1);
+    EXPECT_EQ(
+        BandsWell::indexOf(s, [](const Call& c) { return c.op == Op::SetClip || c.op == Op::Polyline; }), -1);
     EXPECT_GE(BandsWell::indexOf(s, w.blitOf(CatalogFamily::Roundness, 1)), 0);
     EXPECT_GE(BandsWell::indexOf(s, w.blitOf(CatalogFamily::Sorting, 3)), 0);
     EXPECT_GE(BandsWell::indexOf(s, BandsWell::fillAt(500)), 0);
@@ -137,11 +141,9 @@ TEST(PlaceTextEditor, FollowsItsStepOrClosesOffScreen) {
         int lastIndex;
         EditorPlacement expect;
     } cases[] = {
-        {105, 100, 62, {75, false}},
-        {90, 100, 62, {-150, false}},  // in the look-back: still kept, left of the picture
-        {89, 100, 62, {-165, true}},
-        {151, 100, 62, {-165, true}},
-        {150, 100, 62, {750, false}},
+        {105, 100, 62, {75, false}}, {90, 100, 62, {-150, false}}, // in the look-back: still kept, left of
+                                                                   // the picture
+        {89, 100, 62, {-165, true}}, {151, 100, 62, {-165, true}}, {150, 100, 62, {750, false}},
     };
     for (const auto& c : cases) {
         EditorPlacement p = placeTextEditor(c.step, c.scroll, c.lastIndex);
@@ -150,5 +152,5 @@ TEST(PlaceTextEditor, FollowsItsStepOrClosesOffScreen) {
     }
 }
 
-}  // namespace
-}  // namespace zel::render
+} // namespace
+} // namespace zel::render

@@ -16,7 +16,8 @@ const Color kGas = Colors(".GAS", ColorTarget::Screen, {});
 
 bool hasText(const RecordingSurface& s, const std::string& text, double x, double y) {
     for (const auto& c : s.of(Op::Text))
-        if (c.text == text && c.points[0] == PointF{x, y}) return true;
+        if (c.text == text && c.points[0] == PointF{x, y})
+            return true;
     return false;
 }
 
@@ -62,7 +63,7 @@ TEST(PlotDataPoints, AggregationCombinesTheSamplesOfAPoint) {
     // Two points a step: the first point combines samples 1 to 5 of step 0.
     struct Case {
         std::int16_t aggregation;
-        double y;  // -1: no point drawn
+        double y; // -1: no point drawn
     } cases[] = {{1, 75}, {2, 105}, {3, 120}, {0, -1}};
     for (const auto& c : cases) {
         GasWell w;
@@ -77,7 +78,8 @@ TEST(PlotDataPoints, AggregationCombinesTheSamplesOfAPoint) {
             continue;
         }
         // From the starting value 0 at the band bottom, three strokes a pixel apart.
-        for (int o = 0; o < 3; ++o) EXPECT_TRUE(hasSegment(segs, {0, 150.0 + o}, {7.5, c.y + o})) << o;
+        for (int o = 0; o < 3; ++o)
+            EXPECT_TRUE(hasSegment(segs, {0, 150.0 + o}, {7.5, c.y + o})) << o;
     }
 }
 
@@ -95,9 +97,9 @@ TEST(PlotDataPoints, PlotAverageOfTenToFiftyPlotsThirty) {
 TEST(PlotDataPoints, Track1ValuesOutsideTheScale) {
     struct Case {
         float value;
-        const char* text;    // printed value, nullptr when nothing is printed
-        bool topEdge;        // drawn along the top edge of the band
-        double resumeX;      // x of the first point after step 2 that is drawn again
+        const char* text; // printed value, nullptr when nothing is printed
+        bool topEdge;     // drawn along the top edge of the band
+        double resumeX;   // x of the first point after step 2 that is drawn again
     } cases[] = {
         {250, "250", true, 46.5},        // above the scale: printed, drawn along the top edge
         {-5, "-5", false, 46.5},         // below the low end: printed, held at the bottom edge
@@ -106,7 +108,7 @@ TEST(PlotDataPoints, Track1ValuesOutsideTheScale) {
     for (const auto& c : cases) {
         GasWell w;
         w.constant(".GAS", 50);
-        w.samples(".GAS", 21, std::vector<float>(10, c.value));  // the samples of step 2
+        w.samples(".GAS", 21, std::vector<float>(10, c.value)); // the samples of step 2
         RecordingSurface s = w.plot();
         SCOPED_TRACE(c.value);
         if (c.text) {
@@ -118,7 +120,8 @@ TEST(PlotDataPoints, Track1ValuesOutsideTheScale) {
         }
         auto segs = s.segmentsOf(kGas);
         EXPECT_EQ(hasSegment(segs, {30, 75}, {31.5, 0}), c.topEdge);
-        auto firstAfter = std::find_if(segs.begin(), segs.end(), [](const Segment& g) { return g.to.x > 45; });
+        auto firstAfter =
+            std::find_if(segs.begin(), segs.end(), [](const Segment& g) { return g.to.x > 45; });
         ASSERT_NE(firstAfter, segs.end());
         EXPECT_EQ(firstAfter->to, (PointF{c.resumeX, 75}));
     }
@@ -141,7 +144,8 @@ TEST(PlotDataPoints, ScaleLabelsAtIntervalEndsStartsAndEveryFiftySteps) {
     EXPECT_TRUE(hasText(s, "500", 155, 0));
     EXPECT_TRUE(hasText(s, "GAS(units)", 155, 74));
     // Nothing between.
-    EXPECT_EQ(s.of(Op::Text, [](const Call& c) { return c.points[0].x > 20 && c.points[0].x < 120; }).size(), 0u);
+    EXPECT_EQ(s.of(Op::Text, [](const Call& c) { return c.points[0].x > 20 && c.points[0].x < 120; }).size(),
+              0u);
 
     // The new scale draws the connecting stroke in block style: down at the last x, then across.
     auto segs = s.segmentsOf(kGas);
@@ -160,7 +164,7 @@ TEST(PlotDataPoints, LabelsOfCurvesStartingAtTheSameStepStack) {
     GasWell w;
     w.curve(2, ".ROP", 1, "ROP", "min/m");
     w.interval(2, 1, "1000", "1100", "0-20");
-    w.curve(3, ".GAMMA", 1, "TOZ", "m");  // labels with "OZ" print no values
+    w.curve(3, ".GAMMA", 1, "TOZ", "m"); // labels with "OZ" print no values
     w.interval(3, 1, "1000", "1100", "5-9");
     RecordingSurface s = w.plot();
     EXPECT_TRUE(hasText(s, "0", 5, 139));
@@ -182,7 +186,8 @@ TEST(PlotDataPoints, StopsAtTheBottomOfTheWell) {
     PlotDataPoints(s, w.frame(), buffer);
     auto segs = s.segmentsOf(kGas);
     ASSERT_FALSE(segs.empty());
-    for (const auto& g : segs) EXPECT_LE(g.to.x, 150);  // steps 0 to 9 end at 1010
+    for (const auto& g : segs)
+        EXPECT_LE(g.to.x, 150); // steps 0 to 9 end at 1010
 }
 
 TEST(PlotDataPoints, TheTvdCurveFillsTheBufferAndIsNotDrawn) {
@@ -191,7 +196,7 @@ TEST(PlotDataPoints, TheTvdCurveFillsTheBufferAndIsNotDrawn) {
     w.interval(4, 1, "1000", "1010", "1100-1000");
     w.interval(4, 2, "1010", "1100", "1200-1000");
     w.constant(".TVD", 1050);
-    w.samples(".TVD", 25, {1060});  // inside step 2, not its last sample
+    w.samples(".TVD", 25, {1060}); // inside step 2, not its last sample
     CurvePlotBuffer buffer;
     RecordingSurface s;
     PlotDataPoints(s, w.frame(), buffer);
@@ -223,7 +228,8 @@ TEST(PlotTVDPoints, StepsOffTheTrackBreakThePath) {
     TestWell w;
     CurvePlotBuffer buffer;
     buffer.reset(w.window.lastIndex() + 9);
-    for (int c = 0; c < 6; ++c) buffer.pathY[static_cast<std::size_t>(c)] = c == 2 ? 0.0f : 300.0f;
+    for (int c = 0; c < 6; ++c)
+        buffer.pathY[static_cast<std::size_t>(c)] = c == 2 ? 0.0f : 300.0f;
     RecordingSurface s;
     PlotTVDPoints(s, w.frame(), buffer);
     auto lines = s.of(Op::Polyline);
@@ -239,5 +245,5 @@ TEST(PlotNumber, PrintsWithAPointAndNoNeedlessDigits) {
     EXPECT_EQ(plotNumber(123.456f), "123.456");
 }
 
-}  // namespace
-}  // namespace zel::render
+} // namespace
+} // namespace zel::render

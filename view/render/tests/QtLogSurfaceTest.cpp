@@ -7,8 +7,7 @@ namespace {
 
 struct Canvas {
     Canvas() : image(120, 60, QImage::Format_RGB32) { image.fill(Qt::white); }
-    template <typename Draw>
-    void draw(Draw d) {
+    template <typename Draw> void draw(Draw d) {
         QPainter p(&image);
         QtLogSurface s(p, image.width(), image.height());
         d(s);
@@ -22,7 +21,8 @@ constexpr QRgb kWhitePixel = 0xFFFFFF;
 // A 75 x 10 pattern whose five 15-pixel columns have distinct colours.
 Bitmap phasedPattern() {
     Bitmap b(75, 10);
-    for (int x = 0; x < 75; ++x) b.vline(x, 0, 9, Rgb{static_cast<std::uint8_t>(40 * (x / 15)), 100, 0});
+    for (int x = 0; x < 75; ++x)
+        b.vline(x, 0, 9, Rgb{static_cast<std::uint8_t>(40 * (x / 15)), 100, 0});
     return b;
 }
 
@@ -31,7 +31,8 @@ TEST(QtLogSurface, BlitCopiesTheSourceRectangleOfThePattern) {
     Canvas c;
     c.draw([&](QtLogSurface& s) { s.blit(30, 20, pattern, 45, 0, 15, 10); });
     for (int x = 30; x < 45; ++x)
-        for (int y = 20; y < 30; ++y) ASSERT_EQ(c.at(x, y), qRgb(120, 100, 0) & 0xFFFFFF) << x << "," << y;
+        for (int y = 20; y < 30; ++y)
+            ASSERT_EQ(c.at(x, y), qRgb(120, 100, 0) & 0xFFFFFF) << x << "," << y;
     EXPECT_EQ(c.at(29, 25), kWhitePixel);
     EXPECT_EQ(c.at(45, 25), kWhitePixel);
     EXPECT_EQ(c.at(35, 30), kWhitePixel);
@@ -43,8 +44,8 @@ TEST(QtLogSurface, BlitCopiesOnlyWhatTheBitmapHolds) {
     c.draw([&](QtLogSurface& s) { s.blitCorner(10, 10, stringer, 10, 10); });
     EXPECT_EQ(c.at(10, 10), 0u);
     EXPECT_EQ(c.at(19, 14), 0u);
-    EXPECT_EQ(c.at(20, 12), kWhitePixel);  // 10 wide
-    EXPECT_EQ(c.at(12, 15), kWhitePixel);  // the bitmap is only 5 high
+    EXPECT_EQ(c.at(20, 12), kWhitePixel); // 10 wide
+    EXPECT_EQ(c.at(12, 15), kWhitePixel); // the bitmap is only 5 high
 }
 
 TEST(QtLogSurface, ClipPolygonLimitsDrawingUntilCleared) {
@@ -69,10 +70,12 @@ TEST(QtLogSurface, SlantedClipKeepsImageCopiesInside) {
     Canvas c;
     c.draw([&](QtLogSurface& s) {
         s.setClipPolygon({{-1, 30}, {-1, 56}, {16, 57}, {16, 30}});
-        for (int y : {21, 11, 1}) s.blit(0, y, pattern, 0, 0, 15, 10);
+        for (int y : {21, 11, 1})
+            s.blit(0, y, pattern, 0, 0, 15, 10);
         s.clearClip();
         s.setClipPolygon({{14, 30}, {14, 57}, {31, 59}, {31, 30}});
-        for (int y : {22, 12, 2}) s.blit(15, y, pattern, 15, 0, 15, 10);
+        for (int y : {22, 12, 2})
+            s.blit(15, y, pattern, 15, 0, 15, 10);
         s.clearClip();
     });
     for (int x : {5, 20}) {
@@ -102,16 +105,20 @@ TEST(QtLogSurface, TextAndThickLinesLandWhereTheyAreAsked) {
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 120; ++x) {
             const bool isRed = qRed(c.image.pixel(x, y)) > 150 && qBlue(c.image.pixel(x, y)) < 100;
-            if (!isRed) continue;
-            if (x >= 10 && x < 50 && y >= 5 && y < 20) ++red;
-            else ++elsewhere;
+            if (!isRed)
+                continue;
+            if (x >= 10 && x < 50 && y >= 5 && y < 20)
+                ++red;
+            else
+                ++elsewhere;
         }
     EXPECT_GT(red, 10);
     EXPECT_EQ(elsewhere, 0);
-    for (int y = 43; y <= 47; ++y) EXPECT_EQ(c.at(60, y), 0u) << y;
+    for (int y = 43; y <= 47; ++y)
+        EXPECT_EQ(c.at(60, y), 0u) << y;
     EXPECT_EQ(c.at(60, 40), kWhitePixel);
     EXPECT_EQ(c.at(60, 50), kWhitePixel);
 }
 
-}  // namespace
-}  // namespace zel::render
+} // namespace
+} // namespace zel::render

@@ -17,7 +17,7 @@
 namespace zel::render::testing {
 
 class TestWell {
-public:
+  public:
     explicit TestWell(zel::testing::SmallWell shape = {}, int visibleSteps = 20) {
         paths = zel::testing::writeSmallWell(dir.path() / "TESTWELL", shape);
         session.dataPath = paths.data;
@@ -43,7 +43,8 @@ public:
         d.Aggregation = 1;
         return d;
     }
-    void interval(int slot, int number, const std::string& from, const std::string& to, const std::string& range) {
+    void interval(int slot, int number, const std::string& from, const std::string& to,
+                  const std::string& range) {
         session.scales.at(ScaleTable::Start, number, slot).set(from);
         session.scales.at(ScaleTable::Stop, number, slot).set(to);
         session.scales.at(ScaleTable::Range, number, slot).set(range);
@@ -58,7 +59,8 @@ public:
     }
     // Records written into the data file by step number (0-based), then the window re-read.
     void records(const std::map<int, DepthRecord>& byStep) {
-        for (const auto& [step, r] : byStep) writeDepthRecords(paths.data, step + 1, {r});
+        for (const auto& [step, r] : byStep)
+            writeDepthRecords(paths.data, step + 1, {r});
         scrollTo(scroll);
     }
     void scrollTo(std::int64_t v) {
@@ -84,14 +86,15 @@ public:
 
 // Distinct stand-in bitmaps, one per family and code, made on first use.
 class FakeBitmaps {
-public:
+  public:
     const Bitmap* get(CatalogFamily family, int code) {
         auto key = std::make_pair(static_cast<int>(family), code);
         auto it = bitmaps_.find(key);
         if (it == bitmaps_.end()) {
             const bool pattern = family == CatalogFamily::Lithology;
             auto shade = static_cast<std::uint8_t>(code * 5);
-            it = bitmaps_.emplace(key, std::make_unique<Bitmap>(pattern ? 75 : 10, 10, Rgb{shade, 0, 0})).first;
+            it = bitmaps_.emplace(key, std::make_unique<Bitmap>(pattern ? 75 : 10, 10, Rgb{shade, 0, 0}))
+                     .first;
         }
         return it->second.get();
     }
@@ -99,8 +102,8 @@ public:
         return [this](CatalogFamily family, int code) { return get(family, code); };
     }
 
-private:
+  private:
     std::map<std::pair<int, int>, std::unique_ptr<Bitmap>> bitmaps_;
 };
 
-}  // namespace zel::render::testing
+} // namespace zel::render::testing
