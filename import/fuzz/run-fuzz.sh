@@ -8,7 +8,7 @@ set -eu
 SECONDS_PER_TARGET=${1:-60}
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=${ZEL_FUZZ_BUILD:-$ROOT/build-fuzz}
-TESTDATA=$ROOT/../shared/testdata
+TESTDATA=$ROOT/testdata
 
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DZEL_FUZZ=ON -DZEL_BUILD_GUI=OFF \
   -DZEL_BUILD_TESTS=OFF -DZEL_BUILD_BENCHMARKS=OFF >/dev/null
