@@ -1,4 +1,5 @@
-// The domain's one error convention: ok, or a message in the program's wording (UTF-8).
+// The domain's one error convention: ok, or a kind and a message in the program's wording (UTF-8).
+// Callers decide by kind (a missing optional file is not a damaged one) and show the message.
 #pragma once
 
 #include <string>
@@ -8,20 +9,36 @@ namespace zel {
 
 class Status {
   public:
+    enum class Code { Ok, NotFound, Corruption, IOError, InvalidArgument };
+
     Status() = default;
     static Status success() { return Status(); }
-    static Status failure(std::string message) {
-        Status s;
-        s.ok_ = false;
-        s.message_ = std::move(message);
-        return s;
+    // A file or record that is not there.
+    static Status notFound(std::string message) { return Status(Code::NotFound, std::move(message)); }
+    // Bytes that are there but cannot be what they claim to be.
+    static Status corruption(std::string message) { return Status(Code::Corruption, std::move(message)); }
+    // The system refused an open, read, write, sync, rename or removal.
+    static Status ioError(std::string message) { return Status(Code::IOError, std::move(message)); }
+    // A request that cannot be carried out as asked (a bad range, a bad choice, no well open).
+    static Status invalidArgument(std::string message) {
+        return Status(Code::InvalidArgument, std::move(message));
     }
-    bool ok() const { return ok_; }
-    explicit operator bool() const { return ok_; }
+    // A refusal whose kind the caller does not distinguish: an invalid argument.
+    static Status failure(std::string message) { return invalidArgument(std::move(message)); }
+
+    bool ok() const { return code_ == Code::Ok; }
+    explicit operator bool() const { return ok(); }
+    Code code() const { return code_; }
+    bool isNotFound() const { return code_ == Code::NotFound; }
+    bool isCorruption() const { return code_ == Code::Corruption; }
+    bool isIOError() const { return code_ == Code::IOError; }
+    bool isInvalidArgument() const { return code_ == Code::InvalidArgument; }
     const std::string& message() const { return message_; }
 
   private:
-    bool ok_ = true;
+    Status(Code code, std::string message) : code_(code), message_(std::move(message)) {}
+
+    Code code_ = Code::Ok;
     std::string message_;
 };
 

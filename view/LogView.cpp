@@ -19,7 +19,8 @@ LogView::Size LogView::resize(int width, int height) {
         window_.resize(n + RecordWindow::kLookBack);
         return {kStepPixels * n + kWidthExtra, height};
     }
-    commit();
+    if (!commit())
+        return {kStepPixels * visible_ + kWidthExtra, height}; // the window keeps its size and changes
     std::int64_t m = session_.stepSpan();
     if (m < n)
         n = static_cast<int>(std::max<std::int64_t>(m, 1));
@@ -38,15 +39,38 @@ void LogView::scrollTo(std::int64_t v) {
         gateway_.message(noWellMessage());
         return;
     }
-    scroll_ = std::clamp<std::int64_t>(v, 0, std::max<std::int64_t>(0, scrollMax_));
-    window_.reload(session_.dataPath, scroll_); // file errors are absorbed: the window keeps what was read
+    std::int64_t next = std::clamp<std::int64_t>(v, 0, std::max<std::int64_t>(0, scrollMax_));
+    Status s = window_.reload(session_.dataPath, next);
+    if (!s && window_.holdsChanges()) {
+        reportWriteBack(s); // the window stays where it is, with its changes
+    } else {
+        scroll_ = next; // read errors are absorbed: the window keeps what was read
+        if (!window_.holdsChanges())
+            writeBackReported_ = false;
+    }
     if (onReloaded)
         onReloaded();
 }
 
-void LogView::commit() {
-    if (session_.isOpen())
-        window_.writeBack(session_.dataPath);
+bool LogView::commit() {
+    if (!session_.isOpen())
+        return true;
+    Status s = window_.writeBack(session_.dataPath);
+    if (s) {
+        writeBackReported_ = false;
+        return true;
+    }
+    if (!window_.holdsChanges())
+        return true; // nothing of the user's is lost
+    reportWriteBack(s);
+    return false;
+}
+
+void LogView::reportWriteBack(const Status& s) {
+    if (writeBackReported_)
+        return;
+    writeBackReported_ = true;
+    gateway_.message(kWriteBackFailed + s.message());
 }
 
 void LogView::setScrollMaximumForWell() {
@@ -64,7 +88,8 @@ bool LogView::OpenOldFile(const WellPaths& paths, LogKind kind, ProgressSink* pr
         gateway_.message(s.message());
         return false; // the previous well stays open
     }
-    commit();
+    if (!commit())
+        return false; // the open well keeps the changes that could not be written
     session_ = std::move(next);
     window_.forgetPosition();
     scroll_ = 0;
@@ -143,9 +168,13 @@ std::optional<Depths> LogView::GetDepths(int x, int y) const {
     return d;
 }
 
-void LogView::shutdown() {
-    if (session_.isOpen())
-        window_.reload(session_.dataPath, scroll_);
+bool LogView::shutdown() {
+    if (!session_.isOpen())
+        return true;
+    Status s = window_.writeBack(session_.dataPath);
+    if (s || !window_.holdsChanges())
+        return true;
+    return gateway_.ask(kCloseWithoutChanges + s.message(), Buttons::YesNo, Icon::Warning) == Answer::Yes;
 }
 
 } // namespace zel

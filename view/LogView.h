@@ -50,8 +50,10 @@ class LogView {
     void scrollTo(std::int64_t v);
     // Re-reads at the current scroll value with write-back (other operations call this after changing files).
     void reload() { scrollTo(scroll_); }
-    // Writes the window back without moving (before operations that read the data file).
-    void commit();
+    // Writes the window back without moving (before operations that read the data file). False
+    // when the write failed and the window holds changes: the window keeps them and its position,
+    // the user has been told (once until a write succeeds), and the next write-back tries again.
+    bool commit();
 
     // Opens the well with these paths; messages go through the gateway. On failure the
     // previous well stays open.
@@ -67,8 +69,9 @@ class LogView {
     // The message that scrolling with no well open shows.
     std::string noWellMessage() const { return "Open or create a" + session_.kindWord + "file first"; }
 
-    // Writes the record window back; the first step of the shutdown.
-    void shutdown();
+    // Writes the record window back; the first step of the shutdown. When the write fails and the
+    // window holds changes, asks whether to close anyway; false when the program must stay open.
+    bool shutdown();
 
     // Called after every reload so the window can repaint and rebuild its labels.
     std::function<void()> onReloaded;
@@ -80,8 +83,18 @@ class LogView {
     // back first: callers that rewrite the data file commit or forget the window before they start.
     void adoptWell(WellSession session, std::int64_t v = 0);
 
+    // The message shown when the record window cannot be written back; the reason follows it.
+    static constexpr const char* kWriteBackFailed =
+        "The changes of the log could not be written to the well. They are kept and written again at the "
+        "next scroll: ";
+
+    static constexpr const char* kCloseWithoutChanges =
+        "The changes of the log could not be written to the well. Close anyway and lose them? ";
+
   private:
     void setScrollMaximumForWell();
+    // Tells the user of a failed write-back, once until a write-back succeeds again.
+    void reportWriteBack(const Status& s);
 
     UserGateway& gateway_;
     WellSession session_;
@@ -89,6 +102,7 @@ class LogView {
     std::int64_t scroll_ = 0;
     std::int64_t scrollMax_ = kDefaultScrollMaximum;
     int visible_ = (800 - kWidthExtra + kStepPixels / 2) / kStepPixels;
+    bool writeBackReported_ = false;
 };
 
 } // namespace zel

@@ -1,8 +1,8 @@
 #include "view/RecordWindow.h"
 
-#include <cstdio>
 #include <memory>
 
+#include "wellstore/FileIO.h"
 #include "wellstore/TextRecords.h"
 #include "wellstore/WellSession.h"
 
@@ -14,28 +14,23 @@ class InUseProbe {
   public:
     InUseProbe(const std::filesystem::path& file, TextFile kind)
         : count_(textRecordCount(file, kind)), recordSize_(textRecordSize(kind)) {
-        if (count_ > 0)
-            file_.reset(std::fopen(file.c_str(), "rb"));
+        if (count_ > 0 && !fileio::open(file, OpenMode::Read, file_))
+            file_.reset();
     }
     bool valid(std::int64_t m) {
         if (m < 1 || m > count_ || !file_)
             return false;
         std::uint8_t b[2] = {0, 0};
-        if (fseeko(file_.get(), static_cast<off_t>((m - 1) * static_cast<std::int64_t>(recordSize_)),
-                   SEEK_SET) != 0)
-            return false;
-        if (std::fread(b, 1, 2, file_.get()) != 2)
+        std::size_t got = 0;
+        if (!file_->readAt(static_cast<std::uint64_t>(m - 1) * recordSize_, 2, b, got) || got != 2)
             return false; // past the end: a blank record, not in use
         return getI16(b) != 0;
     }
 
   private:
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
     std::int64_t count_;
     std::size_t recordSize_;
-    std::unique_ptr<std::FILE, Closer> file_;
+    std::unique_ptr<File> file_;
 };
 
 bool badSymbol(std::uint8_t s) {
@@ -44,11 +39,18 @@ bool badSymbol(std::uint8_t s) {
 
 } // namespace
 
-Status RecordWindow::writeBack(const std::filesystem::path& dataPath) const {
+Status RecordWindow::writeBack(const std::filesystem::path& dataPath) {
     if (newPosition_ <= 0)
         return Status::success();
-    return writeDepthRecords(dataPath, (newPosition_ - 1) / static_cast<std::int64_t>(DepthRecord::kSize) + 1,
-                             records_);
+    Status s = writeDepthRecords(
+        dataPath, (newPosition_ - 1) / static_cast<std::int64_t>(DepthRecord::kSize) + 1, records_);
+    if (s)
+        markClean();
+    return s;
+}
+
+bool RecordWindow::holdsChanges() const {
+    return newPosition_ > 0 && records_ != clean_;
 }
 
 Status RecordWindow::read(const std::filesystem::path& dataPath, std::int64_t v) {
@@ -59,13 +61,15 @@ Status RecordWindow::read(const std::filesystem::path& dataPath, std::int64_t v)
                          records_.size(), fresh);
     records_ = std::move(fresh);
     check(dataPath);
+    markClean();
     return s;
 }
 
 Status RecordWindow::reload(const std::filesystem::path& dataPath, std::int64_t v) {
-    Status w = writeBack(dataPath);
-    Status r = read(dataPath, v);
-    return w ? r : w;
+    if (Status w = writeBack(dataPath); !w && holdsChanges())
+        return w;
+    // A window without changes that cannot be written (a read-only well) loses nothing: read on.
+    return read(dataPath, v);
 }
 
 void RecordWindow::check(const std::filesystem::path& dataPath) {

@@ -37,18 +37,27 @@ class RecordWindow {
     void forgetPosition() { newPosition_ = 0; }
 
     // Writes the window back (when it has a position), then reads it at scroll value v and checks
-    // its codes. A file error stops the read; the window keeps what was read so far.
+    // its codes. When the write fails and the window holds changes, nothing is read: the window
+    // keeps its records and its position, so the next write-back tries again, and the write's
+    // error is returned. A read error stops the read; the window keeps what was read so far.
     Status reload(const std::filesystem::path& dataPath, std::int64_t v);
     // Reads at scroll value v without writing back.
     Status read(const std::filesystem::path& dataPath, std::int64_t v);
-    // Writes the window back at its position, if it has one.
-    Status writeBack(const std::filesystem::path& dataPath) const;
+    // Writes the window back at its position, if it has one. After a successful write the window
+    // holds no changes.
+    Status writeBack(const std::filesystem::path& dataPath);
+    // True when the records differ from what was last read or written back: a failed write would
+    // lose them.
+    bool holdsChanges() const;
 
     // Corrects codes out of range and text links to missing or free records, in memory only.
     void check(const std::filesystem::path& dataPath);
 
   private:
+    void markClean() { clean_ = records_; }
+
     std::vector<DepthRecord> records_;
+    std::vector<DepthRecord> clean_; // the records as last read (and checked) or written
     std::int64_t newPosition_ = 0;
     // The text files of the well last checked, so scrolling does not search the directory.
     std::filesystem::path checkedData_, lithoFile_, engFile_;

@@ -1,5 +1,7 @@
 #include "curves/entry/CurveAdjusterState.h"
 
+#include "view/WellRewrite.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -100,12 +102,13 @@ bool CurveAdjusterState::ok(std::string_view fromText, std::string_view toText) 
         gateway_.message(data.string() + "is not present,");
         return false;
     }
-    // The record window's edits reach the file first; afterwards the window is read again
-    // without being written back, so the stale window cannot overwrite the moved records.
-    view_.commit();
-    Status s = shiftLithologyRecords(data, top, step, *range);
-    view_.window().forgetPosition();
-    view_.reload();
+    Status s;
+    {
+        WellRewrite rewrite(view_);
+        if (!rewrite)
+            return false;
+        s = shiftLithologyRecords(data, top, step, *range);
+    }
     if (!s)
         gateway_.message(s.message(), Icon::Critical);
     return s.ok();

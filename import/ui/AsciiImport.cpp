@@ -1,4 +1,5 @@
 #include "import/ui/AsciiImport.h"
+#include "view/WellRewrite.h"
 
 #include "platform/ui/QtProgress.h"
 
@@ -104,11 +105,15 @@ void AsciiImport::Import() {
         settings.columns[s] = columnNumber(columns_[s]->text().toStdString());
     if (settings.depthColumn > 0 && !path_.empty()) {
         LogView& view = ctx_.view;
-        view.commit();
         QtProgress sink(nullptr, progress_, {.hideBarWhenIdle = false});
         AsciiImportResult result;
-        Status s = AsciiImportFile(path_, view.session(), settings, &sink, result);
-        view.reload();
+        Status s;
+        {
+            WellRewrite rewrite(view);
+            if (!rewrite)
+                return;
+            s = AsciiImportFile(path_, view.session(), settings, &sink, result);
+        }
         if (!s)
             ctx_.gateway.message(s.message(), Icon::Warning);
         if (!result.diagnostics.empty())

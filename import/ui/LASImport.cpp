@@ -1,4 +1,5 @@
 #include "import/ui/LASImport.h"
+#include "view/WellRewrite.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -259,13 +260,17 @@ void LASImport::ImportLASData() {
         ctx_.gateway.message(view.noWellMessage());
         return;
     }
-    view.commit();
     LasImportResult result;
-    // The window keeps processing events during the import: its buttons wait until it ends.
-    setBusy(true);
-    Status s = ImportLASFile(path_, pairing_.slotList(), view.session(), sink_.get(), result);
-    setBusy(false);
-    view.reload(); // the main window shows the imported values
+    Status s;
+    {
+        WellRewrite rewrite(view); // the main window shows the imported values afterwards
+        if (!rewrite)
+            return;
+        // The window keeps processing events during the import: its buttons wait until it ends.
+        setBusy(true);
+        s = ImportLASFile(path_, pairing_.slotList(), view.session(), sink_.get(), result);
+        setBusy(false);
+    }
     if (!s)
         ctx_.gateway.message(s.message(), Icon::Warning);
     if (!result.diagnostics.empty())

@@ -1,4 +1,5 @@
 #include "import/ui/QdumpEntries.h"
+#include "view/WellRewrite.h"
 
 #include "import/QdumpImport.h"
 #include "wellstore/TextHelpers.h"
@@ -17,10 +18,14 @@ void importQdump(AppContext& ctx, QdumpKind kind) {
         ctx.gateway.message(s.message());
         return;
     }
-    view.commit();
     QdumpResult result;
-    Status s = QdumpImportFile(*chosen, view.session(), kind, &ctx.progress, result);
-    view.reload();
+    Status s;
+    {
+        WellRewrite rewrite(view);
+        if (!rewrite)
+            return;
+        s = QdumpImportFile(*chosen, view.session(), kind, &ctx.progress, result);
+    }
     if (!s) {
         if (!result.notOpened)
             ctx.gateway.message(s.message(), Icon::Critical);

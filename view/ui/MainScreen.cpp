@@ -360,7 +360,10 @@ void MainScreen::keyPressEvent(QKeyEvent* e) {
 
 void MainScreen::closeEvent(QCloseEvent* e) {
     // Shutdown: the record window goes back to the file first, then the dialogs close.
-    view_.shutdown();
+    if (!view_.shutdown()) {
+        e->ignore();
+        return;
+    }
     for (auto& f : shutdown_)
         f();
     if (wellDialog_)

@@ -1,5 +1,7 @@
 #include "wellstore/create/CreateWellInView.h"
 
+#include "view/WellRewrite.h"
+
 namespace zel {
 
 bool createAndOpenWell(LogView& view, CreateWellRequest request, UserGateway& gateway,
@@ -9,10 +11,10 @@ bool createAndOpenWell(LogView& view, CreateWellRequest request, UserGateway& ga
         gateway.message(kInvalidDepthRange);
         return false;
     }
-    if (view.session().isOpen())
-        view.commit();
     // The data file may be the open well's own: its window must not be written over the new file.
-    view.window().forgetPosition();
+    WellRewrite rewrite(view);
+    if (!rewrite)
+        return false;
     request.recordWindowSize = view.window().lastIndex() + 1;
 
     WellSession created = view.session();

@@ -1,0 +1,36 @@
+// The protocol around every operation that rewrites the open well's files itself: write the
+// record window back, forget its position so the stale window is not written over the work, do
+// the work, then read the window again where it was.
+#pragma once
+
+#include "view/LogView.h"
+
+namespace zel {
+
+class WellRewrite {
+  public:
+    // Writes the record window back. When that fails and the window holds changes, the rewrite
+    // does not start (the user has been told) and nothing is reloaded at the end.
+    explicit WellRewrite(LogView& view) : view_(view), started_(view.commit()) {
+        if (started_)
+            view_.window().forgetPosition();
+    }
+    // Reads the window again at the current scroll value, so the work is on screen; not when the
+    // work has read it itself (opening the well it made).
+    ~WellRewrite() {
+        if (started_ && view_.session().isOpen() && view_.window().newPosition() == 0)
+            view_.reload();
+    }
+    WellRewrite(const WellRewrite&) = delete;
+    WellRewrite& operator=(const WellRewrite&) = delete;
+
+    // False when the work must not run.
+    bool started() const { return started_; }
+    explicit operator bool() const { return started_; }
+
+  private:
+    LogView& view_;
+    bool started_;
+};
+
+} // namespace zel
