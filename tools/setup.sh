@@ -13,7 +13,7 @@ jobs=${ZEL_JOBS:-$(nproc)}
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl1-mesa-dev libzip-dev libpugixml-dev
                 fonts-dejavu-core)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libxml2-utils unrtf mariadb-server
-               mariadb-client clang libclang-rt-14-dev)
+               mariadb-client clang libclang-rt-14-dev clang-format python3 ccache)
 
 missing_packages() {
     local p

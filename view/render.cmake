@@ -5,9 +5,13 @@ zel_add_library(zel_view_render SOURCES
   render/PaintLog.cpp
   DEPENDS zel_view zel_catalogs zel_curves zel_wellstore)
 
-zel_add_ui_library(zel_view_render_ui SOURCES
-  render/qt/QtLogSurface.cpp render/qt/RenderImage.cpp render/qt/LabelWidgets.cpp
-  DEPENDS zel_view_render Qt6::Gui)
+# Painting onto Qt images needs Qt's GUI module only, so the command line can render without widgets.
+if(ZEL_BUILD_GUI)
+  add_library(zel_view_render_qt STATIC render/qt/QtLogSurface.cpp render/qt/RenderImage.cpp)
+  target_include_directories(zel_view_render_qt PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(zel_view_render_qt PUBLIC zel_view_render Qt6::Gui)
+endif()
+zel_add_ui_library(zel_view_render_ui SOURCES render/qt/LabelWidgets.cpp DEPENDS zel_view_render_qt)
 
 zel_add_tests(render_tests SOURCES
   render/tests/PlotCurvesTest.cpp render/tests/ColumnsTest.cpp render/tests/DisplayLabelsTest.cpp
@@ -21,7 +25,7 @@ zel_add_gui_tests(render_gui_tests SOURCES render/tests/QtLogSurfaceTest.cpp ren
 # tool links only through this library; a build without Qt gets a command that says so.
 if(ZEL_BUILD_GUI)
   add_library(zel_view_render_cli STATIC render/cli/RenderCommand.cpp)
-  target_link_libraries(zel_view_render_cli PUBLIC zel_view_render_ui zel_app)
+  target_link_libraries(zel_view_render_cli PUBLIC zel_view_render_qt zel_app)
   if(TARGET render_gui_tests)
     target_sources(render_gui_tests PRIVATE render/tests/RenderCommandTest.cpp)
     target_link_libraries(render_gui_tests PRIVATE zel_view_render_cli)

@@ -141,9 +141,12 @@ TEST(PlaceTextEditor, FollowsItsStepOrClosesOffScreen) {
         int lastIndex;
         EditorPlacement expect;
     } cases[] = {
-        {105, 100, 62, {75, false}}, {90, 100, 62, {-150, false}}, // in the look-back: still kept, left of
-                                                                   // the picture
-        {89, 100, 62, {-165, true}}, {151, 100, 62, {-165, true}}, {150, 100, 62, {750, false}},
+        {105, 100, 62, {75, false}},
+        // In the look-back: kept, left of the picture.
+        {90, 100, 62, {-150, false}},
+        {89, 100, 62, {-165, true}},
+        {151, 100, 62, {-165, true}},
+        {150, 100, 62, {750, false}},
     };
     for (const auto& c : cases) {
         EditorPlacement p = placeTextEditor(c.step, c.scroll, c.lastIndex);
