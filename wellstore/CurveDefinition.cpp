@@ -1,35 +1,16 @@
 #include "wellstore/CurveDefinition.h"
 
 #include "wellstore/FileIO.h"
+#include "wellstore/RecordCodec.h"
 
 namespace zel {
 
 void CurveDefinition::encode(std::uint8_t* p) const {
-    putI16(p, Track);
-    putI16(p + 2, Spare);
-    Label.encode(p + 4);
-    putI16(p + 12, Linear);
-    CurveUnits.encode(p + 14);
-    putI16(p + 22, GraphType);
-    putI16(p + 24, LineStyle);
-    putI16(p + 26, PointsPerStep);
-    putI16(p + 28, PlotCurve);
-    putI16(p + 30, Aggregation);
+    codec::encode(*this, p);
 }
 
 CurveDefinition CurveDefinition::decode(const std::uint8_t* p) {
-    CurveDefinition d;
-    d.Track = getI16(p);
-    d.Spare = getI16(p + 2);
-    d.Label.decode(p + 4);
-    d.Linear = getI16(p + 12);
-    d.CurveUnits.decode(p + 14);
-    d.GraphType = getI16(p + 22);
-    d.LineStyle = getI16(p + 24);
-    d.PointsPerStep = getI16(p + 26);
-    d.PlotCurve = getI16(p + 28);
-    d.Aggregation = getI16(p + 30);
-    return d;
+    return codec::decode<CurveDefinition>(p);
 }
 
 Status readCurveDefinitions(const std::filesystem::path& file, CurveDefinitions& out) {

@@ -23,6 +23,19 @@ struct CurveDefinition {
     std::int16_t PlotCurve = 0;     // -1 plot
     std::int16_t Aggregation = 0;   // 1 maximum, 2 average, 3 each
 
+    // The fields in file order, with their byte offsets.
+    template <class R, class V> static void fields(R& r, V& v) {
+        v(r.Track);         // 0
+        v(r.Spare);         // 2
+        v(r.Label);         // 4
+        v(r.Linear);        // 12
+        v(r.CurveUnits);    // 14
+        v(r.GraphType);     // 22
+        v(r.LineStyle);     // 24
+        v(r.PointsPerStep); // 26
+        v(r.PlotCurve);     // 28
+        v(r.Aggregation);   // 30
+    }
     void encode(std::uint8_t* p) const;
     static CurveDefinition decode(const std::uint8_t* p);
     bool operator==(const CurveDefinition&) const = default;

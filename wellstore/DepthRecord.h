@@ -33,6 +33,27 @@ struct DepthRecord {
     FixedText<3> BottomMark;                    // 43
     FixedText<10> Spare10;                      // 46
 
+    // The fields in file order, with their byte offsets.
+    template <class R, class V> static void fields(R& r, V& v) {
+        v(r.LithUpper);       // 0
+        v(r.LithLower);       // 1
+        v(r.SymbolsUpper);    // 2
+        v(r.SymbolsLower);    // 5
+        v(r.LithoTextRecNo);  // 8
+        v(r.EngTextRecNo);    // 10
+        v(r.OilStain);        // 18
+        v(r.PercentPorosity); // 19
+        v(r.PorosityType);    // 20
+        v(r.GrainSize);       // 21
+        v(r.Sorting);         // 22
+        v(r.Roundness);       // 23
+        v(r.SneiderIndex);    // 24
+        v(r.Spare5);          // 25
+        v(r.DepthText);       // 30
+        v(r.TopMark);         // 36
+        v(r.BottomMark);      // 43
+        v(r.Spare10);         // 46
+    }
     void encode(std::uint8_t* p) const;
     static DepthRecord decode(const std::uint8_t* p);
     bool operator==(const DepthRecord&) const = default;

@@ -3,51 +3,24 @@
 #include <cmath>
 
 #include "wellstore/FileIO.h"
+#include "wellstore/RecordCodec.h"
 
 namespace zel {
 
 void LithoTextRecord::encode(std::uint8_t* p) const {
-    putI16(p, InUse);
-    putI16(p + 2, FontSize);
-    putI16(p + 4, Height);
-    putI16(p + 6, Width);
-    putF32(p + 8, IntervalTop);
-    putF32(p + 12, IntervalBottom);
-    putI32(p + 16, LabelTop);
-    Text.encode(p + 20);
+    codec::encode(*this, p);
 }
 
 LithoTextRecord LithoTextRecord::decode(const std::uint8_t* p) {
-    LithoTextRecord r;
-    r.InUse = getI16(p);
-    r.FontSize = getI16(p + 2);
-    r.Height = getI16(p + 4);
-    r.Width = getI16(p + 6);
-    r.IntervalTop = getF32(p + 8);
-    r.IntervalBottom = getF32(p + 12);
-    r.LabelTop = getI32(p + 16);
-    r.Text.decode(p + 20);
-    return r;
+    return codec::decode<LithoTextRecord>(p);
 }
 
 void EngTextRecord::encode(std::uint8_t* p) const {
-    putI16(p, InUse);
-    putI16(p + 2, FontSize);
-    putI16(p + 4, Height);
-    putI16(p + 6, Width);
-    putF32(p + 8, LabelTop);
-    Text.encode(p + 12);
+    codec::encode(*this, p);
 }
 
 EngTextRecord EngTextRecord::decode(const std::uint8_t* p) {
-    EngTextRecord r;
-    r.InUse = getI16(p);
-    r.FontSize = getI16(p + 2);
-    r.Height = getI16(p + 4);
-    r.Width = getI16(p + 6);
-    r.LabelTop = getF32(p + 8);
-    r.Text.decode(p + 12);
-    return r;
+    return codec::decode<EngTextRecord>(p);
 }
 
 static_assert(20 + 512 == LithoTextRecord::kSize);

@@ -21,6 +21,17 @@ struct LithoTextRecord {
     std::int32_t LabelTop = 0;
     FixedText<512> Text;
 
+    // The fields in file order, with their byte offsets.
+    template <class R, class V> static void fields(R& r, V& v) {
+        v(r.InUse);          // 0
+        v(r.FontSize);       // 2
+        v(r.Height);         // 4
+        v(r.Width);          // 6
+        v(r.IntervalTop);    // 8
+        v(r.IntervalBottom); // 12
+        v(r.LabelTop);       // 16
+        v(r.Text);           // 20
+    }
     void encode(std::uint8_t* p) const;
     static LithoTextRecord decode(const std::uint8_t* p);
     bool operator==(const LithoTextRecord&) const = default;
@@ -35,6 +46,15 @@ struct EngTextRecord {
     float LabelTop = 0;
     FixedText<80> Text;
 
+    // The fields in file order, with their byte offsets.
+    template <class R, class V> static void fields(R& r, V& v) {
+        v(r.InUse);    // 0
+        v(r.FontSize); // 2
+        v(r.Height);   // 4
+        v(r.Width);    // 6
+        v(r.LabelTop); // 8
+        v(r.Text);     // 12
+    }
     void encode(std::uint8_t* p) const;
     static EngTextRecord decode(const std::uint8_t* p);
     bool operator==(const EngTextRecord&) const = default;

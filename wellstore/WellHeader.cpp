@@ -1,73 +1,14 @@
 #include "wellstore/WellHeader.h"
 
+#include "wellstore/RecordCodec.h"
+
 #include <algorithm>
 
 namespace zel {
 namespace {
 
-// Walks a record buffer field by field; each call advances by the field's size.
-class Cursor {
-  public:
-    explicit Cursor(std::uint8_t* p) : w_(p), r_(p) {}
-    explicit Cursor(const std::uint8_t* p) : r_(p) {}
-    std::size_t pos() const { return pos_; }
-
-    template <std::size_t N> void put(const FixedText<N>& t) {
-        t.encode(w_ + pos_);
-        pos_ += N;
-    }
-    template <std::size_t N, std::size_t C> void put(const std::array<FixedText<N>, C>& a) {
-        for (auto& t : a)
-            put(t);
-    }
-    void put(std::int16_t v) {
-        putI16(w_ + pos_, v);
-        pos_ += 2;
-    }
-    void put(float v) {
-        putF32(w_ + pos_, v);
-        pos_ += 4;
-    }
-    template <std::size_t C> void put(const std::array<std::uint8_t, C>& a) {
-        std::copy(a.begin(), a.end(), w_ + pos_);
-        pos_ += C;
-    }
-
-    template <std::size_t N> void get(FixedText<N>& t) {
-        t.decode(r_ + pos_);
-        pos_ += N;
-    }
-    template <std::size_t N, std::size_t C> void get(std::array<FixedText<N>, C>& a) {
-        for (auto& t : a)
-            get(t);
-    }
-    void get(std::int16_t& v) {
-        v = getI16(r_ + pos_);
-        pos_ += 2;
-    }
-    void get(float& v) {
-        v = getF32(r_ + pos_);
-        pos_ += 4;
-    }
-    template <std::size_t C> void get(std::array<std::uint8_t, C>& a) {
-        std::copy(r_ + pos_, r_ + pos_ + C, a.begin());
-        pos_ += C;
-    }
-
-  private:
-    std::uint8_t* w_ = nullptr;
-    const std::uint8_t* r_;
-    std::size_t pos_ = 0;
-};
-
 // One field list serves both directions, so encode and decode cannot drift apart.
-template <class H, class C> void walkHeader(H& h, C& c) {
-    auto f = [&](auto& field) {
-        if constexpr (std::is_const_v<H>)
-            c.put(field);
-        else
-            c.get(field);
-    };
+template <class H, class V> void walkHeader(H& h, V& f) {
     f(h.Company);
     f(h.WellName);
     f(h.Region);
@@ -132,13 +73,7 @@ template <class H, class C> void walkHeader(H& h, C& c) {
     }
 }
 
-template <class H, class C> void walkExtension(H& x, C& c) {
-    auto f = [&](auto& field) {
-        if constexpr (std::is_const_v<H>)
-            c.put(field);
-        else
-            c.get(field);
-    };
+template <class H, class V> void walkExtension(H& x, V& f) {
     f(x.AfeNumber);
     f(x.MudCompany);
     f(x.SampleQualityMore);
@@ -166,7 +101,7 @@ static_assert(372 + 11200 + 3 * 56 * 3 + 1024 == HeaderExtension::kSize);
 
 Bytes WellHeader::encode() const {
     Bytes b(kSize, 0);
-    Cursor c(b.data());
+    codec::Writer c(b.data());
     walkHeader(*this, c);
     return b;
 }
@@ -174,14 +109,14 @@ Bytes WellHeader::encode() const {
 WellHeader WellHeader::decode(const std::uint8_t* p, std::size_t n) {
     Bytes b = padded(p, n, kSize);
     WellHeader h;
-    Cursor c(static_cast<const std::uint8_t*>(b.data()));
+    codec::Reader c(b.data());
     walkHeader(h, c);
     return h;
 }
 
 Bytes HeaderExtension::encode() const {
     Bytes b(kSize, 0);
-    Cursor c(b.data());
+    codec::Writer c(b.data());
     walkExtension(*this, c);
     return b;
 }
@@ -189,7 +124,7 @@ Bytes HeaderExtension::encode() const {
 HeaderExtension HeaderExtension::decode(const std::uint8_t* p, std::size_t n) {
     Bytes b = padded(p, n, kSize);
     HeaderExtension x;
-    Cursor c(static_cast<const std::uint8_t*>(b.data()));
+    codec::Reader c(b.data());
     walkExtension(x, c);
     return x;
 }

@@ -7,6 +7,7 @@
 #include "wellstore/CurveSlotFiles.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/FileIO.h"
+#include "wellstore/RecordCodec.h"
 #include "wellstore/ScaleTable.h"
 #include "wellstore/TextRecords.h"
 #include "wellstore/WellHeader.h"
@@ -256,6 +257,29 @@ TEST(DepthRecordFile, ReadsPastTheEndAreBlankAndWritesExtend) {
     EXPECT_EQ(got[2], DepthRecord{});
     EXPECT_EQ(got[3], DepthRecord{});
     EXPECT_FALSE(readDepthRecords(dir.path() / "missing.well", 1, 1, got));
+}
+
+} // namespace
+} // namespace zel
+
+namespace zel {
+namespace {
+
+// Each record's field list walks exactly its size, so no field is missing or doubled.
+template <class R> void expectFieldListCoversTheRecord(const char* name) {
+    Bytes b(R::kSize + 8, 0xEE);
+    EXPECT_EQ(codec::encode(R{}, b.data()), R::kSize) << name;
+    std::size_t walked = 0;
+    codec::decode<R>(b.data(), &walked);
+    EXPECT_EQ(walked, R::kSize) << name;
+    EXPECT_EQ(b[R::kSize], 0xEE) << name << " writes past its end";
+}
+
+TEST(RecordCodec, FieldListsCoverTheirRecordsExactly) {
+    expectFieldListCoversTheRecord<DepthRecord>("DepthRecord");
+    expectFieldListCoversTheRecord<CurveDefinition>("CurveDefinition");
+    expectFieldListCoversTheRecord<LithoTextRecord>("LithoTextRecord");
+    expectFieldListCoversTheRecord<EngTextRecord>("EngTextRecord");
 }
 
 } // namespace
