@@ -8,6 +8,7 @@
 #include <string>
 
 #include "wellstore/FileIO.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {
@@ -141,10 +142,8 @@ std::string formatPicture(float value, std::string_view picture) {
 }
 
 float roundToCents(float value) {
-    // value x 100 is taken in single precision, so the rounding sees the value as stored.
-    double v = static_cast<double>(value * 100.0f);
-    double sign = value > 0 ? 1.0 : value < 0 ? -1.0 : 0.0;
-    return static_cast<float>(std::trunc(v + sign * 0.5) / 100.0);
+    // Rounded from the decimal the sample stands for, so 1.005f (1.00499999523) gives 1.01.
+    return static_cast<float>(roundHundredths(decimalValue(value)));
 }
 
 PrintLine& PrintLine::nextZone() {

@@ -33,8 +33,8 @@ std::string textForm(long long value);
 std::string formatPicture(double value, std::string_view picture);
 std::string formatPicture(float value, std::string_view picture);
 
-// Integer part of value x 100 + sign x 0.5, over 100: rounding half away from zero to two
-// decimals as the writers store curve values.
+// A stored sample rounded half away from zero to two decimals (roundHundredths), from the
+// decimal it stands for, as the writers store curve values.
 float roundToCents(float value);
 
 // A line of items written back to back; nextZone() pads with blanks to the start of the next

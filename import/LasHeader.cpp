@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "import/NumberText.h"
+#include "import/LasScanner.h"
 
 namespace zel {
 namespace {
@@ -23,140 +23,71 @@ std::string upper(std::string_view s) {
     return u;
 }
 
-// "MNEM.UNIT  value : description"; the unit runs from the first "." to the first blank.
-struct HeaderLine {
-    std::string_view mnemonic, unit, value, description;
-};
-
-HeaderLine parseHeaderLine(std::string_view line) {
-    HeaderLine h;
-    std::size_t dot = line.find('.');
-    std::size_t colon = line.find(':', dot == std::string_view::npos ? 0 : dot);
-    if (dot == std::string_view::npos || (colon != std::string_view::npos && colon < dot)) {
-        colon = line.find(':');
-        h.mnemonic = trim(line.substr(0, colon));
-        if (colon != std::string_view::npos)
-            h.description = trim(line.substr(colon + 1));
-        return h;
-    }
-    h.mnemonic = trim(line.substr(0, dot));
-    std::size_t end = colon == std::string_view::npos ? line.size() : colon;
-    std::size_t u = dot + 1;
-    while (u < end && line[u] != ' ' && line[u] != '\t')
-        ++u;
-    h.unit = line.substr(dot + 1, u - dot - 1);
-    h.value = trim(line.substr(u, end - u));
-    if (colon != std::string_view::npos)
-        h.description = trim(line.substr(colon + 1));
-    return h;
+bool oneOf(const std::string& s, std::initializer_list<const char*> words) {
+    return std::any_of(words.begin(), words.end(), [&](const char* w) { return s == w; });
 }
-
-// A LAS 3.0 format in braces, "{F10.4}" or "{S}": anything but a float, exponent or integer
-// format marks a column of texts.
-bool isTextFormat(std::string_view description) {
-    std::size_t b = description.rfind('{');
-    if (b == std::string_view::npos || b + 1 >= description.size())
-        return false;
-    char f = static_cast<char>(std::toupper(static_cast<unsigned char>(description[b + 1])));
-    return f != 'F' && f != 'E' && f != 'I' && f != '}';
-}
-
-enum class Section { None, Version, Other, Curves, AfterCurves };
 
 } // namespace
 
-Status ReadLASHeader(LineReader& in, LasHeader& out, Diagnostics* diag) {
-    out = LasHeader{};
-    Section section = Section::None;
-    bool curveSectionSeen = false;
-    bool anyLine = false;
-    std::string_view line;
-    while (in.next(line)) {
-        anyLine = true;
-        std::string_view t = trim(line);
-        if (t.empty())
+bool LasDataSet::depthIndexed() const {
+    if (curves.empty())
+        return false;
+    const std::string unit = upper(trim(curves[0].unit));
+    if (!unit.empty())
+        return oneOf(unit, {"M", "F", "FT", "FEET", "FOOT", "METER", "METERS", "METRE", "METRES"});
+    return oneOf(upper(curves[0].mnemonic), {"DEPT", "DEPTH", "MD"});
+}
+
+std::vector<std::size_t> LasHeader::offered() const {
+    std::vector<std::size_t> withData, byDepth;
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const LasDataSet& s = sets[i];
+        if (s.curves.empty() || s.tooManyCurves || !s.hasData())
             continue;
-        if (t.front() == '~') {
-            std::string title = upper(t);
-            std::string word = title.substr(0, title.find_first_of(" \t|"));
-            bool definition = word.find("_DEFINITION") != std::string::npos;
-            bool data =
-                !definition && (title.rfind("~A", 0) == 0 || word.find("_DATA") != std::string::npos ||
-                                title.size() == 1 || !std::isalpha(static_cast<unsigned char>(title[1])));
-            if (data) {
-                if (!curveSectionSeen)
-                    return Status::failure("Not a LAS file: the data section (line " +
-                                           std::to_string(in.lineNumber()) +
-                                           ") comes before any curve section");
-                if (out.curves.empty())
-                    return Status::failure("Not a LAS file: its curve section lists no curves");
-                out.hasData = true;
-                out.dataLine = in.lineNumber();
-                return Status::success();
-            }
-            if (!curveSectionSeen && (title.rfind("~C", 0) == 0 || definition)) {
-                section = Section::Curves;
-                curveSectionSeen = true;
-            } else if (curveSectionSeen) {
-                section = Section::AfterCurves;
-            } else {
-                section = title.rfind("~V", 0) == 0 ? Section::Version : Section::Other;
-            }
-            continue;
-        }
-        if (t.front() == '#')
-            continue;
-        HeaderLine h = parseHeaderLine(line);
-        if (section == Section::Curves) {
-            if (out.curves.size() == kMaxLasCurves)
-                return Status::failure("The LAS file has more than " + std::to_string(kMaxLasCurves) +
-                                       " curves");
-            if (h.mnemonic.empty() && diag)
-                diag->warn(in.lineNumber(), "curve line without a mnemonic");
-            out.curves.push_back({std::string(h.mnemonic), isTextFormat(h.description)});
-            out.text1.append(line).append("\r\n");
-            continue;
-        }
-        std::string mnem = upper(h.mnemonic);
-        if (mnem == "NULL") {
-            out.nullText = std::string(h.value);
-            out.text1.assign(line).append("\r\n");
-            double v;
-            std::string_view first = h.value.substr(0, h.value.find_first_of(" \t"));
-            if (parseNumber(h.value, v) || parseNumber(first, v)) {
-                out.nullValue = v;
-            } else {
-                out.nullValue.reset();
-                if (diag)
-                    diag->warn(in.lineNumber(), "the NULL value \"" + out.nullText + "\" is not a number");
-            }
-        } else if (section == Section::Version) {
-            std::string value = upper(h.value);
-            if (mnem == "VERS") {
-                out.version = std::string(h.value);
-            } else if (mnem == "WRAP") {
-                out.wrapped = value.rfind("YES", 0) == 0;
-            } else if (mnem == "DLM") {
-                if (value == "TAB")
-                    out.delimiter = LasDelimiter::Tab;
-                else if (value == "COMMA")
-                    out.delimiter = LasDelimiter::Comma;
-                else if (value == "SPACE" || value.empty())
-                    out.delimiter = LasDelimiter::Space;
-                else if (diag)
-                    diag->warn(in.lineNumber(), "unknown delimiter \"" + value + "\"; blanks are used");
-            }
-        }
+        withData.push_back(i);
+        if (s.depthIndexed())
+            byDepth.push_back(i);
     }
-    if (!in.error().ok())
-        return Status::failure("Not a LAS file: " + in.error().message());
-    if (!anyLine)
-        return Status::failure("Not a LAS file: the file is empty");
-    if (!curveSectionSeen)
-        return Status::failure("Not a LAS file: it has no ~Curve section");
-    if (out.curves.empty())
-        return Status::failure("Not a LAS file: its curve section lists no curves");
-    return Status::success();
+    if (!byDepth.empty())
+        return byDepth;
+    if (!withData.empty())
+        return withData;
+    for (std::size_t i = 0; i < sets.size(); ++i)
+        if (!sets[i].curves.empty() && !sets[i].tooManyCurves)
+            return {i};
+    return {};
+}
+
+std::size_t LasHeader::defaultSet() const {
+    std::vector<std::size_t> o = offered();
+    for (std::size_t i : o)
+        if (sets[i].key == "LOG")
+            return i;
+    return o.empty() ? kNoLasSet : o.front();
+}
+
+std::string LasHeader::label(std::size_t set) const {
+    const std::string name = upper(sets[set].name);
+    int same = 1;
+    for (std::size_t i = 0; i < set; ++i)
+        same += upper(sets[i].name) == name ? 1 : 0;
+    return sets[set].name + (same > 1 ? " (" + std::to_string(same) + ")" : std::string());
+}
+
+std::string LasHeader::text1(std::size_t set) const {
+    const LasDataSet& s = sets[set];
+    std::string t = s.null.line.empty() ? std::string() : s.null.line + "\r\n";
+    if (offered().size() > 1)
+        t += s.title + "\r\n";
+    return t + s.curveLines;
+}
+
+Status ReadLASHeader(LineReader& in, LasHeader& out, Diagnostics* diag) {
+    LasScanner scan(in, diag);
+    while (scan.nextDataSection()) {
+    }
+    out = std::move(scan.header());
+    return scan.status();
 }
 
 Status ReadLASHeaderFile(const std::filesystem::path& file, LasHeader& out, Diagnostics* diag) {
@@ -164,10 +95,7 @@ Status ReadLASHeaderFile(const std::filesystem::path& file, LasHeader& out, Diag
     if (!src.isOpen())
         return Status::failure("Cannot open " + file.string());
     LineReader in(src);
-    Status s = ReadLASHeader(in, out, diag);
-    if (s && out.curves.empty())
-        return Status::failure("Not a LAS file: its curve section lists no curves");
-    return s;
+    return ReadLASHeader(in, out, diag);
 }
 
 void splitLasFields(std::string_view line, LasDelimiter delimiter, std::vector<LasField>& out) {

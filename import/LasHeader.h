@@ -1,5 +1,6 @@
-// The header of a LAS file (versions 1.2, 2.0 and 3.0): the null value, the curve list of the
-// first data set, the wrap flag and the data delimiter; and the splitting of data lines.
+// The header of a LAS file (versions 1.2, 2.0 and 3.0): the version, wrap flag and delimiter,
+// and its data sets, each a curve definition with the data sections that belong to it; and the
+// splitting of data lines.
 #pragma once
 
 #include <cstddef>
@@ -16,30 +17,70 @@
 namespace zel {
 
 inline constexpr std::size_t kMaxLasCurves = 101;
+inline constexpr std::size_t kNoLasSet = static_cast<std::size_t>(-1);
 
 struct LasCurve {
     std::string mnemonic; // text before the first ".", trimmed; bytes as in the file
-    bool text = false;    // a string column (format {S} and the like): its values are not numbers
+    bool text = false;    // a string or date column ({S}, {DD/MM/YYYY}): its values are not numbers
+    std::string unit;     // from the first "." to the first blank after it
 };
 
 enum class LasDelimiter { Space, Tab, Comma };
 
-struct LasHeader {
-    std::string text1; // the NULL line and the curve lines, each followed by CR LF
-    std::string nullText;
-    std::optional<double> nullValue; // none when the file declares no usable NULL
+// The NULL value: the last header line whose mnemonic is NULL.
+struct LasNull {
+    std::string line;            // the line as in the file
+    std::string text;            // its value, trimmed
+    std::optional<double> value; // none when the file declares no usable NULL
+};
+
+// A data set: a curve definition (the ~Curve section, or a LAS 3.0 "..._Definition" section)
+// and the data sections that belong to it. Its first curve is its index.
+struct LasDataSet {
+    std::string name;        // the definition's title word without "~" and "_Definition"
+    std::string key;         // the name data sections use for it (LasSectionTitle::key)
+    std::string title;       // the definition's title line
+    long definitionLine = 0; // line of that title
     std::vector<LasCurve> curves;
+    bool tooManyCurves = false;  // more than 101: curves past the 101st are not kept
+    std::string curveLines;      // its curve lines, each followed by CR LF
+    std::vector<long> dataLines; // title lines of its data sections, in the file's order
+    LasNull null;                // in force at its first data section (at the end when it has none)
+
+    bool hasData() const { return !dataLines.empty(); }
+    // The index is a depth: a length unit (M, F, FT, FEET, METER(S), METRE(S)) or, without a
+    // unit, the mnemonic DEPT, DEPTH or MD.
+    bool depthIndexed() const;
+};
+
+struct LasHeader {
     std::string version;
     bool wrapped = false;
     LasDelimiter delimiter = LasDelimiter::Space;
-    bool hasData = false; // a data section follows the curve section
-    long dataLine = 0;    // line of the data section's title
+    std::vector<LasDataSet> sets; // every definition, in the file's order
+
+    // The sets the import offers: those with curves (at most 101) and data, and of those only the
+    // ones indexed by depth when any is (a single set, or sets with time or other indices only,
+    // are all offered: the user then pairs the curve that holds the depth). When no set has data,
+    // the first set with curves, to show its curves.
+    std::vector<std::size_t> offered() const;
+    // The set chosen unless the user chooses: the first offered log set (~Curve, ~Log_Definition),
+    // else the first offered set; kNoLasSet when none is offered.
+    std::size_t defaultSet() const;
+    // A set as the user sees it in a list: its name, followed by " (2)", " (3)", ... when earlier
+    // sets bear the same name.
+    std::string label(std::size_t set) const;
+    // The LAS header lines shown for a set: its NULL line and curve lines, each followed by CR LF,
+    // with the definition's title before the curves when several sets are offered.
+    std::string text1(std::size_t set) const;
 };
 
-// Reads the header up to and including the title line of the first data section (~A, or a
-// LAS 3.0 "_Data" section), leaving the reader at the first data line. Refuses, with a message
-// that begins "Not a LAS file", input that has no curve section or curves, and files with more
-// than 101 curves. Odd lines are noted in diag.
+// Reads the whole file's structure: every header section, every definition and which data
+// sections belong to it (a data section belongs to the definition its "| ..._Definition"
+// association names, or else the one its own name names; ~A to the ~Curve section). Data lines
+// are not read. Refuses, with a message that begins "Not a LAS file", input that has no curve
+// section or curves or that holds a data section before any curve section, and files whose
+// sets all have more than 101 curves. Odd lines are noted in diag.
 Status ReadLASHeader(LineReader& in, LasHeader& out, Diagnostics* diag = nullptr);
 Status ReadLASHeaderFile(const std::filesystem::path& file, LasHeader& out, Diagnostics* diag = nullptr);
 

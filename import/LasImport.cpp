@@ -7,6 +7,8 @@
 
 #include "import/CurveWrites.h"
 #include "import/LasHeader.h"
+#include "import/LasRows.h"
+#include "import/LasScanner.h"
 #include "import/NumberText.h"
 #include "import/TvdSegment.h"
 #include "wellstore/CurveFile.h"
@@ -27,11 +29,6 @@ std::string upperClean(const std::string& s) {
     for (char& c : u)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return u;
-}
-
-std::string shown(std::string_view s) {
-    std::string t(s.substr(0, 40));
-    return s.size() > 40 ? t + "..." : t;
 }
 
 // Progress against the file length, reported only when the shown thousandth changes.
@@ -61,9 +58,10 @@ class LasImporter {
                 LasImportResult& result)
         : slots_(slots), session_(session), progress_(progress), result_(result) {}
 
-    Status run(ByteSource& source);
+    Status run(ByteSource& source, std::size_t set);
 
   private:
+    Status readSet(ByteSource& source, const LasHeader& header, std::size_t set, int depthCurve);
     Status flush();
     void setStatus(const char* text) {
         if (progress_ && status_ != text)
@@ -80,7 +78,7 @@ class LasImporter {
     std::string status_;
 };
 
-Status LasImporter::run(ByteSource& source) {
+Status LasImporter::run(ByteSource& source, std::size_t set) {
     int depthCurve = -1;
     for (std::size_t i = 0; i < slots_.size(); ++i)
         if (slots_[i] == kDepthSlot) {
@@ -100,111 +98,120 @@ Status LasImporter::run(ByteSource& source) {
     }
 
     BusyScope busy(progress_);
-    LineReader in(source);
     LasHeader header;
-    Diagnostics& diag = result_.diagnostics;
-    if (Status s = ReadLASHeader(in, header, &diag); !s)
-        return s;
-    if (header.curves.size() != slots_.size())
-        return Status::failure("The LAS file lists " + std::to_string(header.curves.size()) +
+    {
+        LineReader in(source);
+        if (Status s = ReadLASHeader(in, header, &result_.diagnostics); !s)
+            return s;
+    }
+    if (set == kNoLasSet)
+        set = header.defaultSet();
+    const std::vector<std::size_t> offered = header.offered();
+    if (std::find(offered.begin(), offered.end(), set) == offered.end())
+        return Status::failure("The LAS file has no such data set");
+    const LasDataSet& chosen = header.sets[set];
+    if (chosen.curves.size() != slots_.size())
+        return Status::failure("The LAS file lists " + std::to_string(chosen.curves.size()) +
                                " curves, not the " + std::to_string(slots_.size()) + " that were paired");
-    if (!header.hasData)
+    if (!chosen.hasData())
         return Status::failure("The LAS file has no ~A data section");
+    if (!source.rewind())
+        return Status::failure("The LAS file cannot be read a second time");
+    return readSet(source, header, set, depthCurve);
+}
 
-    const std::size_t n = header.curves.size();
+Status LasImporter::readSet(ByteSource& source, const LasHeader& header, std::size_t set, int depthCurve) {
+    const std::vector<LasCurve>& curves = header.sets[set].curves;
+    const std::size_t n = curves.size();
     const float top = session_.header.TopDepth, bottom = session_.header.BottomDepth;
     const double step = session_.step;
+    Diagnostics& diag = result_.diagnostics;
     ProgressMeter meter(progress_, source.length());
     std::vector<int> written; // curves paired with a curve slot
+    std::vector<bool> needed(n, false);
+    needed[static_cast<std::size_t>(depthCurve)] = true;
     for (std::size_t i = 0; i < n; ++i)
-        if (slots_[i] >= 1)
+        if (slots_[i] >= 1) {
             written.push_back(static_cast<int>(i));
+            needed[i] = true;
+        }
 
-    std::vector<LasField> fields;
-    fields.reserve(n + 8);
+    LineReader in(source);
+    LasScanner scan(in, nullptr); // the header's remarks were noted on the first reading
+    LasRowReader row(n, std::move(needed), header.delimiter);
     long blockCount = 0;
     bool buffered = false;
     setStatus("Reading");
-    for (;;) {
-        fields.clear();
-        long firstLine = 0;
-        std::string_view line;
-        while (fields.size() < n) {
-            if (!in.next(line))
-                break;
-            std::size_t k = 0;
-            while (k < line.size() && (line[k] == ' ' || line[k] == '\t'))
-                ++k;
-            if (k == line.size() || line[k] == '#')
+    while (scan.nextDataSection()) {
+        if (scan.currentSet() != set)
+            continue; // the data of another set
+        const std::optional<double> null = scan.currentNull().value;
+        for (;;) {
+            LasRowReader::Outcome outcome = row.next(scan);
+            meter.update(in.consumed());
+            if (outcome == LasRowReader::Outcome::Failed) {
+                diag.error(in.lineNumber() + 1, in.error().message());
+                return in.error();
+            }
+            if (outcome == LasRowReader::Outcome::End)
+                break; // the end of the section (blank lines after the last row are no row)
+            if (outcome == LasRowReader::Outcome::Misaligned) {
+                diag.error(row.firstLine(),
+                           std::to_string(row.count()) + " values where " + std::to_string(n) +
+                               " curves were expected" +
+                               (row.lastLine() != row.firstLine()
+                                    ? " (row ends on line " + std::to_string(row.lastLine()) + ")"
+                                    : std::string()));
+                return Status::failure("Data Alignment problem");
+            }
+            ++result_.rowsRead;
+            if (progress_ && result_.rowsRead % 100 == 0 && progress_->keepResponsive()) {
+                if (buffered)
+                    if (Status s = flush(); !s)
+                        return s;
+                return Status::failure("The import was stopped");
+            }
+
+            const LasRowReader::Value& d = row[static_cast<std::size_t>(depthCurve)];
+            if (!d.isNumber) {
+                diag.warn(row.firstLine(),
+                          "the depth \"" + d.shown + "\" is not a number; the row is skipped");
                 continue;
-            if (line[k] == '~')
-                break; // the next section: the data set has ended
-            if (!firstLine)
-                firstLine = in.lineNumber();
-            splitLasFields(line, header.delimiter, fields);
-        }
-        meter.update(in.consumed());
-        if (!in.error().ok()) {
-            diag.error(in.lineNumber() + 1, in.error().message());
-            return in.error();
-        }
-        if (fields.empty())
-            break; // the end of the data (blank lines after the last row are no row)
-        if (fields.size() != n) {
-            diag.error(firstLine, std::to_string(fields.size()) + " values where " + std::to_string(n) +
-                                      " curves were expected" +
-                                      (in.lineNumber() != firstLine
-                                           ? " (row ends on line " + std::to_string(in.lineNumber()) + ")"
-                                           : std::string()));
-            return Status::failure("Data Alignment problem");
-        }
-        ++result_.rowsRead;
-        if (progress_ && result_.rowsRead % 100 == 0 && progress_->keepResponsive()) {
-            if (buffered)
+            }
+            const float depth = static_cast<float>(d.number);
+            if (!(depth >= top && depth <= bottom)) {
+                ++result_.rowsOutside;
+                continue;
+            }
+            ++result_.rowsWritten;
+            const std::int64_t index = sampleIndexFor(depth, top, step);
+            ++blockCount;
+            for (int c : written) {
+                const LasRowReader::Value& v = row[static_cast<std::size_t>(c)];
+                float value;
+                if (!v.isNumber) {
+                    if (!v.shown.empty())
+                        diag.warn(row.firstLine(), "the value \"" + v.shown + "\" of " + curves[c].mnemonic +
+                                                       " is not a number; -999.25 is written");
+                    value = kNoSample;
+                } else if (null && v.number == *null) {
+                    value = kNoSample;
+                } else {
+                    value = curveSample(v.number);
+                }
+                buffers_[static_cast<std::size_t>(slots_[c])].push_back({depth, index, value});
+                buffered = true;
+            }
+            if (buffered && blockCount >= static_cast<long>(kLasBlockRows)) {
                 if (Status s = flush(); !s)
                     return s;
-            return Status::failure("The import was stopped");
-        }
-
-        double depthValue;
-        const LasField& df = fields[static_cast<std::size_t>(depthCurve)];
-        if (df.quoted || !parseNumber(df.text, depthValue)) {
-            diag.warn(firstLine, "the depth \"" + shown(df.text) + "\" is not a number; the row is skipped");
-            continue;
-        }
-        const float depth = static_cast<float>(depthValue);
-        if (!(depth >= top && depth <= bottom)) {
-            ++result_.rowsOutside;
-            continue;
-        }
-        ++result_.rowsWritten;
-        const std::int64_t index = sampleIndexFor(depth, top, step);
-        ++blockCount;
-        for (int c : written) {
-            const LasField& f = fields[static_cast<std::size_t>(c)];
-            double v;
-            float value;
-            if (f.quoted || !parseNumber(f.text, v)) {
-                if (!f.text.empty())
-                    diag.warn(firstLine, "the value \"" + shown(f.text) + "\" of " +
-                                             header.curves[c].mnemonic +
-                                             " is not a number; -999.25 is written");
-                value = kNoSample;
-            } else if (header.nullValue && v == *header.nullValue) {
-                value = kNoSample;
-            } else {
-                value = curveSample(v);
+                buffered = false;
+                blockCount = 0;
             }
-            buffers_[static_cast<std::size_t>(slots_[c])].push_back({depth, index, value});
-            buffered = true;
-        }
-        if (buffered && blockCount >= static_cast<long>(kLasBlockRows)) {
-            if (Status s = flush(); !s)
-                return s;
-            buffered = false;
-            blockCount = 0;
         }
     }
+    if (!scan.status().ok())
+        return scan.status();
     if (buffered)
         if (Status s = flush(); !s)
             return s;
@@ -251,17 +258,18 @@ Status LasImporter::flush() {
 } // namespace
 
 Status ImportLASData(ByteSource& source, const std::vector<int>& slots, const WellSession& session,
-                     ProgressSink* progress, LasImportResult& result) {
+                     ProgressSink* progress, LasImportResult& result, std::size_t set) {
     LasImporter importer(slots, session, progress, result);
-    return importer.run(source);
+    return importer.run(source, set);
 }
 
 Status ImportLASFile(const std::filesystem::path& file, const std::vector<int>& slots,
-                     const WellSession& session, ProgressSink* progress, LasImportResult& result) {
+                     const WellSession& session, ProgressSink* progress, LasImportResult& result,
+                     std::size_t set) {
     FileSource src(file);
     if (!src.isOpen())
         return Status::failure("Cannot open " + file.string());
-    return ImportLASData(src, slots, session, progress, result);
+    return ImportLASData(src, slots, session, progress, result, set);
 }
 
 } // namespace zel

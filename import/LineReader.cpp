@@ -39,6 +39,13 @@ std::size_t FileSource::read(char* into, std::size_t n) {
     return file_ ? std::fread(into, 1, n, file_) : 0;
 }
 
+bool FileSource::rewind() {
+    if (!file_)
+        return false;
+    std::clearerr(file_);
+    return std::fseek(file_, 0, SEEK_SET) == 0;
+}
+
 bool FileSource::failed() const {
     return !file_ || std::ferror(file_) != 0;
 }

@@ -23,6 +23,8 @@ class ByteSource {
     virtual bool failed() const { return false; }
     // Total length when known (for the progress bar).
     virtual std::optional<std::uint64_t> length() const = 0;
+    // Starts again from the first byte, for a second reading; false when the source cannot.
+    virtual bool rewind() { return false; }
 };
 
 class MemorySource : public ByteSource {
@@ -30,6 +32,10 @@ class MemorySource : public ByteSource {
     explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
     std::size_t read(char* into, std::size_t n) override;
     std::optional<std::uint64_t> length() const override { return bytes_.size(); }
+    bool rewind() override {
+        pos_ = 0;
+        return true;
+    }
 
   private:
     std::string_view bytes_;
@@ -46,6 +52,7 @@ class FileSource : public ByteSource {
     std::size_t read(char* into, std::size_t n) override;
     bool failed() const override;
     std::optional<std::uint64_t> length() const override { return length_; }
+    bool rewind() override;
 
   private:
     std::FILE* file_ = nullptr;

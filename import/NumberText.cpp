@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "wellstore/WellRules.h"
+
 namespace zel {
 namespace {
 
@@ -70,19 +72,9 @@ void numericRuns(std::string_view line, std::vector<std::string_view>& out) {
     }
 }
 
-double roundAwayTwoDecimals(double v) {
-    double x = v * 100.0 + (v < 0 ? -0.5 : 0.5);
-    // Truncation through an integer where it is exact: much cheaper than a call to trunc.
-    if (x > -9e15 && x < 9e15)
-        return static_cast<double>(static_cast<std::int64_t>(x)) / 100.0;
-    return v; // beyond 2^53 hundredths no double has a fraction left to round
-}
-
 float curveSample(double v) {
-    float f = static_cast<float>(v);
-    if (!std::isfinite(f))
-        return -999.25f;
-    float r = static_cast<float>(roundAwayTwoDecimals(f));
+    // Rounded before narrowing: the single nearest 109.005 is 109.00499725, which would round down.
+    float r = static_cast<float>(roundHundredths(v));
     return std::isfinite(r) ? r : -999.25f;
 }
 

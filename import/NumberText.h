@@ -19,10 +19,9 @@ bool parseNumber(std::string_view field, double& out);
 // "1.5E+02" is one value and not two.
 void numericRuns(std::string_view line, std::vector<std::string_view>& out);
 
-// Rounded half away from zero to two decimals.
-double roundAwayTwoDecimals(double v);
-// An imported value as a curve sample: rounded half away from zero to two decimals in single
-// precision; a value beyond the range of a single becomes -999.25 (no sample).
+// An imported value as a curve sample: rounded half away from zero to two decimals from the
+// number as read (roundHundredths), then narrowed to single precision; a value beyond the range
+// of a single becomes -999.25 (no sample).
 float curveSample(double v);
 
 // Rounded half upward to two decimals: floor(v * 100 + 0.5) / 100.

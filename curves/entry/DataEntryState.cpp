@@ -9,6 +9,7 @@
 #include "wellstore/Coding.h"
 #include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {
@@ -169,7 +170,7 @@ Status DataEntryState::savePage() {
     if (slot_ == 0 || pointsIndex_ < 0 || page_.size() != static_cast<std::size_t>(kPageSamples))
         return Status::success();
     for (int i = 0; i < kRows; ++i) {
-        double v = roundToHundredths(leadingNumber(rows_[static_cast<std::size_t>(i)]));
+        double v = roundHundredths(leadingNumber(rows_[static_cast<std::size_t>(i)]));
         page_[static_cast<std::size_t>(o_ + k_ * i)] = static_cast<float>(v);
     }
     return writeCurveSamples(file_, (P_ - 1) / 4, page_);

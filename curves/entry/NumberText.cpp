@@ -4,12 +4,9 @@
 #include <charconv>
 #include <cmath>
 
-namespace zel {
+#include "wellstore/WellRules.h"
 
-double roundToHundredths(double x) {
-    double sign = x < 0 ? -1.0 : 1.0;
-    return std::trunc(x * 100.0 + 0.5 * sign) / 100.0;
-}
+namespace zel {
 
 std::string sampleText(float value) {
     char buf[64];
@@ -34,7 +31,7 @@ std::string depthText(double depth) {
 }
 
 std::string fixedTwoDecimals(double value) {
-    double r = roundToHundredths(value);
+    double r = roundHundredths(value);
     char buf[64];
     auto end = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, 2).ptr;
     std::string s(buf, end);

@@ -101,12 +101,13 @@ int findCurve(const std::vector<LasCurve>& curves, const std::string& mnem) {
 } // namespace
 
 int runImportLasCommand(const std::vector<std::string>& args) {
-    const char* usage = "usage: zelcli import-las WELLDIR FILE --depth MNEM --pair MNEM=.EXT,...";
+    const char* usage =
+        "usage: zelcli import-las WELLDIR FILE [--set NAME] --depth MNEM --pair MNEM=.EXT,...";
     if (args.size() < 2)
         return fail(usage);
     Options opt;
     std::string error;
-    if (!parseOptions(args, {"--depth", "--pair"}, {}, opt, error))
+    if (!parseOptions(args, {"--set", "--depth", "--pair"}, {}, opt, error))
         return fail(error + "\n" + usage);
     WellSession session;
     if (!openWell(args[0], session, error))
@@ -116,12 +117,31 @@ int runImportLasCommand(const std::vector<std::string>& args) {
     Diagnostics headerNotes;
     if (Status s = ReadLASHeaderFile(args[1], header, &headerNotes); !s)
         return fail(s.message());
+    // The data set: the one named by --set, else the one the window shows first.
+    const std::vector<std::size_t> offered = header.offered();
+    std::size_t set = header.defaultSet();
+    for (const auto& [name, value] : opt.values) {
+        if (name != "--set")
+            continue;
+        set = kNoLasSet;
+        std::string names;
+        for (std::size_t i : offered) {
+            if (equalNoCase(header.label(i), value))
+                set = i;
+            names += (names.empty() ? "" : ", ") + header.label(i);
+        }
+        if (set == kNoLasSet)
+            return fail("the LAS file has no data set " + value + " to import; it has " + names);
+    }
+    const std::vector<LasCurve>& curves = header.sets[set].curves;
     LasPairing pairing;
     pairing.setExtensions(session.curveExtensions);
-    pairing.setCurves(header.curves);
+    pairing.setCurves(curves);
     for (const auto& [name, value] : opt.values) {
         std::vector<std::pair<std::string, int>> wanted;
-        if (name == "--depth") {
+        if (name == "--set") {
+            continue;
+        } else if (name == "--depth") {
             wanted.emplace_back(value, kDepthSlot);
         } else {
             for (const std::string& item : splitList(value)) {
@@ -136,10 +156,10 @@ int runImportLasCommand(const std::vector<std::string>& args) {
             }
         }
         for (const auto& [mnem, slot] : wanted) {
-            int curve = findCurve(header.curves, mnem);
+            int curve = findCurve(curves, mnem);
             if (curve < 0)
-                return fail("the LAS file has no curve " + mnem);
-            if (header.curves[static_cast<std::size_t>(curve)].text)
+                return fail("the data set " + header.label(set) + " has no curve " + mnem);
+            if (curves[static_cast<std::size_t>(curve)].text)
                 return fail("the curve " + mnem + " holds texts, not numbers");
             if (pairing.pairedSlot(curve) != kNoSlot)
                 return fail("the curve " + mnem + " is paired twice");
@@ -148,10 +168,12 @@ int runImportLasCommand(const std::vector<std::string>& args) {
         }
     }
     LasImportResult result;
-    Status s = ImportLASFile(args[1], pairing.slotList(), session, nullptr, result);
+    Status s = ImportLASFile(args[1], pairing.slotList(), session, nullptr, result, set);
     printDiagnostics(result.diagnostics);
     if (!s)
         return fail(s.message());
+    if (offered.size() > 1)
+        std::printf("data set %s: ", header.label(set).c_str());
     std::printf("%ld rows read, %ld written, %ld outside the depth range\n", result.rowsRead,
                 result.rowsWritten, result.rowsOutside);
     return 0;

@@ -47,6 +47,25 @@ TEST(AsciiImport, WritesColumnsAtTheNearestSample) {
     EXPECT_TRUE(w.changed(".GAMMA").empty());
 }
 
+TEST(AsciiImport, ValuesAreRoundedFromTheTextAsRead) {
+    struct Case {
+        const char* text;
+        float sample;
+    };
+    // Ties whose double lies just below the halfway point, and their negatives.
+    const Case cases[] = {{"109.005", 109.01f}, {"-109.005", -109.01f}, {"1.005", 1.01f},
+                          {"-2.675", -2.68f},   {"0.285", 0.29f},       {"12.3449", 12.34f}};
+    ImportWell w;
+    std::string text;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        text += std::to_string(1001 + i) + " " + cases[i].text + "\n";
+    AsciiImportResult r;
+    ASSERT_TRUE(run(w, text, settings(0, 1, {2}), r));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(w.sample(".GAS", 10 * (1 + static_cast<std::int64_t>(i))), cases[i].sample)
+            << cases[i].text;
+}
+
 TEST(AsciiImport, HeaderLinesAreSkippedAndDepthColumnZeroReadsNothing) {
     ImportWell w;
     AsciiImportResult r;

@@ -28,6 +28,29 @@ TEST(ImportCommands, LasPairsByMnemonicAndExtension) {
     EXPECT_FLOAT_EQ(w.sample(".ROP", 10), 2.5f);
 }
 
+TEST(ImportCommands, LasDataSetsAreChosenByName) {
+    ImportWell w = gasWell();
+    auto las =
+        w.write("sets.las", "~Version\n VERS. 3.0 : x\n DLM . COMMA : x\n"
+                            "~Log_Definition\n DEPT.M : d {F}\n GR.GAPI : g {F}\n"
+                            "~Drilling_Definition\n DEPT.M : d {F}\n ROP.M/H : r {F}\n WOB.KLB : w {F}\n"
+                            "~Drilling_Data | Drilling_Definition\n1000,11,21\n1001,12,22\n"
+                            "~Log_Data | Log_Definition\n1000,50\n1002,51\n");
+    const std::string dir = wellDir(w), file = las.string();
+    // The log set unless another is named.
+    ASSERT_EQ(runImportLasCommand({dir, file, "--depth", "DEPT", "--pair", "GR=.GAS"}), 0);
+    EXPECT_EQ(w.changed(".GAS"), (std::vector<std::int64_t>{0, 20}));
+    EXPECT_FLOAT_EQ(w.sample(".GAS", 20), 51);
+    ASSERT_EQ(runImportLasCommand({dir, file, "--set", "drilling", "--depth", "DEPT", "--pair", "ROP=.ROP"}),
+              0);
+    EXPECT_EQ(w.changed(".ROP"), (std::vector<std::int64_t>{0, 10}));
+    EXPECT_FLOAT_EQ(w.sample(".ROP", 10), 12);
+    // A set the file lacks, and a curve of another set.
+    EXPECT_NE(runImportLasCommand({dir, file, "--set", "Core", "--depth", "DEPT"}), 0);
+    EXPECT_NE(runImportLasCommand({dir, file, "--depth", "DEPT", "--pair", "WOB=.GAS2"}), 0);
+    EXPECT_TRUE(w.changed(".GAS2").empty());
+}
+
 TEST(ImportCommands, AsciiAndQdump) {
     ImportWell w = gasWell();
     auto txt = w.write("a.txt", "depth gas\n1002,3,4\n");

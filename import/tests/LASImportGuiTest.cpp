@@ -1,5 +1,6 @@
 #include "import/ui/LASImport.h"
 
+#include <QComboBox>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -142,6 +143,46 @@ TEST(LASImportWindow, PairByDragAndDropThenImport) {
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_GE(g.reloads, 1); // the main window re-read its records and repainted
     EXPECT_TRUE(g.gateway.shown.empty());
+}
+
+TEST(LASImportWindow, DataSetsAreChosenInCombo1) {
+    GuiWell g;
+    Window win(g);
+    auto* combo = win.child<QComboBox>("Combo1");
+    ASSERT_NE(combo, nullptr);
+    g.chooser.answers = {g.well.write("one.las", kLas).string()};
+    win.w->SelectInput();
+    EXPECT_FALSE(combo->isVisible()); // one data set: nothing to choose
+
+    const char* sets = "~Version\n VERS. 3.0 : x\n DLM . COMMA : x\n~Well\n NULL. -999.25 : null\n"
+                       "~Log_Definition\n DEPT.M : d {F}\n GR.GAPI : g {F}\n RT.OHMM : r {F}\n"
+                       "~Drilling_Definition\n DEPT.M : d {F}\n ROP.M/H : r {F}\n"
+                       "~Drilling_Data | Drilling_Definition\n1000,11\n1001,12\n"
+                       "~Log_Data | Log_Definition\n1000,50,2\n1002,51,3\n";
+    g.chooser.answers = {g.well.write("sets.las", sets).string()};
+    win.w->SelectInput();
+    ASSERT_TRUE(combo->isVisible());
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), "Log");
+    EXPECT_EQ(combo->itemText(1), "Drilling");
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(rows(win.list2), (QStringList{"DEPT   ", "GR     ", "RT     "}));
+    EXPECT_TRUE(win.child<QPlainTextEdit>("Text1")->toPlainText().contains("~Log_Definition"));
+
+    win.press(win.list1, 0); // Depth onto the log's DEPT
+    ASSERT_TRUE(win.dropAt(win.list2, win.yOfRow(win.list2, 0)));
+    combo->setCurrentIndex(1); // the drilling set: its curves, no pairing carried over
+    EXPECT_EQ(rows(win.list2), (QStringList{"DEPT   ", "ROP    "}));
+    EXPECT_EQ(rows(win.list1), (QStringList{"Depth", ".GAS", ".ROP", ".GAMMA", ".TVD"}));
+    win.press(win.list1, 0);
+    ASSERT_TRUE(win.dropAt(win.list2, win.yOfRow(win.list2, 0)));
+    win.press(win.list1, 1); // .ROP
+    ASSERT_TRUE(win.dropAt(win.list2, win.yOfRow(win.list2, 1)));
+    win.w->ImportLASData();
+    EXPECT_TRUE(g.gateway.shown.empty()) << g.gateway.texts().front();
+    EXPECT_EQ(g.well.changed(".ROP"), (std::vector<std::int64_t>{0, 10}));
+    EXPECT_FLOAT_EQ(g.well.sample(".ROP", 10), 12);
+    EXPECT_TRUE(g.well.changed(".GAS").empty());
 }
 
 TEST(LASImportWindow, ImportWithoutDepthAndBrokenRows) {

@@ -14,11 +14,14 @@ Status readHeader(const std::string& text, LasHeader& h, Diagnostics* d = nullpt
     return ReadLASHeader(in, h, d);
 }
 
-std::vector<std::string> mnemonics(const LasHeader& h) {
+std::vector<std::string> mnemonics(const LasHeader& h, std::size_t set) {
     std::vector<std::string> m;
-    for (const auto& c : h.curves)
+    for (const auto& c : h.sets.at(set).curves)
         m.push_back(c.mnemonic);
     return m;
+}
+std::vector<std::string> mnemonics(const LasHeader& h) {
+    return mnemonics(h, h.defaultSet());
 }
 
 const char* kLas2 = "~VERSION INFORMATION\r\n"
@@ -34,25 +37,25 @@ const char* kLas2 = "~VERSION INFORMATION\r\n"
                     "~A DEPTH      GAS\r\n"
                     "1000.00       12.5\r\n";
 
-TEST(ReadLASHeader, ReadsNullCurvesAndStopsAtTheData) {
+TEST(ReadLASHeader, ReadsNullCurvesAndDataSections) {
     MemorySource src(kLas2);
     LineReader in(src);
     LasHeader h;
     ASSERT_TRUE(ReadLASHeader(in, h));
     EXPECT_EQ(h.version, "2.0");
     EXPECT_FALSE(h.wrapped);
-    EXPECT_EQ(h.nullText, "-999.25");
-    ASSERT_TRUE(h.nullValue);
-    EXPECT_EQ(*h.nullValue, -999.25);
+    ASSERT_EQ(h.sets.size(), 1u);
+    const LasDataSet& set = h.sets[0];
+    EXPECT_EQ(set.null.text, "-999.25");
+    ASSERT_TRUE(set.null.value);
+    EXPECT_EQ(*set.null.value, -999.25);
     EXPECT_EQ(mnemonics(h), (std::vector<std::string>{"DEPTH", "GAS"}));
-    EXPECT_EQ(h.text1, "NULL.           -999.25:            NULL VALUE\r\n"
-                       "DEPTH.M                           : 1 DEPTH\r\n"
-                       "GAS.UNITS                         : 2 GAS\r\n");
-    EXPECT_TRUE(h.hasData);
-    EXPECT_EQ(h.dataLine, 11);
-    std::string_view next;
-    ASSERT_TRUE(in.next(next));
-    EXPECT_EQ(next, "1000.00       12.5");
+    EXPECT_EQ(set.curves[0].unit, "M");
+    EXPECT_EQ(h.text1(0), "NULL.           -999.25:            NULL VALUE\r\n"
+                          "DEPTH.M                           : 1 DEPTH\r\n"
+                          "GAS.UNITS                         : 2 GAS\r\n");
+    EXPECT_EQ(set.dataLines, std::vector<long>{11});
+    EXPECT_TRUE(in.exhausted()); // the whole file was read, its data lines passed over
 }
 
 TEST(ReadLASHeader, Las3DefinitionsDelimiterAndTextColumns) {
@@ -72,12 +75,76 @@ TEST(ReadLASHeader, Las3DefinitionsDelimiterAndTextColumns) {
     LasHeader h;
     ASSERT_TRUE(readHeader(las3, h));
     EXPECT_EQ(h.delimiter, LasDelimiter::Tab);
-    EXPECT_EQ(*h.nullValue, -9999);
-    ASSERT_EQ(h.curves.size(), 3u);
-    EXPECT_FALSE(h.curves[0].text);
-    EXPECT_TRUE(h.curves[1].text);
-    EXPECT_FALSE(h.curves[2].text);
-    EXPECT_TRUE(h.hasData);
+    ASSERT_EQ(h.sets.size(), 1u);
+    const LasDataSet& set = h.sets[0];
+    EXPECT_EQ(*set.null.value, -9999);
+    ASSERT_EQ(set.curves.size(), 3u);
+    EXPECT_FALSE(set.curves[0].text);
+    EXPECT_TRUE(set.curves[1].text);
+    EXPECT_FALSE(set.curves[2].text);
+    EXPECT_TRUE(set.hasData());
+}
+
+TEST(ReadLASHeader, OnlyStringAndDateFormatsAreTexts) {
+    struct Case {
+        const char* description;
+        bool text;
+    };
+    const Case cases[] = {
+        {"gamma {F}", false},
+        {"{E}", false},
+        {"{I}", false},
+        {"{F10.4}", false},
+        {"{E0.00E00}", false},
+        {"NMR echo {AF;0ms}", false},
+        {"{AF10.4}", false},
+        {"NMR echo {A:0 }", false}, // an array element as the 2000 draft writes it
+        {"{AF}", false},
+        {"no format", false},
+        {"tool {F} | Run[1]", false},
+        {"{}", false},
+        {"lithology {S}", true},
+        {"{S10}", true},
+        {"{AS}", true},
+        {"date {DD/MM/YYYY}", true},
+        {"{hh:mm:ss}", true},
+        {"{DD/MMM/YYYY hh;mm;ss}", true},
+        {"{YYYY-MM-DD}", true},
+    };
+    std::string text = "~Version\n VERS. 3.0 : x\n~Log_Definition\n";
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        text += " C" + std::to_string(i) + " . : " + cases[i].description + "\n";
+    text += "~Log_Data | Log_Definition\n";
+    LasHeader h;
+    ASSERT_TRUE(readHeader(text, h));
+    ASSERT_EQ(h.sets.at(0).curves.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(h.sets[0].curves[i].text, cases[i].text) << cases[i].description;
+}
+
+TEST(ReadLASHeader, DataSectionsBelongToTheDefinitionTheyName) {
+    const char* text = "~Version\n VERS. 3.0 : x\n"
+                       "~Log_Definition\n DEPT.M : d\n GR.GAPI : g\n"
+                       "~Drilling_Definition\n TIME.S : t\n BDEP.M : bit depth\n ROP.M/H : r\n"
+                       "~Drilling_Data | Drilling_Definition\n1,2,3\n"
+                       "~Log_Parameter\n NULL. -1 : null of the log\n"
+                       "~Log_Data | Log_Definition\n1000 1\n"
+                       "~Tops_Definition\n TOPT.M : top\n TOPN. : name {S}\n"
+                       "~Tops_Data\n1000 \"A\"\n";
+    LasHeader h;
+    ASSERT_TRUE(readHeader(text, h));
+    ASSERT_EQ(h.sets.size(), 3u);
+    EXPECT_EQ(h.sets[0].dataLines, std::vector<long>{14});
+    EXPECT_EQ(h.sets[1].dataLines, std::vector<long>{10});
+    EXPECT_EQ(h.sets[2].dataLines, std::vector<long>{19});
+    EXPECT_EQ(*h.sets[0].null.value, -1);
+    EXPECT_FALSE(h.sets[1].null.value); // no NULL yet where the drilling data begin
+    // The drilling set is indexed by time: only the depth-indexed sets are offered, the log first.
+    EXPECT_EQ(h.offered(), (std::vector<std::size_t>{0, 2}));
+    EXPECT_EQ(h.defaultSet(), 0u);
+    EXPECT_EQ(h.label(2), "Tops");
+    EXPECT_EQ(h.text1(0),
+              " NULL. -1 : null of the log\r\n~Log_Definition\r\n DEPT.M : d\r\n GR.GAPI : g\r\n");
 }
 
 TEST(ReadLASHeader, CurveLinesOfOtherProgramsKeepTheirColumns) {
@@ -94,7 +161,7 @@ TEST(ReadLASHeader, CurveLinesOfOtherProgramsKeepTheirColumns) {
     LasHeader h;
     ASSERT_TRUE(readHeader(text, h));
     EXPECT_EQ(mnemonics(h), (std::vector<std::string>{"DEPT", "ZONE", "TRACK", "I"}));
-    EXPECT_EQ(*h.nullValue, -1);
+    EXPECT_EQ(*h.sets[0].null.value, -1); // the NULL in force where the data begin
 }
 
 TEST(ReadLASHeader, DataSectionTitles) {
@@ -103,13 +170,21 @@ TEST(ReadLASHeader, DataSectionTitles) {
         bool data;
     };
     const Case cases[] = {
-        {"~A", true},        {"~ASCII | CURVE", true},         {"~a depth gr", true}, {"~   DEPTH  GR", true},
-        {"~Log_Data", true}, {"~Phase_data_RMDATA | x", true}, {"~Other", false},     {"~Parameter", false}};
+        {"~A", true},
+        {"~ASCII | CURVE", true},
+        {"~a depth gr", true},
+        {"~   DEPTH  GR", true},
+        {"~Log_Data", true},
+        {"~Log_Data | Log_Definition", true},
+        {"~Drilling_Data | Drilling_Definition", false}, // names a definition the file lacks
+        {"~Other", false},
+        {"~Parameter", false},
+    };
     for (const Case& c : cases) {
         LasHeader h;
         std::string text = std::string("~Curve\nDEPT.M : d\n") + c.title + "\n";
         ASSERT_TRUE(readHeader(text, h)) << c.title;
-        EXPECT_EQ(h.hasData, c.data) << c.title;
+        EXPECT_EQ(h.sets[0].hasData(), c.data) << c.title;
     }
 }
 
@@ -142,7 +217,7 @@ TEST(ReadLASHeader, NullThatIsNotANumberIsNotedAndIgnored) {
     LasHeader h;
     Diagnostics d;
     ASSERT_TRUE(readHeader("~W\nNULL. none : no null\n~C\nDEPT.M : d\n~A\n", h, &d));
-    EXPECT_FALSE(h.nullValue);
+    EXPECT_FALSE(h.sets[0].null.value);
     ASSERT_EQ(d.items().size(), 1u);
     EXPECT_EQ(d.items()[0].line, 2);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "import/LasHeader.h"
 #include "import/NumberText.h"
 #include "import/tests/ImportFixture.h"
 #include "platform/testing/ScriptedGateway.h"
@@ -223,6 +224,157 @@ TEST(ImportLASData, ReportsReadingWritingDoneAndProgress) {
     for (std::size_t i = 1; i < p.steps.size(); ++i)
         EXPECT_LE(p.steps[i - 1].first, p.steps[i].first);
     EXPECT_EQ(p.busyDepth, 0);
+}
+
+// A wrapped file several times the line reader's buffer, so that many rows straddle a refill:
+// every row keeps its depth and every value.
+TEST(ImportLASData, WrappedRowsSurviveBufferRefills) {
+    const int rows = 30000; // one row per sample from 1000 m, about 1.3 MB
+    ImportWell w({1000, 1000 + rows / 10 + 1, 240, "meter", {".GAS", ".ROP", ".GAMMA"}});
+    // Value of curve c (1 to 3) in row i: c0000 + i hundredths, written with two decimals.
+    auto value = [](int c, int i) {
+        return std::to_string(c * 10000 + i / 100) + "." + std::to_string(100 + i % 100).substr(1);
+    };
+    std::string text;
+    for (int i = 0; i < rows; ++i) {
+        text += std::to_string(1000 + i / 10) + "." + std::to_string(i % 10) + "\n"; // depth alone
+        text += "  " + value(1, i) + "  " + value(2, i) + "\n  " + value(3, i) + "\n";
+    }
+    const std::string file = las({"DEPT.M", "GAS.U", "ROP.U", "GAMMA.U"}, text, "-999.25", "YES");
+    ASSERT_GT(file.size(), 4u * 256 * 1024);
+    LasImportResult r;
+    Status s = import(file, {kDepthSlot, 1, 2, 3}, w.session, r);
+    ASSERT_TRUE(s) << s.message();
+    EXPECT_EQ(r.rowsRead, rows);
+    EXPECT_EQ(r.rowsWritten, rows);
+    EXPECT_TRUE(r.diagnostics.empty()) << r.diagnostics.format(10);
+    const char* ext[] = {".GAS", ".ROP", ".GAMMA"};
+    for (int c = 1; c <= 3; ++c) {
+        std::vector<float> samples = w.samples(ext[c - 1]);
+        ASSERT_GE(samples.size(), static_cast<std::size_t>(rows));
+        int wrong = 0;
+        for (int i = 0; i < rows; ++i)
+            if (samples[static_cast<std::size_t>(i)] != static_cast<float>(std::stod(value(c, i))) &&
+                ++wrong <= 5)
+                ADD_FAILURE() << ext[c - 1] << " row " << i << ": " << samples[static_cast<std::size_t>(i)]
+                              << " instead of " << value(c, i);
+        EXPECT_EQ(wrong, 0) << ext[c - 1];
+    }
+}
+
+TEST(ImportLASData, ValuesAreRoundedFromTheTextAsRead) {
+    struct Case {
+        const char* text;
+        float sample;
+    };
+    // Ties whose double lies just below the halfway point, and their negatives.
+    const Case cases[] = {{"109.005", 109.01f}, {"-109.005", -109.01f}, {"1.005", 1.01f},
+                          {"-2.675", -2.68f},   {"0.285", 0.29f},       {"12.3449", 12.34f}};
+    ImportWell w;
+    std::string rows;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        rows += std::to_string(1001 + i) + " " + cases[i].text + "\n";
+    LasImportResult r;
+    ASSERT_TRUE(import(las({"DEPT.M", "GAS.U"}, rows), {kDepthSlot, 1}, w.session, r));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(w.sample(".GAS", 10 * (1 + static_cast<std::int64_t>(i))), cases[i].sample)
+            << cases[i].text;
+}
+
+// A LAS 3.0 file with log, drilling and core sets whose data come in another order than their
+// definitions. drillingExtra adds a fourth drilling curve, so that the drilling data have more
+// columns than the log curves.
+std::string threeSets(bool drillingExtra) {
+    const std::string extra = drillingExtra ? ",90" : "";
+    return "~Version\n VERS. 3.0 : CWLS\n WRAP. NO : one line\n DLM . COMMA : delimiter\n"
+           "~Well\n NULL. -999.25 : null\n"
+           "~Log_Definition\n DEPT.M : depth {F}\n GR.GAPI : gamma {F}\n RT.OHMM : resistivity {F10.2}\n"
+           "~Drilling_Definition\n DEPT.M : bit depth {F}\n ROP.M/H : rate {F}\n WOB.KLB : weight {F}\n" +
+           std::string(drillingExtra ? " RPM.RPM : rotation {F}\n" : "") +
+           "~Drilling_Data | Drilling_Definition\n1000,11,21" + extra + "\n1001,12,22" + extra +
+           "\n"
+           "~Core_Definition\n CTOP.M : top {F}\n CBOT.M : bottom {F}\n CDES. : description {S}\n"
+           "~Core[1] | Core_Definition\n1000.5,1000.8,sandstone\n"
+           "~Log_Data | Log_Definition\n1000,50,2.5\n1002,51,-999.25\n"
+           "~Core[2] | Core_Definition\n1003.5,1003.9,shale\n";
+}
+
+TEST(ImportLASData, EachDataSetIsReadWithItsOwnCurves) {
+    for (bool drillingExtra : {false, true}) {
+        const std::string file = threeSets(drillingExtra);
+        SCOPED_TRACE(drillingExtra ? "four drilling curves" : "three drilling curves");
+        LasHeader h;
+        {
+            MemorySource src(file);
+            LineReader in(src);
+            ASSERT_TRUE(ReadLASHeader(in, h));
+        }
+        ASSERT_EQ(h.offered(), (std::vector<std::size_t>{0, 1, 2}));
+        EXPECT_EQ(h.defaultSet(), 0u);
+
+        // The log set by default: its curves with its own data, none of the drilling rows.
+        ImportWell w;
+        LasImportResult r;
+        Status s = import(file, {kDepthSlot, 3, 1}, w.session, r);
+        ASSERT_TRUE(s) << s.message();
+        EXPECT_EQ(r.rowsRead, 2);
+        EXPECT_EQ(w.changed(".GAMMA"), (std::vector<std::int64_t>{0, 20}));
+        EXPECT_FLOAT_EQ(w.sample(".GAMMA", 0), 50);
+        EXPECT_FLOAT_EQ(w.sample(".GAMMA", 20), 51);
+        EXPECT_FLOAT_EQ(w.sample(".GAS", 0), 2.5f);
+
+        // The drilling set when chosen.
+        std::vector<int> slots{kDepthSlot, 2, kNoSlot};
+        if (drillingExtra)
+            slots.push_back(kNoSlot);
+        MemorySource src(file);
+        LasImportResult rd;
+        s = ImportLASData(src, slots, w.session, nullptr, rd, 1);
+        ASSERT_TRUE(s) << s.message();
+        EXPECT_EQ(w.changed(".ROP"), (std::vector<std::int64_t>{0, 10}));
+        EXPECT_FLOAT_EQ(w.sample(".ROP", 10), 12);
+
+        // The core set: both of its data sections.
+        MemorySource core(file);
+        LasImportResult rc;
+        s = ImportLASData(core, {kDepthSlot, 1, kNoSlot}, w.session, nullptr, rc, 2);
+        ASSERT_TRUE(s) << s.message();
+        EXPECT_EQ(rc.rowsRead, 2);
+        EXPECT_FLOAT_EQ(w.sample(".GAS", 5), 1000.8f);
+        EXPECT_FLOAT_EQ(w.sample(".GAS", 35), 1003.9f);
+    }
+}
+
+TEST(ImportLASData, ADataSetPairedForAnotherIsRefused) {
+    ImportWell w;
+    const std::string file = threeSets(true);
+    struct Case {
+        std::vector<int> slots;
+        std::size_t set;
+        const char* message;
+    };
+    const Case cases[] = {
+        // Slots paired for the four drilling curves, imported as the log set's three.
+        {{kDepthSlot, 1, kNoSlot, kNoSlot}, 0, "The LAS file lists 3 curves, not the 4 that were paired"},
+        {{kDepthSlot, 1}, 7, "The LAS file has no such data set"},
+    };
+    for (const Case& c : cases) {
+        MemorySource src(file);
+        LasImportResult r;
+        EXPECT_EQ(ImportLASData(src, c.slots, w.session, nullptr, r, c.set).message(), c.message);
+    }
+    EXPECT_TRUE(w.changed(".GAS").empty());
+}
+
+TEST(ImportLASData, TvdLoggedUpwardIsSteppedToo) {
+    // Depths decreasing, as a log recorded from the bottom up: the path is stepped all the same.
+    ImportWell w;
+    LasImportResult r;
+    ASSERT_TRUE(
+        import(las({"DEPT.M", "TVD.M"}, "1004 902\n1002 901\n1000 900\n"), {kDepthSlot, 4}, w.session, r));
+    const float want[] = {900, 900.5f, 901, 901.5f, 902};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_FLOAT_EQ(w.sample(".TVD", 10 * k), want[k]) << k;
 }
 
 // Files as the program's own LAS export writes them, version 2.0 and 3.0.

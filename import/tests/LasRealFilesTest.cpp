@@ -20,15 +20,17 @@ struct Outcome {
     long rowsWritten = 0;
 };
 
-// Depth from the first curve, the first numeric curve after it into .GAS.
+// In the data set shown first: depth from the first curve, the first numeric curve after it
+// into .GAS.
 Outcome importWithFirstCurves(const fs::path& file, const WellSession& session) {
     LasHeader h;
     if (Status s = ReadLASHeaderFile(file, h); !s)
         return {s.message()};
-    std::vector<int> slots(h.curves.size(), kNoSlot);
+    const std::vector<LasCurve>& curves = h.sets[h.defaultSet()].curves;
+    std::vector<int> slots(curves.size(), kNoSlot);
     slots[0] = kDepthSlot;
-    for (std::size_t i = 1; i < h.curves.size(); ++i)
-        if (!h.curves[i].text) {
+    for (std::size_t i = 1; i < curves.size(); ++i)
+        if (!curves[i].text) {
             slots[i] = 1;
             break;
         }
@@ -110,6 +112,136 @@ TEST(LasRealFiles, ValuesLandOnTheirSamples) {
         ASSERT_TRUE(s) << c.file << ": " << s.message();
         EXPECT_FLOAT_EQ(w.sample(".GAS", c.index), c.gas) << c.file;
     }
+}
+
+LasHeader headerOf(const char* file) {
+    LasHeader h;
+    Status s = ReadLASHeaderFile(fs::path(ZEL_TESTDATA_DIR "/las") / file, h);
+    EXPECT_TRUE(s) << file << ": " << s.message();
+    return h;
+}
+
+std::vector<std::string> offeredLabels(const LasHeader& h) {
+    std::vector<std::string> labels;
+    for (std::size_t i : h.offered())
+        labels.push_back(h.label(i));
+    return labels;
+}
+
+TEST(LasRealFiles, DataSetsOfLas3Files) {
+    using Labels = std::vector<std::string>;
+    struct Case {
+        const char* file;
+        Labels offered;
+        const char* shownFirst;
+    };
+    const Case cases[] = {
+        // Log, drilling, core (two data sections), inclinometry, tops and perforations are indexed
+        // by depth; the test set (DST number) is not. The log data come last in the file.
+        {"v30/cwls30_spec_2000_example.las",
+         {"CURVE", "Drilling", "Core", "Inclinometry", "TOPS", "Perforations"},
+         "CURVE"},
+        // Neither phase is indexed by depth: both are offered, the user pairs the depth.
+        {"v30/lasio_curve-param_error_1_MS.las", {"Phase_A", "Phase_B"}, "Phase_A"},
+        // Six ~Curve/~Ascii groups; the last is indexed by a reference number.
+        {"v30/lasio_0-d_array_1_MS.las",
+         {"Curve", "Curve (2)", "Curve (3)", "Curve (4)", "Curve (5)"},
+         "Curve"},
+        {"v30/lasio_curve-param_error_8_SS.las", {"LOG"}, "LOG"},
+        {"odd/cwlsrb_shamar-1_iso-8859-15.las", {"Curve", "Curve (2)"}, "Curve"}, // the file twice
+    };
+    for (const Case& c : cases) {
+        LasHeader h = headerOf(c.file);
+        EXPECT_EQ(offeredLabels(h), c.offered) << c.file;
+        ASSERT_NE(h.defaultSet(), kNoLasSet) << c.file;
+        EXPECT_EQ(h.label(h.defaultSet()), c.shownFirst) << c.file;
+    }
+}
+
+TEST(LasRealFiles, ArrayAndNumberFormatsArePairedStringsAndDatesAreNot) {
+    struct Case {
+        const char* file;
+        const char* mnemonic;
+        bool text;
+    };
+    const Case cases[] = {
+        {"v30/cwls30_spec_2000_example.las", "NMR[1]", false}, // {A:0 }
+        {"v30/cwls30_spec_2000_example.las", "NMR[5]", false},
+        {"v30/cwls30_spec_2000_example.las", "YME", false},        // {E}
+        {"v30/cwls30_spec_2000_example.las", "CDES", true},        // {S}
+        {"v30/lasio_curve-param_error_10_SS.las", "DEPTH", false}, // {AF}
+        {"v30/lasio_curve-param_error_10_SS.las", "FSAP", false},
+        {"v30/lasio_curve-param_error_10_SS.las", "TIME", true}, // {AS}
+    };
+    for (const Case& c : cases) {
+        LasHeader h = headerOf(c.file);
+        const std::vector<LasCurve>& curves = h.sets.at(h.defaultSet()).curves;
+        auto it = std::find_if(curves.begin(), curves.end(),
+                               [&](const LasCurve& k) { return k.mnemonic == c.mnemonic; });
+        ASSERT_NE(it, curves.end()) << c.file << " " << c.mnemonic;
+        EXPECT_EQ(it->text, c.text) << c.file << " " << c.mnemonic;
+    }
+}
+
+TEST(LasRealFiles, EachSetOfTheLas3ExampleImportsItsOwnData) {
+    const fs::path file = fs::path(ZEL_TESTDATA_DIR "/las") / "v30/cwls30_spec_2000_example.las";
+    LasHeader h = headerOf("v30/cwls30_spec_2000_example.las");
+    auto setNamed = [&](const std::string& label) {
+        for (std::size_t i : h.offered())
+            if (h.label(i) == label)
+                return i;
+        return kNoLasSet;
+    };
+    struct Case {
+        const char* set;
+        std::size_t pairedCurve; // into .GAS; the first curve is the depth
+        long rows;
+        std::int64_t index;
+        float gas;
+    };
+    const Case cases[] = {
+        {"CURVE", 12, 3, 16700, 14},           // NMR[3] at 1670 m
+        {"Drilling", 3, 2, 3220, 24},          // ROP at 322.02
+        {"Core", 1, 6, 6555, 660.6f},          // core bottom of Core[2]'s first core, at 655.5
+        {"Inclinometry", 1, 7, 2000, 198.34f}, // TVD at 200 m
+    };
+    for (const Case& c : cases) {
+        testing::ImportWell w({0, 20000, 240, "meter", {".GAS"}});
+        std::size_t set = setNamed(c.set);
+        ASSERT_NE(set, kNoLasSet) << c.set;
+        std::vector<int> slots(h.sets[set].curves.size(), kNoSlot);
+        slots[0] = kDepthSlot;
+        slots[c.pairedCurve] = 1;
+        LasImportResult r;
+        Status s = ImportLASFile(file, slots, w.session, nullptr, r, set);
+        ASSERT_TRUE(s) << c.set << ": " << s.message();
+        EXPECT_EQ(r.rowsRead, c.rows) << c.set;
+        EXPECT_FLOAT_EQ(w.sample(".GAS", c.index), c.gas) << c.set;
+    }
+}
+
+// Curve lines without a period are columns all the same: dropping them would shift every curve
+// after them onto another column of the data.
+TEST(LasRealFiles, CurveLinesWithoutAPeriodAreColumns) {
+    using Names = std::vector<std::string>;
+    const Names e1 = {"TRACK", "Survey", "DEPT", "INCL", "AZM", "TVD"};
+    LasHeader h = headerOf("odd/lasjs_E1_v30_curve_count_mismatch.las");
+    Names got;
+    for (const LasCurve& c : h.sets.at(h.defaultSet()).curves)
+        got.push_back(c.mnemonic);
+    EXPECT_EQ(got, e1);
+
+    h = headerOf("odd/glasio_more_20_warnings.las");
+    const std::vector<LasCurve>& curves = h.sets.at(h.defaultSet()).curves;
+    ASSERT_EQ(curves.size(), 6u); // as many as the values of its first data rows
+    EXPECT_EQ(curves[1].mnemonic, "GK");
+    // Its first row fills the six columns; the second is cut short, which ends the import.
+    testing::ImportWell w({0, 20000, 240, "meter", {".GAS"}});
+    LasImportResult r;
+    Status s = ImportLASFile(fs::path(ZEL_TESTDATA_DIR "/las") / "odd/glasio_more_20_warnings.las",
+                             {kDepthSlot, kNoSlot, kNoSlot, kNoSlot, 1, kNoSlot}, w.session, nullptr, r);
+    EXPECT_EQ(s.message(), "Data Alignment problem");
+    EXPECT_EQ(r.rowsRead, 1);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "wellstore/WellRules.h"
+
 namespace zel {
 namespace {
 
@@ -86,14 +88,16 @@ TEST(Rounding, TwoDecimalRules) {
         {1.004, 1.0, 1.0},      {-999.25, -999.25, -999.25}, {0, 0, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(roundAwayTwoDecimals(c.v), c.away) << c.v;
+        EXPECT_DOUBLE_EQ(roundHundredths(c.v), c.away) << c.v;
         EXPECT_DOUBLE_EQ(roundUpTwoDecimals(c.v), c.up) << c.v;
     }
 }
 
-TEST(CurveSample, RoundsInSinglePrecisionAndRefusesOverflow) {
+TEST(CurveSample, RoundsBeforeNarrowingAndRefusesOverflow) {
     EXPECT_FLOAT_EQ(curveSample(12.345), 12.35f);
     EXPECT_FLOAT_EQ(curveSample(-0.125), -0.13f);
+    EXPECT_EQ(curveSample(109.005), 109.01f); // as a single 109.005 would round down
+    EXPECT_EQ(curveSample(-1.005), -1.01f);
     EXPECT_EQ(curveSample(1e39), -999.25f);
     EXPECT_EQ(curveSample(-1e300), -999.25f);
     EXPECT_FLOAT_EQ(curveSample(3.0e38), 3.0e38f);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -102,6 +103,11 @@ LASImport::LASImport(AppContext ctx, std::function<void(QWidget*)> selectLogType
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setCaption_ = new QLabel("Data set", this);
+    combo1_ = new QComboBox(this);
+    combo1_->setObjectName("Combo1");
+    setCaption_->setVisible(false);
+    combo1_->setVisible(false);
     list1_ = new LasList(kCurveFormat, this);
     list1_->setObjectName("List1");
     list2_ = new LasList(kSlotFormat, this);
@@ -126,16 +132,20 @@ LASImport::LASImport(AppContext ctx, std::function<void(QWidget*)> selectLogType
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(text1_, 0, 0, 1, 2);
-    grid->addWidget(list1_, 1, 0);
-    grid->addWidget(list2_, 1, 1);
-    grid->addWidget(new QLabel("Click and drag over", this), 2, 0);
-    grid->addWidget(new QLabel("Click and drag over", this), 2, 1);
+    auto* sets = new QHBoxLayout;
+    sets->addWidget(setCaption_);
+    sets->addWidget(combo1_, 1);
+    grid->addLayout(sets, 1, 1);
+    grid->addWidget(list1_, 2, 0);
+    grid->addWidget(list2_, 2, 1);
+    grid->addWidget(new QLabel("Click and drag over", this), 3, 0);
+    grid->addWidget(new QLabel("Click and drag over", this), 3, 1);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {reselect_, select_, import_, exit_})
         buttons->addWidget(b);
-    grid->addLayout(buttons, 3, 0, 1, 2);
-    grid->addWidget(progress_, 4, 0, 1, 2);
-    grid->addWidget(status_, 5, 0, 1, 2);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+    grid->addWidget(progress_, 5, 0, 1, 2);
+    grid->addWidget(status_, 6, 0, 1, 2);
     resize(640, 560);
 
     sink_ = std::make_unique<QtProgress>(status_, progress_, QtProgress::Options{false, true});
@@ -148,6 +158,7 @@ LASImport::LASImport(AppContext ctx, std::function<void(QWidget*)> selectLogType
     connect(select_, &QPushButton::clicked, this, &LASImport::SelectInput);
     connect(import_, &QPushButton::clicked, this, &LASImport::ImportLASData);
     connect(reselect_, &QPushButton::clicked, this, &LASImport::ReselectCurves);
+    connect(combo1_, &QComboBox::currentIndexChanged, this, &LASImport::chooseSet);
     connect(exit_, &QPushButton::clicked, this, &QWidget::close);
     connect(list1_, &LasList::pressedRow, this, &LASImport::pressOnList1);
     connect(list2_, &LasList::pressedRow, this, &LASImport::pressOnList2);
@@ -184,21 +195,42 @@ void LASImport::SelectInput() {
 
 void LASImport::ReadLASHeader() {
     text1_->clear();
-    LasHeader header;
+    combo1_->clear();
+    header_ = LasHeader{};
+    set_ = kNoLasSet;
     Diagnostics notes;
-    Status s = ReadLASHeaderFile(path_, header, &notes);
+    Status s = ReadLASHeaderFile(path_, header_, &notes);
+    const std::vector<std::size_t> offered = s ? header_.offered() : std::vector<std::size_t>{};
+    setCaption_->setVisible(offered.size() > 1);
+    combo1_->setVisible(offered.size() > 1);
     if (!s) {
         import_->setEnabled(false);
         refreshLists();
         ctx_.gateway.message(s.message(), Icon::Warning);
         return;
     }
-    text1_->setPlainText(displayText(header.text1));
-    pairing_.setCurves(header.curves);
-    refreshLists();
-    status_->showMessage(header.hasData ? QString() : QStringLiteral("The file has no ~A data section"));
+    int first = 0;
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        combo1_->addItem(displayText(header_.label(offered[i])));
+        if (offered[i] == header_.defaultSet())
+            first = static_cast<int>(i);
+    }
+    combo1_->setCurrentIndex(first);
+    chooseSet(first);
     if (!notes.empty())
         showNotes(notes, "LAS header:");
+}
+
+void LASImport::chooseSet(int comboRow) {
+    const std::vector<std::size_t> offered = header_.offered();
+    if (comboRow < 0 || comboRow >= static_cast<int>(offered.size()))
+        return;
+    set_ = offered[static_cast<std::size_t>(comboRow)];
+    const LasDataSet& set = header_.sets[set_];
+    text1_->setPlainText(displayText(header_.text1(set_)));
+    pairing_.setCurves(set.curves); // pairings of another set do not carry over
+    refreshLists();
+    status_->showMessage(set.hasData() ? QString() : QStringLiteral("The file has no ~A data section"));
 }
 
 void LASImport::ReselectCurves() {
@@ -268,7 +300,7 @@ void LASImport::ImportLASData() {
             return;
         // The window keeps processing events during the import: its buttons wait until it ends.
         setBusy(true);
-        s = ImportLASFile(path_, pairing_.slotList(), view.session(), sink_.get(), result);
+        s = ImportLASFile(path_, pairing_.slotList(), view.session(), sink_.get(), result, set_);
         setBusy(false);
     }
     if (!s)
@@ -284,6 +316,7 @@ void LASImport::setBusy(bool on) {
     reselect_->setEnabled(!on && selectLogTypes_);
     list1_->setEnabled(!on);
     list2_->setEnabled(!on);
+    combo1_->setEnabled(!on);
 }
 
 void LASImport::closeEvent(QCloseEvent* e) {

@@ -14,6 +14,7 @@
 #include "import/LasPairing.h"
 #include "view/ui/AppContext.h"
 
+class QComboBox;
 class QLabel;
 class QMimeData;
 class QPlainTextEdit;
@@ -63,6 +64,9 @@ class LASImport : public QWidget {
 
     const LasPairing& pairing() const { return pairing_; }
     const std::string& chosenPath() const { return path_; }
+    // The data set whose curves List2 shows (index into the header's sets), kNoLasSet before a
+    // file is read.
+    std::size_t chosenSet() const { return set_; }
 
     void SelectInput();
     void ImportLASData();
@@ -75,6 +79,8 @@ class LASImport : public QWidget {
     void setBusy(bool on);
     void ResetPairings();
     void ReadLASHeader();
+    // Shows the curves of the data set chosen in Combo1 (the file's offered sets, in order).
+    void chooseSet(int comboRow);
     void refreshLists();
     void pressOnList1(int row);
     void pressOnList2(int row);
@@ -85,9 +91,13 @@ class LASImport : public QWidget {
     AppContext ctx_;
     std::function<void(QWidget*)> selectLogTypes_;
     LasPairing pairing_;
+    LasHeader header_;
+    std::size_t set_ = kNoLasSet;
     std::string path_;
     bool importing_ = false;
     QPlainTextEdit* text1_;
+    QLabel* setCaption_;
+    QComboBox* combo1_; // the data sets of a LAS 3.0 file, shown when there are several
     LasList* list1_;
     LasList* list2_;
     QPushButton* reselect_;

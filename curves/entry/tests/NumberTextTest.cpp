@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "curves/entry/NumberText.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {
@@ -26,7 +27,7 @@ TEST(NumberText, RoundsHalfAwayFromZeroToHundredths) {
         {0, 0},        {101.125, 101.13}, {-101.125, -101.13},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(roundToHundredths(c.in), c.out) << c.in;
+        EXPECT_DOUBLE_EQ(roundHundredths(c.in), c.out) << c.in;
 }
 
 TEST(NumberText, FormatsSamplesDepthsAndTheTwoDecimalPicture) {

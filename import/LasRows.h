@@ -1,0 +1,48 @@
+// The rows of a LAS data section, each gathered from as many lines as it is wrapped over.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "import/LasHeader.h"
+#include "import/LasScanner.h"
+
+namespace zel {
+
+class LasRowReader {
+  public:
+    struct Value {
+        double number = 0;
+        bool isNumber = false;
+        std::string shown; // the text, cut to 40 characters for messages, when it is not a number
+    };
+    enum class Outcome { Row, End, Misaligned, Failed };
+
+    // columns: the curves of the data set; needed: the columns whose values are converted
+    // (the others are only counted).
+    LasRowReader(std::size_t columns, std::vector<bool> needed, LasDelimiter delimiter);
+
+    // Reads the next row of the scanner's current data section, passing over blank and comment
+    // lines: Row when its values fill the row exactly, End when the section has no more rows,
+    // Misaligned when they do not fill it (count() tells how many came), Failed on a read error.
+    // Each value is taken out of its line before the next line is read, since the line reader
+    // reuses its buffer for the lines after.
+    Outcome next(LasScanner& scan);
+
+    const Value& operator[](std::size_t column) const { return values_[column]; }
+    std::size_t count() const { return count_; }
+    long firstLine() const { return firstLine_; }
+    long lastLine() const { return lastLine_; }
+
+  private:
+    std::size_t columns_;
+    std::vector<bool> needed_;
+    LasDelimiter delimiter_;
+    std::vector<Value> values_;
+    std::vector<LasField> fields_;
+    std::size_t count_ = 0;
+    long firstLine_ = 0, lastLine_ = 0;
+};
+
+} // namespace zel

@@ -1,0 +1,213 @@
+#include "import/LasScanner.h"
+
+#include <cctype>
+
+#include "import/LasSections.h"
+#include "import/NumberText.h"
+
+namespace zel {
+namespace {
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string upper(std::string_view s) {
+    std::string u(s);
+    for (char& c : u)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return u;
+}
+
+} // namespace
+
+LasScanner::LasScanner(LineReader& in, Diagnostics* diag) : in_(in), diag_(diag) {}
+
+bool LasScanner::nextDataSection() {
+    std::string_view line;
+    while (inData_)
+        nextDataLine(line);
+    if (!status_.ok())
+        return false;
+    for (;;) {
+        if (!pending_.empty()) {
+            std::string title = std::move(pending_);
+            pending_.clear();
+            if (startSection(title, pendingLine_))
+                return true;
+            if (!status_.ok())
+                return false;
+            continue;
+        }
+        if (!in_.next(line)) {
+            finish();
+            return false;
+        }
+        anyLine_ = true;
+        std::string_view t = trim(line);
+        if (t.empty())
+            continue;
+        if (t.front() == '~') {
+            if (startSection(t, in_.lineNumber()))
+                return true;
+            if (!status_.ok())
+                return false;
+            continue;
+        }
+        headerLine(line, in_.lineNumber());
+    }
+}
+
+bool LasScanner::nextDataLine(std::string_view& line) {
+    if (!inData_)
+        return false;
+    if (!in_.next(line)) {
+        inData_ = false;
+        return false;
+    }
+    std::string_view t = trim(line);
+    if (!t.empty() && t.front() == '~') {
+        pending_.assign(t);
+        pendingLine_ = in_.lineNumber();
+        inData_ = false;
+        return false;
+    }
+    return true;
+}
+
+bool LasScanner::startSection(std::string_view title, long line) {
+    LasSectionTitle t = classifyLasSection(title);
+    switch (t.kind) {
+    case LasSectionKind::Version:
+        section_ = Section::Version;
+        return false;
+    case LasSectionKind::Other:
+        section_ = Section::Other;
+        return false;
+    case LasSectionKind::Definition: {
+        LasDataSet set;
+        set.name = t.name;
+        set.key = t.key;
+        set.title = std::string(title);
+        set.definitionLine = line;
+        latest_[t.key] = header_.sets.size();
+        header_.sets.push_back(std::move(set));
+        section_ = Section::Definition;
+        return false;
+    }
+    case LasSectionKind::Data:
+        break;
+    }
+    if (header_.sets.empty()) {
+        status_ = Status::failure("Not a LAS file: the data section (line " + std::to_string(line) +
+                                  ") comes before any curve section");
+        return false;
+    }
+    auto it = latest_.find(t.key);
+    std::size_t set;
+    if (it != latest_.end()) {
+        set = it->second;
+    } else if (!t.associated) {
+        set = header_.sets.size() - 1; // data named after no definition: the last one before it
+    } else {
+        if (diag_)
+            diag_->warn(line, "the data section names no definition before it; it is not read");
+        section_ = Section::Skipped;
+        return false;
+    }
+    LasDataSet& s = header_.sets[set];
+    if (s.dataLines.empty())
+        s.null = null_;
+    s.dataLines.push_back(line);
+    section_ = Section::Skipped; // once its rows are passed over, until the next title
+    current_ = set;
+    inData_ = true;
+    anyData_ = true;
+    return true;
+}
+
+void LasScanner::headerLine(std::string_view line, long number) {
+    if (section_ == Section::Skipped)
+        return;
+    std::string_view t = trim(line);
+    if (t.front() == '#')
+        return;
+    LasHeaderLine h = parseLasHeaderLine(line);
+    if (section_ == Section::Definition) {
+        LasDataSet& set = header_.sets.back();
+        if (set.curves.size() == kMaxLasCurves) {
+            if (!set.tooManyCurves && diag_)
+                diag_->warn(number, "the set " + set.name + " has more than " +
+                                        std::to_string(kMaxLasCurves) + " curves; it cannot be imported");
+            set.tooManyCurves = true;
+            return;
+        }
+        if (h.mnemonic.empty() && diag_)
+            diag_->warn(number, "curve line without a mnemonic");
+        set.curves.push_back({std::string(h.mnemonic), lasTextFormat(h.description), std::string(h.unit)});
+        set.curveLines.append(line).append("\r\n");
+        return;
+    }
+    std::string mnem = upper(h.mnemonic);
+    if (mnem == "NULL") {
+        null_.line = std::string(line);
+        null_.text = std::string(h.value);
+        double v;
+        std::string_view first = h.value.substr(0, h.value.find_first_of(" \t"));
+        if (parseNumber(h.value, v) || parseNumber(first, v)) {
+            null_.value = v;
+        } else {
+            null_.value.reset();
+            if (diag_)
+                diag_->warn(number, "the NULL value \"" + null_.text + "\" is not a number");
+        }
+    } else if (section_ == Section::Version) {
+        std::string value = upper(h.value);
+        if (mnem == "VERS") {
+            header_.version = std::string(h.value);
+        } else if (mnem == "WRAP") {
+            header_.wrapped = value.rfind("YES", 0) == 0;
+        } else if (mnem == "DLM") {
+            if (value == "TAB")
+                header_.delimiter = LasDelimiter::Tab;
+            else if (value == "COMMA")
+                header_.delimiter = LasDelimiter::Comma;
+            else if (value == "SPACE" || value.empty())
+                header_.delimiter = LasDelimiter::Space;
+            else if (diag_)
+                diag_->warn(number, "unknown delimiter \"" + value + "\"; blanks are used");
+        }
+    }
+}
+
+void LasScanner::finish() {
+    for (LasDataSet& s : header_.sets)
+        if (s.dataLines.empty())
+            s.null = null_;
+    if (!in_.error().ok()) {
+        status_ = anyData_ ? in_.error() : Status::failure("Not a LAS file: " + in_.error().message());
+        return;
+    }
+    if (!anyLine_) {
+        status_ = Status::failure("Not a LAS file: the file is empty");
+        return;
+    }
+    if (header_.sets.empty()) {
+        status_ = Status::failure("Not a LAS file: it has no ~Curve section");
+        return;
+    }
+    if (header_.offered().empty()) {
+        bool tooMany = false;
+        for (const LasDataSet& s : header_.sets)
+            tooMany |= s.tooManyCurves;
+        status_ = Status::failure(tooMany ? "The LAS file has more than " + std::to_string(kMaxLasCurves) +
+                                                " curves"
+                                          : std::string("Not a LAS file: its curve section lists no curves"));
+    }
+}
+
+} // namespace zel
