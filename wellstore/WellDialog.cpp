@@ -1,6 +1,8 @@
 #include "wellstore/WellDialog.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "wellstore/FileIO.h"
@@ -48,8 +50,23 @@ void WellDialogState::setDirectory(const std::filesystem::path& dir) {
 }
 
 void WellDialogState::selectListLine(std::size_t line) {
-    if (line < list.size())
-        directory = list[line].directory;
+    if (line >= list.size())
+        return;
+    directory = list[line].directory;
+    applyEnabled = true;
+}
+
+void WellDialogState::showOpenedWell(const WellHeader& header) {
+    meters = header.Units.str() != "feet";
+    const int s = header.DisplayScale;
+    scale = s == 48 || s == 600 || s == 1200 ? s : 240;
+    auto integerPart = [](double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.0f", std::trunc(v) + 0.0); // + 0.0: no "-0"
+        return std::string(b);
+    };
+    text2 = integerPart(header.TopDepth);
+    text3 = integerPart(header.BottomDepth);
 }
 
 void WellDialogState::chooseWell() {

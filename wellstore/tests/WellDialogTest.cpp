@@ -143,5 +143,55 @@ TEST(WellDialog, ActivationShowsTheOpenWellsRange) {
     EXPECT_EQ(d.scale, 240);
 }
 
+TEST(WellDialog, ChoosingAWellInTheListMakesApplyAvailable) {
+    testing::TempDir dir;
+    testing::writeSmallWell(dir.path() / "ALPHA");
+    testing::writeSmallWell(dir.path() / "BETA");
+    WellDialogState d;
+    d.setDirectory(dir.path());
+    ASSERT_EQ(d.list.size(), 2u);
+    d.selectListLine(0);
+    testing::ScriptedGateway g;
+    ASSERT_EQ(d.apply(g).action, Action::Open);
+    ASSERT_FALSE(d.applyEnabled); // Apply is spent once the well is open
+
+    d.selectListLine(1);
+    EXPECT_TRUE(d.applyEnabled);
+    EXPECT_EQ(d.directory, d.list[1].directory);
+
+    d.applyEnabled = false;
+    d.selectListLine(2); // no such line
+    EXPECT_FALSE(d.applyEnabled);
+    EXPECT_EQ(d.directory, d.list[1].directory);
+}
+
+TEST(WellDialog, TheOpenedWellShowsInUnitsScaleAndDepthBoxes) {
+    struct Case {
+        const char* units;
+        std::int16_t displayScale;
+        bool meters;
+        int scale;
+    } cases[] = {
+        {"feet", 600, false, 600},  {"meter", 1200, true, 1200}, {"meter", 48, true, 48},
+        {"metres", 240, true, 240}, {"", 500, true, 240},
+    };
+    for (const auto& c : cases) {
+        WellHeader h;
+        h.Units.set(c.units);
+        h.DisplayScale = c.displayScale;
+        h.TopDepth = 1003.7f;
+        h.BottomDepth = 1998.2f;
+        WellDialogState d;
+        d.meters = !c.meters;
+        d.scale = c.scale == 600 ? 1200 : 600; // any other choice
+        d.showOpenedWell(h);
+        SCOPED_TRACE(::testing::Message() << c.units << " " << c.displayScale);
+        EXPECT_EQ(d.meters, c.meters);
+        EXPECT_EQ(d.scale, c.scale);
+        EXPECT_EQ(d.text2, "1003");
+        EXPECT_EQ(d.text3, "1998");
+    }
+}
+
 } // namespace
 } // namespace zel
