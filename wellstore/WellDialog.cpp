@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "wellstore/FileIO.h"
+#include "wellstore/NewWellRange.h"
 #include "wellstore/WellSession.h"
 
 namespace zel {
@@ -100,7 +101,7 @@ std::optional<double> WellDialogState::bottom() const {
 
 bool WellDialogState::depthRangeValid() const {
     auto t = top(), b = bottom();
-    return t && b && *t > 0 && *b > 0 && *t < *b;
+    return t && b && newWellRangeValid(*t, *b, step());
 }
 
 void WellDialogState::rebuildList() {

@@ -59,6 +59,7 @@ class WellDialogState {
 
     float step() const;
     std::string units() const { return meters ? "meter" : "feet"; }
+    // The typed range of a new well, checked as it will be snapped with the chosen step.
     bool depthRangeValid() const;
     std::optional<double> top() const;
     std::optional<double> bottom() const;

@@ -180,6 +180,24 @@ TEST(MainScreen, AWellOpenedOutsideTheDialogShowsInIt) {
     EXPECT_EQ(dialogShows(dialog), "Option5 Option1 1000-1100");
 }
 
+TEST(MainScreen, CreatingARangeThatCollapsesWhenSnappedStaysInTheDialog) {
+    testing::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "NEW");
+    Window w(true);
+    auto& dialog = w.screen->wellDialog();
+    dialog.state().setDirectory(dir.path() / "NEW");
+    dialog.prepare(false);
+    dialog.show();
+    for (const char* name : {"Text2", "Text3"})
+        dialog.findChild<QLineEdit*>(name)->clear();
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("Text2"), "1"); // metres at 1:240, five steps are 5 m:
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("Text3"), "2"); // both depths snap to 0
+    QTest::mouseClick(dialog.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(w.gateway.texts(), std::vector<std::string>{"Please enter a valid depth range first"});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(w.screen->view().session().isOpen());
+}
+
 TEST(MainScreen, ScrollWritesWindowEditsBackAndClosingToo) {
     testing::TempDir dir;
     WellPaths p = testing::writeSmallWell(dir.path() / "W", {.top = 1000, .bottom = 1500});

@@ -76,6 +76,13 @@ TEST(WellDialog, CreatingModeDecisions) {
          Action::None,
          {"Please enter a valid depth range first"}},
         {"not a number", false, {}, "abc", "1000", Action::None, {"Please enter a valid depth range first"}},
+        {"collapses when snapped to five steps",
+         false,
+         {},
+         "1",
+         "2",
+         Action::None,
+         {"Please enter a valid depth range first"}},
     };
     for (const auto& c : cases) {
         testing::TempDir dir;
@@ -97,14 +104,21 @@ TEST(WellDialog, CreatingModeDecisions) {
 TEST(WellDialog, OkWithABadRangeStaysBeforeAsking) {
     testing::TempDir dir;
     testing::writeSmallWell(dir.path() / "W");
-    WellDialogState d;
-    d.FileOpen = false;
-    d.setDirectory(dir.path() / "W");
-    d.text2 = "0";
-    d.text3 = "10";
-    testing::ScriptedGateway g;
-    EXPECT_FALSE(d.ok(g));
-    EXPECT_EQ(g.texts(), std::vector<std::string>{"Please enter a valid depth range first"});
+    struct Case {
+        const char *from, *to;
+        int scale;
+    } cases[] = {{"0", "10", 240}, {"1003", "1004", 240}, {"1003", "1008", 1200}};
+    for (const auto& c : cases) {
+        WellDialogState d;
+        d.FileOpen = false;
+        d.setDirectory(dir.path() / "W");
+        d.chooseScale(c.scale);
+        d.text2 = c.from;
+        d.text3 = c.to;
+        testing::ScriptedGateway g;
+        EXPECT_FALSE(d.ok(g)) << c.from << " " << c.to;
+        EXPECT_EQ(g.texts(), std::vector<std::string>{"Please enter a valid depth range first"});
+    }
 }
 
 TEST(WellDialog, KindAndScaleOptionsGiveTheStepAndPaths) {
