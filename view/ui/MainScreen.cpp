@@ -336,7 +336,7 @@ void MainScreen::onWellOpened() {
         a->setEnabled(wired_.contains("mnuEditHeader"));
     setWindowTitle(QString::fromStdString(view_.session().dataPath.string()));
     if (wellDialog_)
-        wellDialog_->showOpenedWell(); // a dialog made later starts from the open well
+        wellDialog_->showOpenedWell(); // its units, scale and depth boxes show the opened well
     applySizeRules();
     picture2_->update();
 }
