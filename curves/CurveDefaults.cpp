@@ -150,14 +150,6 @@ ScaleTable defaultScaleTable(const CurveExtensions& extensions, double top, doub
     return t;
 }
 
-double snapToFiveSteps(double depth, double step) {
-    // Steps are stored as floats (0.2f is not 0.2): work with the step rounded to thousandths.
-    double five = 5.0 * std::round(step * 1000.0) / 1000.0;
-    if (five <= 0)
-        return depth;
-    return std::trunc(depth / five + 0.5) * five;
-}
-
 double scaleNumber(std::string_view text) {
     return leadingNumber(text);
 }

@@ -10,6 +10,7 @@
 #include "wellstore/CurveDefinition.h"
 #include "wellstore/CurveSlotFiles.h"
 #include "wellstore/ScaleTable.h"
+#include "wellstore/WellPaths.h" // snapToFiveSteps, used with the scale intervals
 
 namespace zel {
 
@@ -76,10 +77,6 @@ struct ScaleInterval {
 };
 std::optional<ScaleInterval> findScaleInterval(const ScaleTable& scales, int slot, double depth,
                                                IntervalMatch match = IntervalMatch::First);
-
-// A typed depth snapped to the nearest multiple of 5 x step, as wells are created and scale
-// intervals added: truncate(depth / (5 step) + 0.5) x 5 step.
-double snapToFiveSteps(double depth, double step);
 
 // The number a scale-table text reads as (leading number, 0 when none), as the table's readers
 // treat it.

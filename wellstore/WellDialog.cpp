@@ -1,9 +1,12 @@
 #include "wellstore/WellDialog.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "wellstore/FileIO.h"
+#include "wellstore/NewWellRange.h"
 #include "wellstore/WellSession.h"
 
 namespace zel {
@@ -48,8 +51,23 @@ void WellDialogState::setDirectory(const std::filesystem::path& dir) {
 }
 
 void WellDialogState::selectListLine(std::size_t line) {
-    if (line < list.size())
-        directory = list[line].directory;
+    if (line >= list.size())
+        return;
+    directory = list[line].directory;
+    applyEnabled = true;
+}
+
+void WellDialogState::showOpenedWell(const WellHeader& header) {
+    meters = header.Units.str() != "feet";
+    const int s = header.DisplayScale;
+    scale = s == 48 || s == 600 || s == 1200 ? s : 240;
+    auto integerPart = [](double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.0f", std::trunc(v) + 0.0); // + 0.0: no "-0"
+        return std::string(b);
+    };
+    text2 = integerPart(header.TopDepth);
+    text3 = integerPart(header.BottomDepth);
 }
 
 void WellDialogState::chooseWell() {
@@ -83,7 +101,7 @@ std::optional<double> WellDialogState::bottom() const {
 
 bool WellDialogState::depthRangeValid() const {
     auto t = top(), b = bottom();
-    return t && b && *t > 0 && *b > 0 && *t < *b;
+    return t && b && newWellRangeValid(*t, *b, step());
 }
 
 void WellDialogState::rebuildList() {

@@ -13,6 +13,7 @@
 
 namespace zel {
 
+struct WellHeader;
 struct WellSession;
 
 class WellDialogState {
@@ -36,9 +37,13 @@ class WellDialogState {
     // Every showing: scale options reset, the open well's depth range, the list rebuilt.
     void activate(const WellSession& session);
     void setDirectory(const std::filesystem::path& dir); // a directory chosen in Dir1
-    void selectListLine(std::size_t line);               // a click on a line of List1
-    void chooseWell();                                   // Option6
-    void chooseCore();                                   // Option7
+    // After a well was opened: the units, scale and depth boxes show it. Units other than
+    // "meter" and "feet" show as meters, a scale other than the four choices as 1:240, the
+    // depths as their integer parts.
+    void showOpenedWell(const WellHeader& header);
+    void selectListLine(std::size_t line); // a click on a line of List1: Apply available
+    void chooseWell();                     // Option6
+    void chooseCore();                     // Option7
     void chooseScale(int s) {
         scale = s;
         applyEnabled = true;
@@ -54,6 +59,7 @@ class WellDialogState {
 
     float step() const;
     std::string units() const { return meters ? "meter" : "feet"; }
+    // The typed range of a new well, checked as it will be snapped with the chosen step.
     bool depthRangeValid() const;
     std::optional<double> top() const;
     std::optional<double> bottom() const;

@@ -61,6 +61,14 @@ std::int64_t stepCount(double top, double bottom, double step) {
     return std::llround((bottom - top) / step) + 1;
 }
 
+double snapToFiveSteps(double depth, double step) {
+    // Steps are stored as floats (0.2f is not 0.2): work with the step rounded to thousandths.
+    double five = 5.0 * std::round(step * 1000.0) / 1000.0;
+    if (five <= 0)
+        return depth;
+    return std::trunc(depth / five + 0.5) * five;
+}
+
 std::int64_t recordForDepth(double depth, double top, double step) {
     return std::llround((depth - top) / step) + 1;
 }

@@ -312,7 +312,8 @@ void CurvePlotter::plot(int slot, const std::string& extension, const CurveDefin
             if (linear && r.high != r.low)
                 y = trackY(value, r, c, valueStack);
 
-            const bool draw = track_ == 1 ? (y >= 0 && y < kTrack1Bottom && prevY >= 0)
+            // Track 1 draws on both edges of its band: readings beyond the scale run along them.
+            const bool draw = track_ == 1 ? (y >= 0 && y <= kTrack1Bottom && prevY >= 0)
                                           : (y > kTrack2Top && y < kTrack2Bottom);
             if (draw) {
                 if (prevY == -1)

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -111,6 +112,90 @@ TEST(MainScreen, OpensTheDemoWellThroughTheDialog) {
     EXPECT_EQ(w.screen->hscroll()->value(), w.screen->view().scrollValue());
     EXPECT_GT(w.screen->view().scrollValue(), 0) << "scrolled to the deepest data";
     EXPECT_TRUE(w.screen->menu("MnuEdit")->isEnabled());
+}
+
+// The checked button of the dialog's scale frame and units frame, and its depth boxes.
+std::string dialogShows(ui::OpenNewOrOldFile& d) {
+    std::string out;
+    for (const char* name : {"Option8", "Option3", "Option4", "Option5", "Option1", "Option2"})
+        if (d.findChild<QRadioButton*>(name)->isChecked())
+            out += std::string(name) + " ";
+    return out + d.findChild<QLineEdit*>("Text2")->text().toStdString() + "-" +
+           d.findChild<QLineEdit*>("Text3")->text().toStdString();
+}
+
+TEST(MainScreen, WellDialogListAndApplyShowTheOpenedWell) {
+    testing::TempDir dir;
+    testing::writeSmallWell(dir.path() / "A_FEET",
+                            {.top = 500, .bottom = 900, .scale = 600, .units = "feet"});
+    testing::writeSmallWell(dir.path() / "B_METRES", {.top = 1000, .bottom = 1100, .scale = 1200});
+    Window w;
+    auto& dialog = w.screen->wellDialog();
+    dialog.prepare(true);
+    dialog.show();
+    auto* apply = dialog.findChild<QPushButton*>("Command4");
+    auto* list = dialog.findChild<QListWidget*>("List1");
+    EXPECT_FALSE(apply->isEnabled());
+    dialog.state().setDirectory(dir.path()); // as a directory chosen in Dir1
+    dialog.prepare(true);
+    ASSERT_EQ(list->count(), 2);
+    auto clickLine = [&](int row) {
+        QRect r = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    };
+
+    struct Case {
+        int row;
+        std::filesystem::path data;
+        std::string shows;
+    } cases[] = {
+        {0, dir.path() / "A_FEET" / "A_FEET.well", "Option4 Option2 500-900"},
+        {1, dir.path() / "B_METRES" / "B_METRES.well", "Option5 Option1 1000-1100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        // The first Apply is available from the directory change; after an opening has spent
+        // it, choosing the next well makes it available again.
+        clickLine(c.row);
+        ASSERT_TRUE(apply->isEnabled());
+        QTest::mouseClick(apply, Qt::LeftButton);
+        EXPECT_TRUE(w.gateway.shown.empty());
+        EXPECT_EQ(w.screen->view().session().dataPath, c.data);
+        EXPECT_EQ(dialogShows(dialog), c.shows);
+        EXPECT_FALSE(apply->isEnabled());
+    }
+}
+
+TEST(MainScreen, AWellOpenedOutsideTheDialogShowsInIt) {
+    testing::TempDir dir;
+    testing::writeSmallWell(dir.path() / "F", {.top = 500, .bottom = 900, .scale = 600, .units = "feet"});
+    testing::writeSmallWell(dir.path() / "M", {.top = 1000, .bottom = 1100, .scale = 1200});
+    Window w;
+    // Opened before the dialog was ever made (the command line, a restore).
+    ASSERT_TRUE(w.screen->view().openDirectory(dir.path() / "F"));
+    auto& dialog = w.screen->wellDialog();
+    EXPECT_EQ(dialogShows(dialog), "Option4 Option2 500-900");
+    // Opened while the dialog exists.
+    ASSERT_TRUE(w.screen->view().openDirectory(dir.path() / "M"));
+    EXPECT_EQ(dialogShows(dialog), "Option5 Option1 1000-1100");
+}
+
+TEST(MainScreen, CreatingARangeThatCollapsesWhenSnappedStaysInTheDialog) {
+    testing::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "NEW");
+    Window w(true);
+    auto& dialog = w.screen->wellDialog();
+    dialog.state().setDirectory(dir.path() / "NEW");
+    dialog.prepare(false);
+    dialog.show();
+    for (const char* name : {"Text2", "Text3"})
+        dialog.findChild<QLineEdit*>(name)->clear();
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("Text2"), "1"); // metres at 1:240, five steps are 5 m:
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("Text3"), "2"); // both depths snap to 0
+    QTest::mouseClick(dialog.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(w.gateway.texts(), std::vector<std::string>{"Please enter a valid depth range first"});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(w.screen->view().session().isOpen());
 }
 
 TEST(MainScreen, ScrollWritesWindowEditsBackAndClosingToo) {

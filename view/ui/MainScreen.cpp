@@ -335,6 +335,8 @@ void MainScreen::onWellOpened() {
     if (QAction* a = action("mnuEditHeader"))
         a->setEnabled(wired_.contains("mnuEditHeader"));
     setWindowTitle(QString::fromStdString(view_.session().dataPath.string()));
+    if (wellDialog_)
+        wellDialog_->showOpenedWell(); // its units, scale and depth boxes show the opened well
     applySizeRules();
     picture2_->update();
 }

@@ -33,10 +33,6 @@ Bytes blankCurveSteps(std::int64_t steps) {
 
 } // namespace
 
-bool depthRangeValid(double top, double bottom) {
-    return top > 0 && bottom > 0 && top < bottom;
-}
-
 std::int64_t createdCurveSteps(double top, double bottom, double step) {
     if (step <= 0 || bottom + 0.05 * step < top)
         return 0;
@@ -74,7 +70,7 @@ bool copyDefaultReportDocument(const std::filesystem::path& programDir,
 
 Status createWell(const CreateWellRequest& request, WellSession& session, UserGateway& gateway,
                   const SelectLogTypesFn& selectLogTypes, const std::filesystem::path& programDir) {
-    if (!depthRangeValid(request.top, request.bottom))
+    if (!request.rangeValid())
         return Status::failure(kInvalidDepthRange);
 
     WellSession next = session;
@@ -83,7 +79,7 @@ Status createWell(const CreateWellRequest& request, WellSession& session, UserGa
     next.kind = request.kind;
     next.kindWord = request.kind == LogKind::Well ? " well " : " core ";
     next.wellName = request.kind == LogKind::Well ? wellNameFromDataPath(request.paths.data) : std::string();
-    next.step = stepFor(request.kind, request.units, request.displayScale);
+    next.step = request.step();
     const double step = next.step;
     const std::filesystem::path projectDir = request.paths.data.parent_path();
 

@@ -10,6 +10,7 @@
 #include "platform/Status.h"
 #include "platform/UserGateway.h"
 #include "wellstore/CurveSlotFiles.h"
+#include "wellstore/NewWellRange.h"
 #include "wellstore/WellPaths.h"
 #include "wellstore/WellSession.h"
 
@@ -23,15 +24,15 @@ struct CreateWellRequest {
     int displayScale = 240;      // 48, 240, 600 or 1200
     std::string units = "meter"; // "meter" or "feet"
     int recordWindowSize = 63;   // records the main window's record window holds
+
+    float step() const { return stepFor(kind, units, displayScale); }
+    // The typed range, checked as it will be snapped with this request's step.
+    bool rangeValid() const { return newWellRangeValid(top, bottom, step()); }
 };
 
 // Asks for the well's log types; nothing when the user cancels.
 using SelectLogTypesFn = std::function<std::optional<CurveExtensions>()>;
 
-// Both typed depths greater than 0 and the top above the bottom.
-bool depthRangeValid(double top, double bottom);
-
-inline constexpr const char* kInvalidDepthRange = "Please enter a valid depth range first";
 inline constexpr const char* kReportDocument = "Wellfile.doc";
 
 // Copies "Wellfile.doc" from the folder "blanks" of the program's directory into the project
@@ -45,8 +46,8 @@ bool copyDefaultReportDocument(const std::filesystem::path& programDir,
 // four standard curves), default definitions, the blank data file, the blank curve files and the
 // default scale table. The depths are snapped to the nearest multiple of 5 x step. On success
 // the session holds the new well; the caller then opens it in the main window (record window,
-// scroll bar at 0). An invalid depth range is refused with kInvalidDepthRange before any file
-// is touched.
+// scroll bar at 0). An invalid depth range, or one that collapses when snapped, is refused with
+// kInvalidDepthRange before any file is touched.
 Status createWell(const CreateWellRequest& request, WellSession& session, UserGateway& gateway,
                   const SelectLogTypesFn& selectLogTypes, const std::filesystem::path& programDir);
 

@@ -7,7 +7,7 @@ namespace zel {
 bool createAndOpenWell(LogView& view, CreateWellRequest request, UserGateway& gateway,
                        const SelectLogTypesFn& selectLogTypes, const std::filesystem::path& programDir,
                        ProgressSink* progress) {
-    if (!depthRangeValid(request.top, request.bottom)) {
+    if (!request.rangeValid()) {
         gateway.message(kInvalidDepthRange);
         return false;
     }

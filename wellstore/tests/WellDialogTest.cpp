@@ -76,6 +76,13 @@ TEST(WellDialog, CreatingModeDecisions) {
          Action::None,
          {"Please enter a valid depth range first"}},
         {"not a number", false, {}, "abc", "1000", Action::None, {"Please enter a valid depth range first"}},
+        {"collapses when snapped to five steps",
+         false,
+         {},
+         "1",
+         "2",
+         Action::None,
+         {"Please enter a valid depth range first"}},
     };
     for (const auto& c : cases) {
         testing::TempDir dir;
@@ -97,14 +104,21 @@ TEST(WellDialog, CreatingModeDecisions) {
 TEST(WellDialog, OkWithABadRangeStaysBeforeAsking) {
     testing::TempDir dir;
     testing::writeSmallWell(dir.path() / "W");
-    WellDialogState d;
-    d.FileOpen = false;
-    d.setDirectory(dir.path() / "W");
-    d.text2 = "0";
-    d.text3 = "10";
-    testing::ScriptedGateway g;
-    EXPECT_FALSE(d.ok(g));
-    EXPECT_EQ(g.texts(), std::vector<std::string>{"Please enter a valid depth range first"});
+    struct Case {
+        const char *from, *to;
+        int scale;
+    } cases[] = {{"0", "10", 240}, {"1003", "1004", 240}, {"1003", "1008", 1200}};
+    for (const auto& c : cases) {
+        WellDialogState d;
+        d.FileOpen = false;
+        d.setDirectory(dir.path() / "W");
+        d.chooseScale(c.scale);
+        d.text2 = c.from;
+        d.text3 = c.to;
+        testing::ScriptedGateway g;
+        EXPECT_FALSE(d.ok(g)) << c.from << " " << c.to;
+        EXPECT_EQ(g.texts(), std::vector<std::string>{"Please enter a valid depth range first"});
+    }
 }
 
 TEST(WellDialog, KindAndScaleOptionsGiveTheStepAndPaths) {
@@ -141,6 +155,56 @@ TEST(WellDialog, ActivationShowsTheOpenWellsRange) {
     EXPECT_EQ(d.text2, "1000");
     EXPECT_EQ(d.text3, "2500.5");
     EXPECT_EQ(d.scale, 240);
+}
+
+TEST(WellDialog, ChoosingAWellInTheListMakesApplyAvailable) {
+    testing::TempDir dir;
+    testing::writeSmallWell(dir.path() / "ALPHA");
+    testing::writeSmallWell(dir.path() / "BETA");
+    WellDialogState d;
+    d.setDirectory(dir.path());
+    ASSERT_EQ(d.list.size(), 2u);
+    d.selectListLine(0);
+    testing::ScriptedGateway g;
+    ASSERT_EQ(d.apply(g).action, Action::Open);
+    ASSERT_FALSE(d.applyEnabled); // Apply is spent once the well is open
+
+    d.selectListLine(1);
+    EXPECT_TRUE(d.applyEnabled);
+    EXPECT_EQ(d.directory, d.list[1].directory);
+
+    d.applyEnabled = false;
+    d.selectListLine(2); // no such line
+    EXPECT_FALSE(d.applyEnabled);
+    EXPECT_EQ(d.directory, d.list[1].directory);
+}
+
+TEST(WellDialog, TheOpenedWellShowsInUnitsScaleAndDepthBoxes) {
+    struct Case {
+        const char* units;
+        std::int16_t displayScale;
+        bool meters;
+        int scale;
+    } cases[] = {
+        {"feet", 600, false, 600},  {"meter", 1200, true, 1200}, {"meter", 48, true, 48},
+        {"metres", 240, true, 240}, {"", 500, true, 240},
+    };
+    for (const auto& c : cases) {
+        WellHeader h;
+        h.Units.set(c.units);
+        h.DisplayScale = c.displayScale;
+        h.TopDepth = 1003.7f;
+        h.BottomDepth = 1998.2f;
+        WellDialogState d;
+        d.meters = !c.meters;
+        d.scale = c.scale == 600 ? 1200 : 600; // any other choice
+        d.showOpenedWell(h);
+        SCOPED_TRACE(::testing::Message() << c.units << " " << c.displayScale);
+        EXPECT_EQ(d.meters, c.meters);
+        EXPECT_EQ(d.scale, c.scale);
+        EXPECT_EQ(d.text2, "1003");
+        EXPECT_EQ(d.text3, "1998");
+    }
 }
 
 } // namespace

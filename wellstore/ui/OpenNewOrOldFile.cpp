@@ -40,6 +40,8 @@ OpenNewOrOldFile::OpenNewOrOldFile(AppContext& ctx, QWidget* parent) : QDialog(p
     // Start in the program's own directory, which becomes the current directory.
     QString home = QString::fromStdString(ctx_.programDir.string());
     QDir::setCurrent(home);
+    if (ctx_.view.session().isOpen())
+        state_.showOpenedWell(ctx_.view.session().header);
     setCurrentDirectory(home, false);
     command4_->setEnabled(false);
     state_.applyEnabled = false;
@@ -217,6 +219,7 @@ void OpenNewOrOldFile::build() {
         if (syncing_ || row < 0)
             return;
         state_.selectListLine(static_cast<std::size_t>(row));
+        command4_->setEnabled(state_.applyEnabled);
         QString dir = QString::fromStdString(state_.directory.string());
         QDir::setCurrent(dir);
         syncing_ = true;
@@ -274,6 +277,11 @@ void OpenNewOrOldFile::prepare(bool opening) {
     for (QWidget* w : {unitsFrame_, scaleFrame_, rangeFrame_})
         w->setEnabled(!opening);
     state_.activate(ctx_.view.session());
+    syncFromState();
+}
+
+void OpenNewOrOldFile::showOpenedWell() {
+    state_.showOpenedWell(ctx_.view.session().header);
     syncFromState();
 }
 

@@ -32,6 +32,9 @@ class OpenNewOrOldFile : public QDialog {
     void showForCreating();
     // Prepares the mode without showing (tests show it themselves).
     void prepare(bool opening);
+    // After a well was opened, by this dialog or otherwise: its units, scale and depth range
+    // show in the dialog's boxes.
+    void showOpenedWell();
 
     WellDialogState& state() { return state_; }
 

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <ostream>
 
 #include "curves/Colors.h"
 #include "view/render/RecordingSurface.h"
 #include "view/render/tests/RenderFixture.h"
 
 namespace zel::render {
+
+void PrintTo(const Segment& g, std::ostream* os) {
+    *os << "(" << g.from.x << "," << g.from.y << ")-(" << g.to.x << "," << g.to.y << ")";
+}
+
 namespace {
 
 using testing::TestWell;
@@ -95,22 +102,29 @@ TEST(PlotDataPoints, PlotAverageOfTenToFiftyPlotsThirty) {
 }
 
 TEST(PlotDataPoints, Track1ValuesOutsideTheScale) {
+    // Readings of 50 everywhere but step 2 (x 30 to 45), whose ten points hold `value`.
+    constexpr double kOff = -1; // the reading is not drawn
     struct Case {
+        const char* range;
+        double y50; // y of the readings of 50 on that scale
         float value;
         const char* text; // printed value, nullptr when nothing is printed
-        bool topEdge;     // drawn along the top edge of the band
-        double resumeX;   // x of the first point after step 2 that is drawn again
+        double edgeY;     // y along which step 2 is drawn
     } cases[] = {
-        {250, "250", true, 46.5},        // above the scale: printed, drawn along the top edge
-        {-5, "-5", false, 46.5},         // below the low end: printed, held at the bottom edge
-        {kNoSample, nullptr, false, 48}, // a missing reading breaks the line
+        {"0-100", 75, 250, "250", 0},                // above the scale: along the top edge
+        {"0-100", 75, -5, "-5", 150},                // below the scale: along the bottom edge
+        {"20-100", 150 - 843.0 / 15, 10, "10", 150}, // below a scale that starts above 0
+        {"0-100", 75, 0, nullptr, 150},              // the low end itself lies on the bottom edge
+        {"100-0", 75, 250, "250", 150},              // a reversed scale has its high end at the bottom
+        {"0-100", 75, kNoSample, nullptr, kOff},     // a missing reading breaks the line
     };
     for (const auto& c : cases) {
         GasWell w;
+        w.interval(1, 1, "1000", "1100", c.range);
         w.constant(".GAS", 50);
         w.samples(".GAS", 21, std::vector<float>(10, c.value)); // the samples of step 2
         RecordingSurface s = w.plot();
-        SCOPED_TRACE(c.value);
+        SCOPED_TRACE(::testing::Message() << c.range << " " << c.value);
         if (c.text) {
             // Stacked downwards, one per point of the step: 11, 22, ...
             EXPECT_TRUE(hasText(s, c.text, 30, 11));
@@ -118,12 +132,24 @@ TEST(PlotDataPoints, Track1ValuesOutsideTheScale) {
         } else {
             EXPECT_TRUE(s.of(Op::Text, [](const Call& k) { return k.points[0].x == 30; }).empty());
         }
+        // Every stroke ending in step 2 or at the first point after it.
         auto segs = s.segmentsOf(kGas);
-        EXPECT_EQ(hasSegment(segs, {30, 75}, {31.5, 0}), c.topEdge);
-        auto firstAfter =
-            std::find_if(segs.begin(), segs.end(), [](const Segment& g) { return g.to.x > 45; });
-        ASSERT_NE(firstAfter, segs.end());
-        EXPECT_EQ(firstAfter->to, (PointF{c.resumeX, 75}));
+        std::vector<Segment> around;
+        std::copy_if(segs.begin(), segs.end(), std::back_inserter(around),
+                     [](const Segment& g) { return g.to.x > 30 && g.to.x <= 46.5; });
+        std::vector<Segment> expected;
+        if (c.edgeY != kOff) {
+            // Point to point, three strokes a pixel apart: into step 2, along the edge, back out.
+            for (int p = 1; p <= 11; ++p) {
+                const double from = p == 1 ? c.y50 : c.edgeY, to = p == 11 ? c.y50 : c.edgeY;
+                for (int o = 0; o < 3; ++o)
+                    expected.push_back({{28.5 + 1.5 * p, from + o}, {30 + 1.5 * p, to + o}});
+            }
+        } else {
+            // The line starts again one point after the gap.
+            EXPECT_TRUE(hasSegment(segs, {46.5, c.y50}, {48, c.y50}));
+        }
+        EXPECT_EQ(around, expected);
     }
 }
 

@@ -119,7 +119,7 @@ int runCreateCommand(const std::vector<std::string>& args) {
     if (!extensions)
         return 1;
 
-    if (!depthRangeValid(*top, *bottom))
+    if (!newWellRangeValid(*top, *bottom, stepFor(LogKind::Well, units, scale)))
         return fail(kInvalidDepthRange);
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);

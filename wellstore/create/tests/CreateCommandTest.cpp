@@ -58,6 +58,7 @@ TEST(CreateCommand, RefusesBadArgumentsAndExistingWells) {
         {argsFor(dir, "")},
         {argsFor(dir, ".ROP,.GAS,.GAS2,.GAMMA,.TVD,.SONIC,.SP,.OI,.CNL")},
         {argsFor(dir, ".GAS", "0")},
+        {argsFor(dir, ".GAS", "1996")}, // to 1998: both snap to 2000
         {argsFor(dir, ".GAS", "ten")},
         {badScale},
         {badUnits},
@@ -66,6 +67,11 @@ TEST(CreateCommand, RefusesBadArgumentsAndExistingWells) {
     for (const Case& c : cases)
         EXPECT_NE(runCreateCommand(c.args), 0);
     EXPECT_FALSE(std::filesystem::exists(wellPathsFor(dir).header));
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(runCreateCommand(argsFor(dir, ".GAS", "1996")), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "zelcli create: Please enter a valid depth range first\n");
 
     ASSERT_EQ(runCreateCommand(argsFor(dir, ".GAS")), 0);
     EXPECT_NE(runCreateCommand(argsFor(dir, ".ROP")), 0);

@@ -134,7 +134,8 @@ TEST_F(CreateWellTest, InvalidRangesAreRefusedBeforeAnyFileIsWritten) {
     struct Case {
         double top, bottom;
     };
-    const Case cases[] = {{0, 2000}, {1000, 0}, {2000, 1000}, {1500, 1500}, {-10, 100}};
+    // The request's step is 2: depths snap to multiples of 10.
+    const Case cases[] = {{0, 2000}, {1000, 0}, {2000, 1000}, {1500, 1500}, {-10, 100}, {1, 2}, {1003, 1004}};
     for (const Case& c : cases) {
         request.top = c.top;
         request.bottom = c.bottom;

@@ -1,0 +1,15 @@
+#include "wellstore/NewWellRange.h"
+
+#include "wellstore/WellPaths.h"
+
+namespace zel {
+
+bool depthRangeValid(double top, double bottom) {
+    return top > 0 && bottom > 0 && top < bottom;
+}
+
+bool newWellRangeValid(double top, double bottom, double step) {
+    return depthRangeValid(top, bottom) && snapToFiveSteps(top, step) < snapToFiveSteps(bottom, step);
+}
+
+} // namespace zel

@@ -1,0 +1,17 @@
+// The depth range typed for a new well, checked once for the well dialog, the creation steps
+// and the command line.
+#pragma once
+
+namespace zel {
+
+inline constexpr const char* kInvalidDepthRange = "Please enter a valid depth range first";
+
+// Both typed depths greater than 0 and the top above the bottom.
+bool depthRangeValid(double top, double bottom);
+
+// The typed range is valid and the top still lies above the bottom once both are snapped to the
+// nearest multiple of five steps, as the well is created. A range narrower than the snapping
+// (1 to 2 m at one metre a step) would otherwise make a well from 0 to 0.
+bool newWellRangeValid(double top, double bottom, double step);
+
+} // namespace zel
