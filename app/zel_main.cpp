@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/ProgramDir.h"
 #include "app/ProgramWiring.h"
+#include "platform/ProgramDir.h"
 #include "view/ui/MainScreen.h"
 
 int main(int argc, char** argv) {

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "app/CliInfo.h"
-#include "app/ProgramDir.h"
 #include "demo/DemoWell.h"
 #include "export/SqlXmlCommand.h"
 #include "export/cli/ExportCommand.h"
 #include "import/cli/ImportCommands.h"
+#include "platform/Console.h"
+#include "platform/ProgramDir.h"
 #include "view/render/cli/RenderCommand.h"
 #include "wellstore/create/cli/CreateCommand.h"
 
@@ -18,25 +19,20 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-int fail(const std::string& message) {
-    std::fprintf(stderr, "zelcli: %s\n", message.c_str());
-    return 1;
-}
-
-int cmdInfo(const Args& a) {
+int cmdInfo(const std::filesystem::path&, const Args& a) {
     if (a.size() != 1)
-        return fail("usage: zelcli info WELLDIR");
+        return zel::fail("info", "usage: zelcli info WELLDIR");
     std::string json;
     zel::Status s = zel::wellInfoJson(a[0], json);
     if (!s)
-        return fail(s.message());
+        return zel::fail("info", s.message());
     std::cout << json;
     return 0;
 }
 
-int cmdDemo(const Args& a) {
+int cmdDemo(const std::filesystem::path&, const Args& a) {
     if (a.empty())
-        return fail("usage: zelcli demo WELLDIR [--steps N] [--curves 4..8]");
+        return zel::fail("demo", "usage: zelcli demo WELLDIR [--steps N] [--curves 4..8]");
     zel::DemoWellOptions opt;
     for (std::size_t i = 1; i + 1 < a.size(); i += 2) {
         if (a[i] == "--steps")
@@ -44,17 +40,17 @@ int cmdDemo(const Args& a) {
         else if (a[i] == "--curves")
             opt.curves = std::atoi(a[i + 1].c_str());
         else
-            return fail("unknown option " + a[i]);
+            return zel::fail("demo", "unknown option " + a[i]);
     }
     zel::Status s = zel::writeDemoWell(a[0], opt);
     if (!s)
-        return fail(s.message());
+        return zel::fail("demo", s.message());
     return 0;
 }
 
 struct Command {
     const char* name;
-    int (*run)(const Args&);
+    int (*run)(const std::filesystem::path& programDir, const Args&);
     const char* usage;
 };
 
@@ -84,7 +80,7 @@ const Command kCommands[] = {
 
 int main(int argc, char** argv) {
     Args args(argv + 1, argv + argc);
-    zel::resolveProgramDir(args, argv[0]);
+    const std::filesystem::path programDir = zel::resolveProgramDir(args, argv[0]);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         std::fprintf(args.empty() ? stderr : stdout, "usage: zelcli [--home DIR] COMMAND ...\n");
         for (const auto& c : kCommands)
@@ -93,6 +89,6 @@ int main(int argc, char** argv) {
     }
     for (const auto& c : kCommands)
         if (args[0] == c.name)
-            return c.run(Args(args.begin() + 1, args.end()));
-    return fail("unknown command " + args[0]);
+            return c.run(programDir, Args(args.begin() + 1, args.end()));
+    return zel::fail("", "unknown command " + args[0]);
 }

@@ -9,23 +9,15 @@
 #include "export/Synopsis.h"
 #include "export/XmlExport.h"
 #include "platform/Clock.h"
+#include "platform/Console.h"
 #include "wellstore/OpenWell.h"
 
 namespace zel {
-namespace {
-
-int fail(const std::string& message) {
-    std::fprintf(stderr, "zelcli export-db: %s\n", message.c_str());
-    return 1;
-}
-
-} // namespace
-
-int runExportDbCommand(const std::vector<std::string>& args) {
+int runExportDbCommand(const std::filesystem::path&, const std::vector<std::string>& args) {
     const char* usage =
         "usage: zelcli export-db WELLDIR OUTDIR [--sql] [--xml] [--synopsis] [--curves 1,2,...]";
     if (args.size() < 2)
-        return fail(usage);
+        return fail("export-db", usage);
     bool sql = false, xml = false, synopsis = false, curvesGiven = false;
     CurveTicks ticks{};
     for (std::size_t i = 2; i < args.size(); ++i) {
@@ -42,11 +34,11 @@ int runExportDbCommand(const std::vector<std::string>& args) {
             for (std::string item; std::getline(list, item, ',');) {
                 int k = std::atoi(item.c_str());
                 if (k < 1 || k > 8)
-                    return fail("curve slots are 1 to 8: " + item);
+                    return fail("export-db", "curve slots are 1 to 8: " + item);
                 ticks[static_cast<std::size_t>(k - 1)] = true;
             }
         } else {
-            return fail(usage);
+            return fail("export-db", usage);
         }
     }
     if (!sql && !xml && !synopsis)
@@ -59,23 +51,23 @@ int runExportDbCommand(const std::vector<std::string>& args) {
     session.dataPath = paths.data;
     session.headerPath = paths.header;
     if (Status s = loadWellFiles(session); !s)
-        return fail(s.message());
+        return fail("export-db", s.message());
 
     const std::filesystem::path outDir = args[1];
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
     if (ec)
-        return fail("cannot create " + outDir.string() + ": " + ec.message());
+        return fail("export-db", "cannot create " + outDir.string() + ": " + ec.message());
     SystemClock clock;
     if (synopsis)
         if (Status s = WriteSynopsis(session, outDir); !s)
-            return fail(s.message());
+            return fail("export-db", s.message());
     if (sql)
         if (Status s = writeSqlScript(session, ticks, outDir, clock); !s)
-            return fail(s.message());
+            return fail("export-db", s.message());
     if (xml)
         if (Status s = writeXml(session, ticks, outDir); !s)
-            return fail(s.message());
+            return fail("export-db", s.message());
     return 0;
 }
 

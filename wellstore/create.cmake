@@ -1,6 +1,6 @@
 zel_add_library(zel_wellstore_create SOURCES
   create/CreateWell.cpp create/CreateWellInView.cpp create/ProjectDirectory.cpp create/cli/CreateCommand.cpp
-  DEPENDS zel_wellstore zel_curves zel_view zel_app)
+  DEPENDS zel_wellstore zel_curves zel_view)
 zel_add_ui_library(zel_wellstore_create_ui SOURCES create/ui/CreateWellFromDialog.cpp
   DEPENDS zel_wellstore_create zel_curves_ui zel_view zel_platform_ui)
 zel_add_tests(wellstore_create_tests SOURCES

@@ -1,5 +1,7 @@
 #include "export/cli/ExportCommand.h"
 
+#include "platform/Console.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -14,37 +16,15 @@
 namespace zel {
 namespace {
 
-int fail(const std::string& message) {
-    std::fprintf(stderr, "zelcli export: %s\n", message.c_str());
-    return 1;
-}
-
-// Messages of the export go to stderr; there is nobody to answer questions.
-class StderrGateway : public UserGateway {
-  public:
-    int shown = 0;
-    void message(const std::string& text, Icon, const std::string&) override {
-        ++shown;
-        std::fprintf(stderr, "zelcli export: %s\n", text.c_str());
-    }
-    Answer ask(const std::string& text, Buttons, Icon, const std::string&) override {
-        message(text, Icon::Question, {});
-        return Answer::Cancel;
-    }
-    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-};
-
 const char* const kUsage =
     "usage: zelcli export WELLDIR --to OUTDIR [--synopsis] [--las 2.0|3.0 [--step 0..3] [--file NAME]] "
     "[--curves 1,2,...] [--ppdm] [--geolog-asc] [--geolog-dat] [--sql] [--xml]";
 
 } // namespace
 
-int runExportCommand(const std::vector<std::string>& args) {
+int runExportCommand(const std::filesystem::path&, const std::vector<std::string>& args) {
     if (args.empty() || args[0].rfind("--", 0) == 0)
-        return fail(kUsage);
+        return fail("export", kUsage);
     ExportDatabaseState state;
     std::filesystem::path outDir;
     std::optional<int> step;
@@ -59,30 +39,30 @@ int runExportCommand(const std::vector<std::string>& args) {
         if (a == "--to") {
             auto v = value();
             if (!v)
-                return fail("--to needs a folder");
+                return fail("export", "--to needs a folder");
             outDir = *v;
         } else if (a == "--synopsis") {
             state.synopsis = true;
         } else if (a == "--las") {
             auto v = value();
             if (!v || (*v != "2.0" && *v != "3.0"))
-                return fail("--las needs 2.0 or 3.0");
+                return fail("export", "--las needs 2.0 or 3.0");
             state.las = true;
             state.version = *v == "3.0" ? LasVersion::V3 : LasVersion::V2;
         } else if (a == "--step") {
             auto v = value();
             if (!v || v->size() != 1 || (*v)[0] < '0' || (*v)[0] > '3')
-                return fail("--step needs 0, 1, 2 or 3");
+                return fail("export", "--step needs 0, 1, 2 or 3");
             step = (*v)[0] - '0';
         } else if (a == "--file") {
             auto v = value();
             if (!v)
-                return fail("--file needs a name");
+                return fail("export", "--file needs a name");
             state.filename = *v;
         } else if (a == "--curves") {
             curves = value();
             if (!curves)
-                return fail("--curves needs slot numbers such as 1,2");
+                return fail("export", "--curves needs slot numbers such as 1,2");
         } else if (a == "--ppdm") {
             state.databases[kPpdm] = true;
         } else if (a == "--geolog-asc") {
@@ -94,20 +74,20 @@ int runExportCommand(const std::vector<std::string>& args) {
         } else if (a == "--xml") {
             state.databases[kXml] = true;
         } else {
-            return fail("unknown option " + a + "\n" + kUsage);
+            return fail("export", "unknown option " + a + "\n" + kUsage);
         }
     }
     if (outDir.empty())
-        return fail(kUsage);
+        return fail("export", kUsage);
     if ((step || !state.filename.empty()) && !state.las)
-        return fail("--step and --file belong to --las");
+        return fail("export", "--step and --file belong to --las");
 
     WellSession session;
     WellPaths paths = wellPathsFor(args[0]);
     session.dataPath = paths.data;
     session.headerPath = paths.header;
     if (Status s = loadWellFiles(session); !s)
-        return fail(s.message());
+        return fail("export", s.message());
 
     if (curves) {
         std::stringstream list(*curves);
@@ -116,7 +96,7 @@ int runExportCommand(const std::vector<std::string>& args) {
             char* end = nullptr;
             long k = std::strtol(item.c_str(), &end, 10);
             if (item.empty() || *end != '\0' || k < 1 || k > 8)
-                return fail("curve slots are 1 to 8: " + item);
+                return fail("export", "curve slots are 1 to 8: " + item);
             state.curves[static_cast<std::size_t>(k - 1)] = true;
         }
     } else {
@@ -135,12 +115,12 @@ int runExportCommand(const std::vector<std::string>& args) {
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
     if (ec)
-        return fail("cannot create " + outDir.string() + ": " + ec.message());
+        return fail("export", "cannot create " + outDir.string() + ": " + ec.message());
     SystemClock clock;
-    StderrGateway gateway;
+    ConsoleGateway gateway("export");
     ExportOutcome outcome =
         runExportSequence(state, session, outDir, outDir / "records", defaultDatabaseWriters(clock), gateway);
-    return outcome == ExportOutcome::Finished && gateway.shown == 0 ? 0 : 1;
+    return outcome == ExportOutcome::Finished && gateway.shown() == 0 ? 0 : 1;
 }
 
 } // namespace zel

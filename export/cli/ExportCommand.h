@@ -1,6 +1,7 @@
 // zelcli export: the export dialog's outputs without a window.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,6 @@ namespace zel {
 // Writes what the dialog writes for the same choices. A relative --file and the synopsis folder
 // "records" are taken inside OUTDIR; LAS 3.0 without --step uses row 1 (half the depth step), as a
 // click on "3.0" does. Without --curves every curve slot in use is exported.
-int runExportCommand(const std::vector<std::string>& args);
+int runExportCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
 
 } // namespace zel

@@ -8,15 +8,11 @@
 #include "import/LasImport.h"
 #include "import/LasPairing.h"
 #include "import/QdumpImport.h"
+#include "platform/Console.h"
 #include "wellstore/OpenWell.h"
 
 namespace zel {
 namespace {
-
-int fail(const std::string& message) {
-    std::fprintf(stderr, "zelcli: %s\n", message.c_str());
-    return 1;
-}
 
 bool equalNoCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size())
@@ -100,23 +96,23 @@ int findCurve(const std::vector<LasCurve>& curves, const std::string& mnem) {
 
 } // namespace
 
-int runImportLasCommand(const std::vector<std::string>& args) {
+int runImportLasCommand(const std::filesystem::path&, const std::vector<std::string>& args) {
     const char* usage =
         "usage: zelcli import-las WELLDIR FILE [--set NAME] --depth MNEM --pair MNEM=.EXT,...";
     if (args.size() < 2)
-        return fail(usage);
+        return fail("import", usage);
     Options opt;
     std::string error;
     if (!parseOptions(args, {"--set", "--depth", "--pair"}, {}, opt, error))
-        return fail(error + "\n" + usage);
+        return fail("import", error + "\n" + usage);
     WellSession session;
     if (!openWell(args[0], session, error))
-        return fail(error);
+        return fail("import", error);
 
     LasHeader header;
     Diagnostics headerNotes;
     if (Status s = ReadLASHeaderFile(args[1], header, &headerNotes); !s)
-        return fail(s.message());
+        return fail("import", s.message());
     // The data set: the one named by --set, else the one the window shows first.
     const std::vector<std::size_t> offered = header.offered();
     std::size_t set = header.defaultSet();
@@ -131,7 +127,7 @@ int runImportLasCommand(const std::vector<std::string>& args) {
             names += (names.empty() ? "" : ", ") + header.label(i);
         }
         if (set == kNoLasSet)
-            return fail("the LAS file has no data set " + value + " to import; it has " + names);
+            return fail("import", "the LAS file has no data set " + value + " to import; it has " + names);
     }
     const std::vector<LasCurve>& curves = header.sets[set].curves;
     LasPairing pairing;
@@ -147,31 +143,31 @@ int runImportLasCommand(const std::vector<std::string>& args) {
             for (const std::string& item : splitList(value)) {
                 std::size_t eq = item.find('=');
                 if (eq == std::string::npos)
-                    return fail("--pair wants MNEM=.EXT, not " + item);
+                    return fail("import", "--pair wants MNEM=.EXT, not " + item);
                 std::string ext = item.substr(eq + 1);
                 int slot = session.slotOf(ext);
                 if (slot == 0)
-                    return fail("the well has no curve " + ext);
+                    return fail("import", "the well has no curve " + ext);
                 wanted.emplace_back(item.substr(0, eq), slot);
             }
         }
         for (const auto& [mnem, slot] : wanted) {
             int curve = findCurve(curves, mnem);
             if (curve < 0)
-                return fail("the data set " + header.label(set) + " has no curve " + mnem);
+                return fail("import", "the data set " + header.label(set) + " has no curve " + mnem);
             if (curves[static_cast<std::size_t>(curve)].text)
-                return fail("the curve " + mnem + " holds texts, not numbers");
+                return fail("import", "the curve " + mnem + " holds texts, not numbers");
             if (pairing.pairedSlot(curve) != kNoSlot)
-                return fail("the curve " + mnem + " is paired twice");
+                return fail("import", "the curve " + mnem + " is paired twice");
             if (!pairing.pair(curve, slot))
-                return fail("the slot " + pairing.slotText(slot) + " is paired twice");
+                return fail("import", "the slot " + pairing.slotText(slot) + " is paired twice");
         }
     }
     LasImportResult result;
     Status s = ImportLASFile(args[1], pairing.slotList(), session, nullptr, result, set);
     printDiagnostics(result.diagnostics);
     if (!s)
-        return fail(s.message());
+        return fail("import", s.message());
     if (offered.size() > 1)
         std::printf("data set %s: ", header.label(set).c_str());
     std::printf("%ld rows read, %ld written, %ld outside the depth range\n", result.rowsRead,
@@ -179,63 +175,63 @@ int runImportLasCommand(const std::vector<std::string>& args) {
     return 0;
 }
 
-int runImportAsciiCommand(const std::vector<std::string>& args) {
+int runImportAsciiCommand(const std::filesystem::path&, const std::vector<std::string>& args) {
     const char* usage = "usage: zelcli import-ascii WELLDIR FILE --header N --depth COL --col .EXT=COL,...";
     if (args.size() < 2)
-        return fail(usage);
+        return fail("import", usage);
     Options opt;
     std::string error;
     if (!parseOptions(args, {"--header", "--depth", "--col"}, {}, opt, error))
-        return fail(error + "\n" + usage);
+        return fail("import", error + "\n" + usage);
     WellSession session;
     if (!openWell(args[0], session, error))
-        return fail(error);
+        return fail("import", error);
     AsciiImportSettings settings;
     for (const auto& [name, value] : opt.values) {
         if (name == "--header" || name == "--depth") {
             int n = columnNumber(value);
             if (n == 0 && value != "0")
-                return fail(name + " wants a whole number, not " + value);
+                return fail("import", name + " wants a whole number, not " + value);
             (name == "--header" ? settings.headerLines : settings.depthColumn) = n;
             continue;
         }
         for (const std::string& item : splitList(value)) {
             std::size_t eq = item.find('=');
             if (eq == std::string::npos)
-                return fail("--col wants .EXT=COL, not " + item);
+                return fail("import", "--col wants .EXT=COL, not " + item);
             int slot = session.slotOf(item.substr(0, eq));
             if (slot == 0)
-                return fail("the well has no curve " + item.substr(0, eq));
+                return fail("import", "the well has no curve " + item.substr(0, eq));
             settings.columns[static_cast<std::size_t>(slot - 1)] = columnNumber(item.substr(eq + 1));
         }
     }
     if (settings.depthColumn <= 0)
-        return fail("--depth COL is needed");
+        return fail("import", "--depth COL is needed");
     AsciiImportResult result;
     Status s = AsciiImportFile(args[1], session, settings, nullptr, result);
     printDiagnostics(result.diagnostics);
     if (!s)
-        return fail(s.message());
+        return fail("import", s.message());
     std::printf("%ld lines read, %ld written\n", result.linesRead, result.linesWritten);
     return 0;
 }
 
-int runImportQdumpCommand(const std::vector<std::string>& args) {
+int runImportQdumpCommand(const std::filesystem::path&, const std::vector<std::string>& args) {
     const char* usage = "usage: zelcli import-qdump WELLDIR FILE [--dual]";
     if (args.size() < 2)
-        return fail(usage);
+        return fail("import", usage);
     Options opt;
     std::string error;
     if (!parseOptions(args, {}, {"--dual"}, opt, error))
-        return fail(error + "\n" + usage);
+        return fail("import", error + "\n" + usage);
     WellSession session;
     if (!openWell(args[0], session, error))
-        return fail(error);
+        return fail("import", error);
     QdumpKind kind = opt.flags.empty() ? QdumpKind::Single : QdumpKind::Dual;
     QdumpResult result;
     Status s = QdumpImportFile(args[1], session, kind, nullptr, result);
     if (!s)
-        return fail(s.message());
+        return fail("import", s.message());
     std::printf("%s\n", QdumpDoneMessage(kind).c_str());
     return 0;
 }

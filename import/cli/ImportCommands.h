@@ -1,16 +1,17 @@
 // zelcli import-las, import-ascii and import-qdump: the imports without a window.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace zel {
 
 // import-las WELLDIR FILE --depth MNEM --pair MNEM=.EXT,...
-int runImportLasCommand(const std::vector<std::string>& args);
+int runImportLasCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
 // import-ascii WELLDIR FILE --header N --depth COL --col .EXT=COL,...
-int runImportAsciiCommand(const std::vector<std::string>& args);
+int runImportAsciiCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
 // import-qdump WELLDIR FILE [--dual]
-int runImportQdumpCommand(const std::vector<std::string>& args);
+int runImportQdumpCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
 
 } // namespace zel

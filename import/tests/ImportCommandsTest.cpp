@@ -22,7 +22,8 @@ std::string wellDir(const ImportWell& w) {
 TEST(ImportCommands, LasPairsByMnemonicAndExtension) {
     ImportWell w = gasWell();
     auto las = w.write("a.las", "~C\nDEPT.M : d\nGR.API : g\nRP.M/H : r\n~A\n1001 1.5 2.5\n");
-    ASSERT_EQ(runImportLasCommand({wellDir(w), las.string(), "--depth", "dept", "--pair", "GR=.gas,RP=.ROP"}),
+    ASSERT_EQ(runImportLasCommand(ZEL_PROGRAM_DIR,
+                                  {wellDir(w), las.string(), "--depth", "dept", "--pair", "GR=.gas,RP=.ROP"}),
               0);
     EXPECT_FLOAT_EQ(w.sample(".GAS", 10), 1.5f);
     EXPECT_FLOAT_EQ(w.sample(".ROP", 10), 2.5f);
@@ -38,28 +39,29 @@ TEST(ImportCommands, LasDataSetsAreChosenByName) {
                             "~Log_Data | Log_Definition\n1000,50\n1002,51\n");
     const std::string dir = wellDir(w), file = las.string();
     // The log set unless another is named.
-    ASSERT_EQ(runImportLasCommand({dir, file, "--depth", "DEPT", "--pair", "GR=.GAS"}), 0);
+    ASSERT_EQ(runImportLasCommand(ZEL_PROGRAM_DIR, {dir, file, "--depth", "DEPT", "--pair", "GR=.GAS"}), 0);
     EXPECT_EQ(w.changed(".GAS"), (std::vector<std::int64_t>{0, 20}));
     EXPECT_FLOAT_EQ(w.sample(".GAS", 20), 51);
-    ASSERT_EQ(runImportLasCommand({dir, file, "--set", "drilling", "--depth", "DEPT", "--pair", "ROP=.ROP"}),
+    ASSERT_EQ(runImportLasCommand(ZEL_PROGRAM_DIR,
+                                  {dir, file, "--set", "drilling", "--depth", "DEPT", "--pair", "ROP=.ROP"}),
               0);
     EXPECT_EQ(w.changed(".ROP"), (std::vector<std::int64_t>{0, 10}));
     EXPECT_FLOAT_EQ(w.sample(".ROP", 10), 12);
     // A set the file lacks, and a curve of another set.
-    EXPECT_NE(runImportLasCommand({dir, file, "--set", "Core", "--depth", "DEPT"}), 0);
-    EXPECT_NE(runImportLasCommand({dir, file, "--depth", "DEPT", "--pair", "WOB=.GAS2"}), 0);
+    EXPECT_NE(runImportLasCommand(ZEL_PROGRAM_DIR, {dir, file, "--set", "Core", "--depth", "DEPT"}), 0);
+    EXPECT_NE(runImportLasCommand(ZEL_PROGRAM_DIR, {dir, file, "--depth", "DEPT", "--pair", "WOB=.GAS2"}), 0);
     EXPECT_TRUE(w.changed(".GAS2").empty());
 }
 
 TEST(ImportCommands, AsciiAndQdump) {
     ImportWell w = gasWell();
     auto txt = w.write("a.txt", "depth gas\n1002,3,4\n");
-    ASSERT_EQ(
-        runImportAsciiCommand({wellDir(w), txt.string(), "--header", "1", "--depth", "1", "--col", ".ROP=3"}),
-        0);
+    ASSERT_EQ(runImportAsciiCommand(ZEL_PROGRAM_DIR, {wellDir(w), txt.string(), "--header", "1", "--depth",
+                                                      "1", "--col", ".ROP=3"}),
+              0);
     EXPECT_FLOAT_EQ(w.sample(".ROP", 20), 4);
     auto dump = w.write("q.txt", "1003,5,6,7\n");
-    ASSERT_EQ(runImportQdumpCommand({wellDir(w), dump.string(), "--dual"}), 0);
+    ASSERT_EQ(runImportQdumpCommand(ZEL_PROGRAM_DIR, {wellDir(w), dump.string(), "--dual"}), 0);
     EXPECT_FLOAT_EQ(w.sample(".GAS2", 30), 7);
 }
 
@@ -69,7 +71,7 @@ TEST(ImportCommands, BadArgumentsFailWithoutWriting) {
     auto las = w.write("a.las", "~C\nDEPT.M : d\nGR.API : g\n~A\n1001 1.5\n").string();
     auto txt = w.write("a.txt", "1001 1\n").string();
     struct Case {
-        int (*run)(const Args&);
+        int (*run)(const std::filesystem::path&, const Args&);
         Args args;
     };
     const Case cases[] = {
@@ -86,7 +88,7 @@ TEST(ImportCommands, BadArgumentsFailWithoutWriting) {
         {runImportQdumpCommand, {dir, txt, "--single"}},
     };
     for (const Case& c : cases)
-        EXPECT_NE(c.run(c.args), 0) << c.args.back();
+        EXPECT_NE(c.run(ZEL_PROGRAM_DIR, c.args), 0) << c.args.back();
     EXPECT_TRUE(w.changed(".GAS").empty());
 }
 

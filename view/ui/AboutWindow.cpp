@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/Version.h"
+#include "platform/Version.h"
 
 namespace zel::ui {
 

@@ -14,7 +14,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "app/ProgramDir.h"
+#include "platform/ProgramDir.h"
 #include "view/ui/AboutWindow.h"
 #include "view/ui/LogPicture.h"
 #include "wellstore/ui/OpenNewOrOldFile.h"

@@ -7,33 +7,13 @@
 
 #include <QGuiApplication>
 
-#include "app/ProgramDir.h"
+#include "platform/Console.h"
 #include "view/LogView.h"
 #include "view/render/qt/RenderImage.h"
 
 namespace zel {
 
 namespace {
-
-// Messages of the well opening go to the error stream; questions are answered No.
-class StderrGateway : public UserGateway {
-  public:
-    void message(const std::string& text, Icon, const std::string&) override {
-        std::fprintf(stderr, "zelcli: %s\n", text.c_str());
-    }
-    Answer ask(const std::string& text, Buttons buttons, Icon, const std::string&) override {
-        std::fprintf(stderr, "zelcli: %s\n", text.c_str());
-        return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::No;
-    }
-    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-};
-
-int fail(const std::string& message) {
-    std::fprintf(stderr, "zelcli render: %s\n", message.c_str());
-    return 1;
-}
 
 bool parseInt(const std::string& text, long long& out) {
     char* end = nullptr;
@@ -43,37 +23,35 @@ bool parseInt(const std::string& text, long long& out) {
 
 } // namespace
 
-int runRenderCommand(const std::vector<std::string>& argsIn) {
-    const char* usage = "usage: zelcli render WELLDIR [--scroll V] --out FILE.png [--width W] [--home DIR]";
-    std::vector<std::string> args = argsIn;
-    const std::filesystem::path programDir = resolveProgramDir(args, "zelcli");
+int runRenderCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args) {
+    const char* usage = "usage: zelcli [--home DIR] render WELLDIR [--scroll V] --out FILE.png [--width W]";
     if (args.empty())
-        return fail(usage);
+        return fail("render", usage);
     std::filesystem::path wellDir = args[0], out;
     std::optional<long long> scroll;
     long long width = 772;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (i + 1 >= args.size())
-            return fail("missing value after " + a);
+            return fail("render", "missing value after " + a);
         const std::string& value = args[++i];
         long long n = 0;
         if (a == "--out") {
             out = value;
         } else if (a == "--scroll") {
             if (!parseInt(value, n) || n < 0)
-                return fail("bad scroll value " + value);
+                return fail("render", "bad scroll value " + value);
             scroll = n;
         } else if (a == "--width") {
             if (!parseInt(value, n) || n < 60 || n > 20000)
-                return fail("bad width " + value);
+                return fail("render", "bad width " + value);
             width = n;
         } else {
-            return fail("unknown option " + a);
+            return fail("render", "unknown option " + a);
         }
     }
     if (out.empty())
-        return fail(usage);
+        return fail("render", usage);
 
     // Text needs a GUI application; no display is needed.
     std::unique_ptr<QGuiApplication> app;
@@ -88,17 +66,17 @@ int runRenderCommand(const std::vector<std::string>& argsIn) {
 
     SymbolCatalog catalog;
     if (Status s = catalog.load(programDir, true); !s)
-        return fail(s.message());
+        return fail("render", s.message());
     render::RenderResources resources;
     if (Status s = render::LoadGrid(programDir, resources); !s)
-        return fail(s.message());
+        return fail("render", s.message());
 
-    StderrGateway gateway;
+    ConsoleGateway gateway("render");
     LogView view(gateway);
     // The picture is the window width less 30 pixels; the window is 15 n + 37 pixels wide.
     view.resize(static_cast<int>(width) + 30, LogView::kMaxHeight);
     if (!view.openDirectory(wellDir))
-        return fail("cannot open the well in " + wellDir.string());
+        return fail("render", "cannot open the well in " + wellDir.string());
     // Rendering only reads the well: nothing is written back.
     view.window().forgetPosition();
     view.resize(static_cast<int>(width) + 30, LogView::kMaxHeight); // a short well narrows the picture
@@ -113,7 +91,7 @@ int runRenderCommand(const std::vector<std::string>& argsIn) {
         render::frameOf(view, pictureWidth, resources.grid.height() > 0 ? resources.grid.height() : 661);
     QImage image = render::renderLogImage(frame, render::bitmapsOf(catalog), resources, state);
     if (!image.save(QString::fromStdString(out.string()), "PNG"))
-        return fail("cannot write " + out.string());
+        return fail("render", "cannot write " + out.string());
     return 0;
 }
 

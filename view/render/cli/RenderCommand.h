@@ -4,11 +4,12 @@
 // pictures and "horzgrid.bmp" come from --home DIR, else the directory of the executable.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace zel {
 
-int runRenderCommand(const std::vector<std::string>& args);
+int runRenderCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
 
 } // namespace zel

@@ -14,8 +14,8 @@ TEST(RenderCommand, PaintsTheDemoWellIntoAPng) {
     const auto well = dir.path() / "DEMO";
     ASSERT_TRUE(writeDemoWell(well, {200, 4}));
     const auto out = dir.path() / "log.png";
-    ASSERT_EQ(runRenderCommand({well.string(), "--scroll", "20", "--out", out.string(), "--width", "500",
-                                "--home", ZEL_PROGRAM_DIR}),
+    ASSERT_EQ(runRenderCommand(ZEL_PROGRAM_DIR,
+                               {well.string(), "--scroll", "20", "--out", out.string(), "--width", "500"}),
               0);
     QImage img(QString::fromStdString(out.string()));
     ASSERT_FALSE(img.isNull());
@@ -34,13 +34,13 @@ TEST(RenderCommand, RefusesBadArguments) {
     const std::string out = (dir.path() / "x.png").string();
     const std::vector<std::string> cases[] = {
         {},
-        {dir.path().string(), "--out", out, "--home", home}, // not a well
-        {dir.path().string(), "--home", home},               // no output file
-        {dir.path().string(), "--out", out, "--scroll", "-3", "--home", home},
-        {dir.path().string(), "--out", out, "--colour", "red", "--home", home},
+        {dir.path().string(), "--out", out}, // not a well
+        {dir.path().string()},               // no output file
+        {dir.path().string(), "--out", out, "--scroll", "-3"},
+        {dir.path().string(), "--out", out, "--colour", "red"},
     };
     for (const auto& args : cases)
-        EXPECT_NE(runRenderCommand(args), 0);
+        EXPECT_NE(runRenderCommand(home, args), 0);
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <system_error>
 
-#include "app/ProgramDir.h"
 #include "curves/CurveDefaults.h"
 #include "curves/SelectLogTypes.h"
+#include "platform/Console.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/create/CreateWell.h"
 
@@ -17,29 +17,6 @@ constexpr const char* kUsage =
     "usage: zelcli create WELLDIR --top T --bottom B --scale 240|600|1200 --units meter|feet "
     "--types .GAS,.ROP,... [--replace] [--program-dir DIR]";
 
-int fail(const std::string& message) {
-    std::fprintf(stderr, "zelcli create: %s\n", message.c_str());
-    return 1;
-}
-
-// Messages go to stderr; questions are answered from the command line.
-class CliGateway : public UserGateway {
-  public:
-    explicit CliGateway(bool replace) : replace_(replace) {}
-    void message(const std::string& text, Icon, const std::string&) override {
-        std::fprintf(stderr, "zelcli create: %s\n", text.c_str());
-    }
-    Answer ask(const std::string&, Buttons, Icon, const std::string&) override {
-        return replace_ ? Answer::Yes : Answer::No;
-    }
-    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-
-  private:
-    bool replace_;
-};
-
 std::optional<double> number(const std::string& s) {
     double v = 0;
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -48,22 +25,17 @@ std::optional<double> number(const std::string& s) {
     return v;
 }
 
-std::filesystem::path defaultProgramDir() {
-    std::vector<std::string> none;
-    return resolveProgramDir(none, "zelcli");
-}
-
 } // namespace
 
-int runCreateCommand(const std::vector<std::string>& args) {
+int runCreateCommand(const std::filesystem::path& programDirIn, const std::vector<std::string>& args) {
     if (args.empty() || args[0].rfind("--", 0) == 0)
-        return fail(kUsage);
+        return fail("create", kUsage);
     std::filesystem::path dir = args[0];
     std::optional<double> top, bottom;
     int scale = 0;
     std::string units, types;
     bool replace = false;
-    std::filesystem::path programDir = defaultProgramDir();
+    std::filesystem::path programDir = programDirIn;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--replace") {
@@ -71,7 +43,7 @@ int runCreateCommand(const std::vector<std::string>& args) {
             continue;
         }
         if (i + 1 >= args.size())
-            return fail("missing value after " + a);
+            return fail("create", "missing value after " + a);
         const std::string& v = args[++i];
         if (a == "--top")
             top = number(v);
@@ -86,16 +58,17 @@ int runCreateCommand(const std::vector<std::string>& args) {
         else if (a == "--program-dir")
             programDir = v;
         else
-            return fail("unknown option " + a);
+            return fail("create", "unknown option " + a);
     }
     if (!top || !bottom)
-        return fail("--top and --bottom need numbers\n" + std::string(kUsage));
+        return fail("create", "--top and --bottom need numbers\n" + std::string(kUsage));
     if (scale != 240 && scale != 600 && scale != 1200)
-        return fail("--scale must be 240, 600 or 1200");
+        return fail("create", "--scale must be 240, 600 or 1200");
     if (units != "meter" && units != "feet")
-        return fail("--units must be meter or feet");
+        return fail("create", "--units must be meter or feet");
 
-    CliGateway gateway(replace);
+    ConsoleGateway gateway("create");
+    gateway.answerQuestionsWith(replace ? Answer::Yes : Answer::No);
     SelectLogTypesState selection;
     for (std::size_t b = 0; b <= types.size();) {
         std::size_t e = types.find(',', b);
@@ -112,7 +85,7 @@ int runCreateCommand(const std::vector<std::string>& args) {
             if (t == kLogTypes[k].extension)
                 index = static_cast<int>(k);
         if (index < 0)
-            return fail("unknown log type " + t);
+            return fail("create", "unknown log type " + t);
         selection.toggle(index, true);
     }
     std::optional<CurveExtensions> extensions = selection.accept(gateway);
@@ -120,16 +93,16 @@ int runCreateCommand(const std::vector<std::string>& args) {
         return 1;
 
     if (!newWellRangeValid(*top, *bottom, stepFor(LogKind::Well, units, scale)))
-        return fail(kInvalidDepthRange);
+        return fail("create", kInvalidDepthRange);
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     dir = std::filesystem::absolute(dir, ec);
     CreateWellRequest request;
     request.paths = wellPathsFor(dir, LogKind::Well);
     if (request.paths.data.filename().string().rfind(".", 0) == 0)
-        return fail("WELLDIR needs a name: " + dir.string());
+        return fail("create", "WELLDIR needs a name: " + dir.string());
     if (fileio::exists(request.paths.header) && !replace)
-        return fail("a well exists in " + dir.string() + " (use --replace to replace it)");
+        return fail("create", "a well exists in " + dir.string() + " (use --replace to replace it)");
     request.top = *top;
     request.bottom = *bottom;
     request.displayScale = scale;
@@ -139,7 +112,7 @@ int runCreateCommand(const std::vector<std::string>& args) {
     Status s = createWell(
         request, session, gateway, [&] { return extensions; }, programDir);
     if (!s)
-        return fail(s.message());
+        return fail("create", s.message());
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // zelcli create WELLDIR --top T --bottom B --scale 240|600|1200 --units meter|feet --types .GAS,.ROP,...
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,6 @@ namespace zel {
 
 // Creates a well in WELLDIR (made when missing) with the given log types. An existing well is
 // replaced only with --replace. Errors go to stderr; returns the exit status.
-int runCreateCommand(const std::vector<std::string>& args);
+int runCreateCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
 
 } // namespace zel

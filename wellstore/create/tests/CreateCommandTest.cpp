@@ -30,7 +30,7 @@ Args argsFor(const std::filesystem::path& dir, std::string types, std::string to
 TEST(CreateCommand, CreatesTheWellWithTheGivenTypes) {
     testing::TempDir tmp;
     std::filesystem::path dir = tmp.path() / "CLIWELL";
-    ASSERT_EQ(runCreateCommand(argsFor(dir, ".tvd,GAS,.ROP")), 0);
+    ASSERT_EQ(runCreateCommand(ZEL_PROGRAM_DIR, argsFor(dir, ".tvd,GAS,.ROP")), 0);
     WellPaths p = wellPathsFor(dir);
     WellHeader h = testing::readHeader(p.header);
     EXPECT_EQ(h.TopDepth, 1000.0f);
@@ -65,19 +65,19 @@ TEST(CreateCommand, RefusesBadArgumentsAndExistingWells) {
         {{dir.string(), "--colour", "red"}},
     };
     for (const Case& c : cases)
-        EXPECT_NE(runCreateCommand(c.args), 0);
+        EXPECT_NE(runCreateCommand(ZEL_PROGRAM_DIR, c.args), 0);
     EXPECT_FALSE(std::filesystem::exists(wellPathsFor(dir).header));
 
     ::testing::internal::CaptureStderr();
-    EXPECT_NE(runCreateCommand(argsFor(dir, ".GAS", "1996")), 0);
+    EXPECT_NE(runCreateCommand(ZEL_PROGRAM_DIR, argsFor(dir, ".GAS", "1996")), 0);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "zelcli create: Please enter a valid depth range first\n");
 
-    ASSERT_EQ(runCreateCommand(argsFor(dir, ".GAS")), 0);
-    EXPECT_NE(runCreateCommand(argsFor(dir, ".ROP")), 0);
+    ASSERT_EQ(runCreateCommand(ZEL_PROGRAM_DIR, argsFor(dir, ".GAS")), 0);
+    EXPECT_NE(runCreateCommand(ZEL_PROGRAM_DIR, argsFor(dir, ".ROP")), 0);
     Args replace = argsFor(dir, ".ROP");
     replace.push_back("--replace");
-    EXPECT_EQ(runCreateCommand(replace), 0);
+    EXPECT_EQ(runCreateCommand(ZEL_PROGRAM_DIR, replace), 0);
     CurveExtensions ext;
     ASSERT_TRUE(readLogTypes(withSuffix(wellPathsFor(dir).data, ".LogTypes"), ext));
     EXPECT_EQ(ext[0], ".ROP");

@@ -1,16 +1,8 @@
-#include "app/ProgramDir.h"
+#include "platform/ProgramDir.h"
 
 #include <system_error>
 
 namespace zel {
-
-namespace {
-// The directory given with --home, remembered for later callers in the same run.
-std::filesystem::path& homeOption() {
-    static std::filesystem::path home;
-    return home;
-}
-} // namespace
 
 std::filesystem::path resolveProgramDir(std::vector<std::string>& args, const char* argv0) {
     for (std::size_t i = 0; i + 1 < args.size(); ++i) {
@@ -20,12 +12,9 @@ std::filesystem::path resolveProgramDir(std::vector<std::string>& args, const ch
                        args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
             std::error_code ec;
             auto abs = std::filesystem::absolute(home, ec);
-            homeOption() = ec ? home : abs;
-            return homeOption();
+            return ec ? home : abs;
         }
     }
-    if (!homeOption().empty())
-        return homeOption();
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec)

@@ -1,0 +1,59 @@
+#include "platform/Console.h"
+
+#include <cstdio>
+#include <iostream>
+
+namespace zel {
+namespace {
+
+void writeLine(const std::string& command, const std::string& text) {
+    if (command.empty())
+        std::fprintf(stderr, "zelcli: %s\n", text.c_str());
+    else
+        std::fprintf(stderr, "zelcli %s: %s\n", command.c_str(), text.c_str());
+}
+
+} // namespace
+
+void ConsoleGateway::message(const std::string& text, Icon, const std::string&) {
+    ++shown_;
+    writeLine(command_, text);
+}
+
+Answer ConsoleGateway::ask(const std::string& text, Buttons buttons, Icon, const std::string&) {
+    ++shown_;
+    writeLine(command_, text);
+    if (answer_)
+        return *answer_;
+    switch (buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        return Answer::No;
+    case Buttons::YesNoCancel:
+    case Buttons::OkCancel:
+        return Answer::Cancel;
+    }
+    return Answer::Cancel;
+}
+
+std::optional<std::string> ConsoleGateway::input(const std::string& prompt, const std::string&,
+                                                 const std::string&) {
+    ++shown_;
+    if (!readInput_)
+        return std::nullopt;
+    std::fprintf(stderr, "%s ", prompt.c_str());
+    std::string line;
+    if (!std::getline(std::cin, line))
+        return std::nullopt;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+int fail(const std::string& command, const std::string& message) {
+    writeLine(command, message);
+    return 1;
+}
+
+} // namespace zel

@@ -1,0 +1,43 @@
+// The command line's face on the domain, as the windows are the other: one gateway for every
+// message and question of a zelcli command, and one way to fail.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/UserGateway.h"
+
+namespace zel {
+
+// Messages go to the error stream as "zelcli COMMAND: text". A question nobody is there to answer
+// is refused (Cancel when offered, else No) unless the command set an answer from its options;
+// an input box gives nothing unless the command allows reading a line of standard input.
+class ConsoleGateway : public UserGateway {
+  public:
+    explicit ConsoleGateway(std::string command) : command_(std::move(command)) {}
+
+    // Every question is answered so (for example Yes for --replace).
+    void answerQuestionsWith(Answer a) { answer_ = a; }
+    // Input boxes read one line of standard input.
+    void readInputFromStdin(bool on) { readInput_ = on; }
+    // Messages and questions shown so far.
+    int shown() const { return shown_; }
+
+    void message(const std::string& text, Icon icon = Icon::None, const std::string& caption = {}) override;
+    Answer ask(const std::string& text, Buttons buttons = Buttons::YesNo, Icon icon = Icon::Question,
+               const std::string& caption = {}) override;
+    std::optional<std::string> input(const std::string& prompt, const std::string& caption = {},
+                                     const std::string& initial = {}) override;
+
+  private:
+    std::string command_;
+    std::optional<Answer> answer_;
+    bool readInput_ = false;
+    int shown_ = 0;
+};
+
+// Writes "zelcli COMMAND: message" (or "zelcli: message" without a command) to the error stream and
+// returns the exit status of a failed command.
+int fail(const std::string& command, const std::string& message);
+
+} // namespace zel
