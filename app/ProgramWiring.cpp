@@ -12,6 +12,7 @@
 #include "import/ui/AsciiImport.h"
 #include "import/ui/LASImport.h"
 #include "import/ui/QdumpEntries.h"
+#include "view/LogView.h"
 #include "view/render/PaintLog.h"
 #include "view/render/qt/LabelWidgets.h"
 #include "view/render/qt/QtLogSurface.h"

@@ -8,6 +8,7 @@
 
 #include "curves/entry/CurveShift.h"
 #include "curves/entry/NumberText.h"
+#include "view/LogView.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/Coding.h"
 #include "wellstore/FileIO.h"

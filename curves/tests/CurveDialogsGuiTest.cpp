@@ -15,6 +15,7 @@
 #include "curves/ui/ScaleChange.h"
 #include "curves/ui/SelectLogTypes.h"
 #include "platform/testing/ScriptedGateway.h"
+#include "view/LogView.h"
 #include "wellstore/OpenWell.h"
 #include "wellstore/tests/WellFixture.h"
 

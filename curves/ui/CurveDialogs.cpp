@@ -6,6 +6,7 @@
 #include "curves/ui/AddNewCurve.h"
 #include "curves/ui/EnterCurveAttributes.h"
 #include "curves/ui/ScaleChange.h"
+#include "view/LogView.h"
 
 namespace zel::ui {
 namespace {

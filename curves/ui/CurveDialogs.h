@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "view/ui/AppContext.h"
+#include "platform/ui/AppContext.h"
 #include "wellstore/CurveSlotFiles.h"
 
 class QWidget;

@@ -22,6 +22,7 @@
 #include "export/ui/SelectLogsToExport.h"
 #include "platform/Progress.h"
 #include "transfer/ui/CopyToDrive.h"
+#include "view/LogView.h"
 #include "wellstore/TextHelpers.h"
 
 namespace zel::ui {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "export/ExportDatabase.h"
-#include "view/ui/AppContext.h"
+#include "platform/ui/AppContext.h"
 
 class QCheckBox;
 class QComboBox;

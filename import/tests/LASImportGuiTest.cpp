@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "import/tests/GuiFixture.h"
+#include "view/LogView.h"
 
 namespace zel {
 namespace {

@@ -14,6 +14,7 @@
 
 #include "import/AsciiImport.h"
 #include "import/ui/DisplayText.h"
+#include "view/LogView.h"
 #include "wellstore/TextHelpers.h"
 
 namespace zel::ui {

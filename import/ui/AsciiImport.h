@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "view/ui/AppContext.h"
+#include "platform/ui/AppContext.h"
 
 class QLabel;
 class QLineEdit;

@@ -24,6 +24,7 @@
 
 #include "import/LasImport.h"
 #include "import/ui/DisplayText.h"
+#include "view/LogView.h"
 
 namespace zel::ui {
 

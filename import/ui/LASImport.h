@@ -12,7 +12,7 @@
 
 #include "import/LasHeader.h"
 #include "import/LasPairing.h"
-#include "view/ui/AppContext.h"
+#include "platform/ui/AppContext.h"
 
 class QComboBox;
 class QLabel;

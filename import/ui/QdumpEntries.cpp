@@ -2,6 +2,7 @@
 #include "view/WellRewrite.h"
 
 #include "import/QdumpImport.h"
+#include "view/LogView.h"
 #include "wellstore/TextHelpers.h"
 
 namespace zel::ui {

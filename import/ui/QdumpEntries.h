@@ -1,7 +1,7 @@
 // The two gas-detector dump entries of the Import menu; they run without a window of their own.
 #pragma once
 
-#include "view/ui/AppContext.h"
+#include "platform/ui/AppContext.h"
 
 namespace zel::ui {
 

@@ -1,5 +1,6 @@
 #include "wellstore/create/CreateWellInView.h"
 
+#include "view/LogView.h"
 #include "view/WellRewrite.h"
 
 namespace zel {

@@ -18,6 +18,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "view/LogView.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/create/ProjectDirectory.h"
 

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "view/ui/AppContext.h"
+#include "platform/ui/AppContext.h"
 #include "wellstore/WellDialog.h"
 
 class QComboBox;

@@ -1,5 +1,7 @@
 #include "curves/entry/ui/CurveAdjusterWindow.h"
 
+#include "view/LogView.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>

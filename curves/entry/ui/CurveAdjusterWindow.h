@@ -7,7 +7,7 @@
 #include <QDialog>
 
 #include "curves/entry/CurveAdjusterState.h"
-#include "view/ui/AppContext.h"
+#include "platform/ui/AppContext.h"
 
 class QComboBox;
 class QLabel;

@@ -2,7 +2,7 @@
 // hidden between uses, and closes the other when it opens.
 #pragma once
 
-#include "view/ui/AppContext.h"
+#include "platform/ui/AppContext.h"
 
 namespace zel::ui {
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/ScriptedGateway.h"
+#include "view/LogView.h"
 #include "wellstore/create/ui/CreateWellFromDialog.h"
 #include "wellstore/tests/WellFixture.h"
 

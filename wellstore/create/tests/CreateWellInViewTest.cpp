@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/ScriptedGateway.h"
+#include "view/LogView.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/tests/WellFixture.h"
 

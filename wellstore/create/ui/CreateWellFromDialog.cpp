@@ -1,6 +1,7 @@
 #include "wellstore/create/ui/CreateWellFromDialog.h"
 
 #include "curves/ui/CurveDialogs.h"
+#include "view/LogView.h"
 #include "wellstore/create/CreateWellInView.h"
 
 namespace zel::ui {

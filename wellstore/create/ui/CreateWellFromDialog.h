@@ -1,7 +1,7 @@
 // "Apply" of the well dialog in creating mode: the new well from the dialog's choices.
 #pragma once
 
-#include "view/ui/AppContext.h"
+#include "platform/ui/AppContext.h"
 #include "wellstore/WellDialog.h"
 
 namespace zel::ui {

@@ -8,13 +8,13 @@
 #include "platform/Clock.h"
 #include "platform/Progress.h"
 #include "platform/UserGateway.h"
-#include "view/LogView.h"
 
 class QWidget;
 
 namespace zel {
+class LogView;
 class SymbolCatalog;
-}
+} // namespace zel
 
 namespace zel::ui {
 
