@@ -13,6 +13,7 @@
 #include "platform/Status.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/WellHeader.h"
+#include "wellstore/WellRules.h" // upperAscii
 
 namespace zel {
 
@@ -38,7 +39,6 @@ bool readExportExtension(const std::filesystem::path& file, HeaderExtension& out
 // its extension, trimmed, is not empty.
 using CurveTicks = std::array<bool, 8>;
 
-std::string upperAscii(std::string_view s);
 std::string trimBlanks(std::string_view s);
 
 // Depth records by 0-based index, read from the data file in blocks. Records past the end of

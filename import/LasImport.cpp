@@ -14,6 +14,7 @@
 #include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {
@@ -25,10 +26,7 @@ struct Row {
 };
 
 std::string upperClean(const std::string& s) {
-    std::string u = CleanText(s);
-    for (char& c : u)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
+    return upperAscii(CleanText(s));
 }
 
 // Progress against the file length, reported only when the shown thousandth changes.

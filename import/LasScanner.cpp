@@ -4,6 +4,7 @@
 
 #include "import/LasSections.h"
 #include "import/NumberText.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {
@@ -14,13 +15,6 @@ std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
         s.remove_suffix(1);
     return s;
-}
-
-std::string upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
 }
 
 } // namespace
@@ -152,7 +146,7 @@ void LasScanner::headerLine(std::string_view line, long number) {
         set.curveLines.append(line).append("\r\n");
         return;
     }
-    std::string mnem = upper(h.mnemonic);
+    std::string mnem = upperAscii(h.mnemonic);
     if (mnem == "NULL") {
         null_.line = std::string(line);
         null_.text = std::string(h.value);
@@ -166,7 +160,7 @@ void LasScanner::headerLine(std::string_view line, long number) {
                 diag_->warn(number, "the NULL value \"" + null_.text + "\" is not a number");
         }
     } else if (section_ == Section::Version) {
-        std::string value = upper(h.value);
+        std::string value = upperAscii(h.value);
         if (mnem == "VERS") {
             header_.version = std::string(h.value);
         } else if (mnem == "WRAP") {

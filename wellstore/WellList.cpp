@@ -6,6 +6,7 @@
 
 #include "wellstore/FileIO.h"
 #include "wellstore/WellHeader.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {
@@ -13,9 +14,7 @@ namespace {
 bool hasHdrExtension(const std::string& name) {
     if (name.size() < 4)
         return false;
-    std::string ext = name.substr(name.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
-    return ext == ".HDR";
+    return equalNoCaseAscii(std::string_view(name).substr(name.size() - 4), ".HDR");
 }
 
 std::vector<std::filesystem::path> sortedEntries(const std::filesystem::path& dir, bool directories) {

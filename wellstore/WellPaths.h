@@ -35,9 +35,6 @@ float stepFor(LogKind kind, std::string_view units, int displayScale);
 
 // Number of depth steps of a range: (bottom - top) / step + 1, rounded to the nearest integer.
 std::int64_t stepCount(double top, double bottom, double step);
-// A typed depth snapped to the nearest multiple of 5 x step, as wells are created and scale
-// intervals added: truncate(depth / (5 step) + 0.5) x 5 step.
-double snapToFiveSteps(double depth, double step);
 // Record number (1-based) of a depth on the step grid, and back.
 std::int64_t recordForDepth(double depth, double top, double step);
 double depthForRecord(std::int64_t record, double top, double step);

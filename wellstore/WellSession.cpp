@@ -6,17 +6,10 @@
 #include <system_error>
 
 #include "wellstore/FileIO.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
-namespace {
-
-bool equalNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
-}
-
-} // namespace
+namespace {} // namespace
 
 std::int64_t WellSession::stepSpan() const {
     double span = std::trunc(static_cast<double>(header.BottomDepth) - header.TopDepth);
@@ -29,7 +22,7 @@ std::filesystem::path WellSession::file(std::string_view suffix) const {
 
 int WellSession::slotOf(std::string_view extension) const {
     for (int i = 0; i < 8; ++i)
-        if (!curveExtensions[i].empty() && equalNoCase(curveExtensions[i], extension))
+        if (!curveExtensions[i].empty() && equalNoCaseAscii(curveExtensions[i], extension))
             return i + 1;
     return 0;
 }
@@ -44,7 +37,7 @@ std::filesystem::path findWithSuffix(const std::filesystem::path& base, std::str
              std::filesystem::directory_iterator(base.parent_path().empty() ? "." : base.parent_path(), ec);
          !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         std::string name = it->path().filename().string();
-        if (equalNoCase(name, want) && it->is_regular_file(ec))
+        if (equalNoCaseAscii(name, want) && it->is_regular_file(ec))
             return it->path();
     }
     return exact;

@@ -8,6 +8,7 @@
 #include "wellstore/CurveFile.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/FileIO.h"
+#include "wellstore/WellRules.h"
 #include "wellstore/create/ProjectDirectory.h"
 
 namespace zel {

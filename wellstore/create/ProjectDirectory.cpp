@@ -1,28 +1,20 @@
 #include "wellstore/create/ProjectDirectory.h"
+#include "wellstore/WellRules.h"
 
 #include <cctype>
 #include <string>
 #include <system_error>
 
 namespace zel {
-namespace {
-
-std::string upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-}
-
-} // namespace
+namespace {} // namespace
 
 std::filesystem::path childIgnoringCase(const std::filesystem::path& dir, std::string_view name) {
     std::error_code ec;
     if (std::filesystem::exists(dir / name, ec))
         return dir / name;
-    std::string key = upper(name);
+    std::string key = upperAscii(name);
     for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (upper(it->path().filename().string()) == key)
+        if (upperAscii(it->path().filename().string()) == key)
             return it->path();
     return dir / name;
 }
@@ -44,7 +36,7 @@ std::optional<std::filesystem::path> createProjectDirectory(const std::filesyste
     std::error_code ec;
     if (std::filesystem::is_directory(existing, ec))
         return existing;
-    std::filesystem::path created = current / upper(*name);
+    std::filesystem::path created = current / upperAscii(*name);
     std::filesystem::create_directory(created, ec);
     if (!std::filesystem::is_directory(created, ec))
         return std::nullopt;
