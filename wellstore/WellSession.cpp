@@ -32,14 +32,15 @@ std::filesystem::path findWithSuffix(const std::filesystem::path& base, std::str
     if (fileio::exists(exact))
         return exact;
     std::string want = base.filename().string() + std::string(suffix);
-    std::error_code ec;
-    for (auto it =
-             std::filesystem::directory_iterator(base.parent_path().empty() ? "." : base.parent_path(), ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (equalNoCaseAscii(name, want) && it->is_regular_file(ec))
-            return it->path();
-    }
+    const std::filesystem::path dir = base.parent_path().empty() ? "." : base.parent_path();
+    FileSystem& fs = currentFileSystem();
+    std::vector<std::string> names;
+    if (!fs.children(dir, names))
+        return exact;
+    std::sort(names.begin(), names.end()); // the same choice whatever order the folder lists
+    for (const auto& name : names)
+        if (equalNoCaseAscii(name, want) && fs.isFile(dir / name))
+            return base.parent_path() / name;
     return exact;
 }
 
