@@ -35,7 +35,7 @@ Status AsciiPreview(const std::filesystem::path& file, std::string& out) {
     out.clear();
     FileSource src(file);
     if (!src.isOpen())
-        return Status::failure("Cannot open " + file.string());
+        return Status::ioError("Cannot open " + file.string());
     return AsciiPreviewData(src, out);
 }
 
@@ -159,7 +159,7 @@ Status AsciiImportFile(const std::filesystem::path& file, const WellSession& ses
         return Status::success();
     FileSource src(file);
     if (!src.isOpen())
-        return Status::failure("Cannot open " + file.string());
+        return Status::ioError("Cannot open " + file.string());
     return AsciiImportData(src, session, settings, progress, result);
 }
 

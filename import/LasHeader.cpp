@@ -87,7 +87,7 @@ Status ReadLASHeader(LineReader& in, LasHeader& out, Diagnostics* diag) {
 Status ReadLASHeaderFile(const std::filesystem::path& file, LasHeader& out, Diagnostics* diag) {
     FileSource src(file);
     if (!src.isOpen())
-        return Status::failure("Cannot open " + file.string());
+        return Status::ioError("Cannot open " + file.string());
     LineReader in(src);
     return ReadLASHeader(in, out, diag);
 }

@@ -97,8 +97,8 @@ bool LasScanner::startSection(std::string_view title, long line) {
         break;
     }
     if (header_.sets.empty()) {
-        status_ = Status::failure("Not a LAS file: the data section (line " + std::to_string(line) +
-                                  ") comes before any curve section");
+        status_ = Status::corruption("Not a LAS file: the data section (line " + std::to_string(line) +
+                                     ") comes before any curve section");
         return false;
     }
     auto it = latest_.find(t.key);
@@ -183,24 +183,24 @@ void LasScanner::finish() {
         if (s.dataLines.empty())
             s.null = null_;
     if (!in_.error().ok()) {
-        status_ = anyData_ ? in_.error() : Status::failure("Not a LAS file: " + in_.error().message());
+        status_ = anyData_ ? in_.error() : Status::corruption("Not a LAS file: " + in_.error().message());
         return;
     }
     if (!anyLine_) {
-        status_ = Status::failure("Not a LAS file: the file is empty");
+        status_ = Status::corruption("Not a LAS file: the file is empty");
         return;
     }
     if (header_.sets.empty()) {
-        status_ = Status::failure("Not a LAS file: it has no ~Curve section");
+        status_ = Status::corruption("Not a LAS file: it has no ~Curve section");
         return;
     }
     if (header_.offered().empty()) {
         bool tooMany = false;
         for (const LasDataSet& s : header_.sets)
             tooMany |= s.tooManyCurves;
-        status_ = Status::failure(tooMany ? "The LAS file has more than " + std::to_string(kMaxLasCurves) +
-                                                " curves"
-                                          : std::string("Not a LAS file: its curve section lists no curves"));
+        status_ = Status::corruption(
+            tooMany ? "The LAS file has more than " + std::to_string(kMaxLasCurves) + " curves"
+                    : std::string("Not a LAS file: its curve section lists no curves"));
     }
 }
 

@@ -20,14 +20,14 @@ constexpr double kMaxSteps = 50'000'000;
 Status loadWellFiles(WellSession& s) {
     auto headerSize = fileio::size(s.headerPath);
     if (!headerSize)
-        return Status::failure("Create a blank new file first");
+        return Status::notFound("Create a blank new file first");
     if (*headerSize <= 50)
-        return Status::failure("Need to create a blank well file first");
+        return Status::corruption("Need to create a blank well file first");
     if (*headerSize != WellHeader::kSize)
-        return Status::failure("The header file is damaged: " + s.headerPath.string() + " holds " +
-                               std::to_string(*headerSize) + " bytes instead of 2859");
+        return Status::corruption("The header file is damaged: " + s.headerPath.string() + " holds " +
+                                  std::to_string(*headerSize) + " bytes instead of 2859");
     if (!fileio::exists(s.dataPath))
-        return Status::failure("Create a blank new file first");
+        return Status::notFound("Create a blank new file first");
 
     Bytes b;
     if (Status st = fileio::readAt(s.headerPath, 0, WellHeader::kSize, b); !st)
@@ -54,7 +54,7 @@ Status loadWellFiles(WellSession& s) {
 
     if (!std::isfinite(h.TopDepth) || !std::isfinite(h.BottomDepth) || h.BottomDepth < h.TopDepth ||
         (h.BottomDepth - h.TopDepth) / next.step > kMaxSteps)
-        return Status::failure("The header holds no valid depth range: " + s.headerPath.string());
+        return Status::corruption("The header holds no valid depth range: " + s.headerPath.string());
 
     next.curveDefinitions = CurveDefinitions{};
     if (auto p = findWithSuffix(s.dataPath, ".Curves"); fileio::exists(p))

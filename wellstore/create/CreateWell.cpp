@@ -70,7 +70,7 @@ bool copyDefaultReportDocument(const std::filesystem::path& programDir,
 Status createWell(const CreateWellRequest& request, WellSession& session, UserGateway& gateway,
                   const SelectLogTypesFn& selectLogTypes, const std::filesystem::path& programDir) {
     if (!request.rangeValid())
-        return Status::failure(kInvalidDepthRange);
+        return Status::invalidArgument(kInvalidDepthRange);
 
     WellSession next = session;
     next.headerPath = request.paths.header;
