@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "export/ExportShared.h"
+#include "export/LasText.h"
 #include "export/PpdmExport.h"
 #include "export/PrintZones.h"
 #include "wellstore/FileIO.h"
@@ -44,22 +45,6 @@ std::string tableOrThrow(std::string (*lookup)(int), int code) {
     }
 }
 
-std::string flatten(std::string_view text, bool quotes) {
-    std::string out;
-    for (char c : text) {
-        auto u = static_cast<unsigned char>(c);
-        if (u <= 12)
-            continue;
-        if (u == 13)
-            out += " \\n ";
-        else if (quotes && c == '"')
-            out += "'' ";
-        else
-            out += c;
-    }
-    return trimBlanks(out);
-}
-
 std::string depth(float d) {
     return formatPicture(d, "#####.00");
 }
@@ -71,7 +56,7 @@ struct Sets {
 } // namespace
 
 std::string GeologText(std::string_view text) {
-    return flatten(text, true);
+    return FlattenQuotes(text);
 }
 
 std::optional<std::string> geologRockType(int lith) {
@@ -83,7 +68,7 @@ std::optional<std::string> geologRockType(int lith) {
 std::string StripLeadingMarks(std::string_view text) {
     std::size_t first = text.find_first_not_of("[]0123456789.- ");
     std::string_view rest = first == std::string_view::npos ? std::string_view() : text.substr(first, 512);
-    return flatten(rest, false);
+    return FlattenText(rest);
 }
 
 std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::string& dataPath,
