@@ -266,7 +266,10 @@ Status clsExportPPDM::writeFileSet(const WellHeader& h, const std::string& dataP
     if (Status s = sub.save(file("sub_inte.txt")); !s)
         return s;
 
-    // Rock-type intervals from the rock_com lines: a line each time the rock letter changes.
+    // Rock-type intervals from the rock_com lines: a line each time the rock letter changes. Each
+    // line's top and rock letter are taken as its run wrote them rather than as blank-separated
+    // words of the line: a UWI holding a blank, or the blank letter of lithologies 0 and 32 to 34,
+    // would shift the words.
     AnsiTextFile convert;
     if (!rockRuns.empty()) {
         auto group = rockRuns.front();
