@@ -60,6 +60,14 @@ std::int64_t stepCount(double top, double bottom, double step) {
     return std::llround((bottom - top) / step) + 1;
 }
 
+std::int64_t depthRows(double top, double bottom, double step) {
+    if (!std::isfinite(top) || !std::isfinite(bottom) || !std::isfinite(step) || !(step > 0) ||
+        !(bottom >= top))
+        return 0;
+    const double rows = std::floor((bottom - top) / step + 1e-4) + 1;
+    return rows >= static_cast<double>(kMaxDepthRows) ? kMaxDepthRows : static_cast<std::int64_t>(rows);
+}
+
 std::int64_t recordForDepth(double depth, double top, double step) {
     return std::llround((depth - top) / step) + 1;
 }
