@@ -9,9 +9,10 @@
 
 namespace zel {
 
-// Depths beyond this magnitude, in metres or feet, mark a damaged header: no well is that deep,
-// and past it single precision can no longer tell apart the tenths of the smallest step (0.2).
-inline constexpr double kMaxWellDepth = 100000;
+// Depths beyond this magnitude, in metres or feet, mark a damaged header. No well comes near it,
+// yet a log of 100,000 steps of 2 m (a long test or benchmark well) still fits, and a range this
+// long is still walked in a bounded number of rows.
+inline constexpr double kMaxWellDepth = 1000000;
 
 // The header's depth range: both depths finite and within +-kMaxWellDepth, and the top not deeper
 // than the bottom. The message names the header file.

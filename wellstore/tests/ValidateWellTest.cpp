@@ -24,8 +24,8 @@ struct RangeCase {
 TEST(ValidateWell, RefusesDepthRangesNoWellCanHaveAndNamesTheHeader) {
     const RangeCase cases[] = {
         {1e30f, 1e30f, false}, {-1e30f, 1e30f, false}, {kNaN, kNaN, false},    {kInf, kInf, false},
-        {-kInf, 1000, false},  {1000, kNaN, false},    {1000.5f, 1000, false}, {-100001, 0, false},
-        {0, 100001, false},    {1000, 1000, true},     {0, 2, true},           {-100000, 100000, true},
+        {-kInf, 1000, false},  {1000, kNaN, false},    {1000.5f, 1000, false}, {-1000001, 0, false},
+        {0, 1000001, false},   {1000, 1000, true},     {0, 2, true},           {-1000000, 1000000, true},
         {1000, 1004, true},
     };
     for (const auto& c : cases) {
