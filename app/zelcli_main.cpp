@@ -7,6 +7,7 @@
 
 #include "app/CliInfo.h"
 #include "demo/DemoWell.h"
+#include "editing/dictionary/cli/ExpandCommand.h"
 #include "export/SqlXmlCommand.h"
 #include "export/cli/ExportCommand.h"
 #include "import/cli/ImportCommands.h"
@@ -74,6 +75,9 @@ const Command kCommands[] = {
      "[--replace]  new blank well"},
     {"render", zel::runRenderCommand,
      "render WELLDIR [--scroll V] --out FILE.png [--width W]  the log picture as a PNG"},
+    {"expand", zel::runExpandCommand,
+     "expand WELLDIR --from F --to T  sample descriptions in longhand into .SPL1 and .SPL2; missing words "
+     "listed"},
 };
 
 } // namespace
