@@ -10,6 +10,7 @@
 #include "curves/ui/CurveDialogs.h"
 #include "editing/ui/DictionaryCommands.h"
 #include "export/ui/ExportDatabaseDialog.h"
+#include "header/ui/HeaderCommands.h"
 #include "import/ui/AsciiImport.h"
 #include "import/ui/LASImport.h"
 #include "import/ui/QdumpEntries.h"
@@ -115,6 +116,9 @@ Status startProgram(MainScreen& w) {
     w.wire("mnuEditCurves", [&ctx] { showDataEntry(ctx); });
     w.wire("MnuEditAdjustCurves", [&ctx] { showCurveAdjuster(ctx); });
     w.onShutdown([&ctx] { closeCurveTools(ctx); });
+
+    // The header editor: editable in the full configuration, read-only under View in the viewer's.
+    w.wire("mnuEditHeader", [&ctx] { showHeaderEditor(ctx); });
 
     // The dictionary is read at start-up and saved after every change; the shutdown saves what a
     // failed save left behind.
