@@ -29,3 +29,9 @@ if(TARGET header_editor_tests)
 endif()
 zel_add_gui_tests(header_editor_gui_tests SOURCES tests/WellPropertiesGuiTest.cpp
   DEPENDS zel_header_editor_ui zel_testing)
+
+# The paperwork entries of the main window, wired at start-up.
+zel_add_gui_tests(paperwork_wiring_gui_tests SOURCES tests/PaperworkWiringGuiTest.cpp DEPENDS zel_app_ui zel_testing)
+if(TARGET paperwork_wiring_gui_tests)
+  add_dependencies(paperwork_wiring_gui_tests zel-install-data)
+endif()
