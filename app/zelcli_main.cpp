@@ -7,8 +7,10 @@
 
 #include "app/CliInfo.h"
 #include "demo/DemoWell.h"
+#include "editing/dictionary/cli/ExpandCommand.h"
 #include "export/SqlXmlCommand.h"
 #include "export/cli/ExportCommand.h"
+#include "header/cli/HeaderCommand.h"
 #include "import/cli/ImportCommands.h"
 #include "platform/Console.h"
 #include "platform/ProgramDir.h"
@@ -78,6 +80,11 @@ const Command kCommands[] = {
      false},
     {"render", zel::runRenderCommand,
      "render WELLDIR [--scroll V] --out FILE.png [--width W]  the log picture as a PNG"},
+    {"header", zel::runHeaderCommand,
+     "header WELLDIR [--set FIELD=VALUE ...]  every header field as JSON; --set changes fields, all or none"},
+    {"expand", zel::runExpandCommand,
+     "expand WELLDIR --from F --to T  sample descriptions in longhand into .SPL1 and .SPL2; missing words "
+     "listed"},
 };
 
 } // namespace
