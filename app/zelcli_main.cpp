@@ -12,6 +12,7 @@
 #include "import/cli/ImportCommands.h"
 #include "platform/Console.h"
 #include "platform/ProgramDir.h"
+#include "transfer/reports/cli/ReportCommand.h"
 #include "view/render/cli/RenderCommand.h"
 #include "wellstore/create/cli/CreateCommand.h"
 
@@ -74,6 +75,9 @@ const Command kCommands[] = {
      "[--replace]  new blank well"},
     {"render", zel::runRenderCommand,
      "render WELLDIR [--scroll V] --out FILE.png [--width W]  the log picture as a PNG"},
+    {"report", zel::runReportCommand,
+     "report WELLDIR --date M-D-YYYY --am|--pm --fax|--hub [--replace] [--office-pipe NAME]  AM/PM report "
+     "made and saved in LibreOffice Calc"},
 };
 
 } // namespace
