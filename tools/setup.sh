@@ -10,10 +10,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZEL_BUILD_DIR:-$root/build}
 jobs=${ZEL_JOBS:-$(nproc)}
 
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl1-mesa-dev libzip-dev libpugixml-dev
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl1-mesa-dev libzip-dev libssl-dev libpugixml-dev
                 fonts-dejavu-core)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libxml2-utils unrtf mariadb-server
-               mariadb-client clang libclang-rt-14-dev clang-format python3 ccache)
+               mariadb-client clang libclang-rt-14-dev clang-format python3 ccache p7zip-full zip)
 
 missing_packages() {
     local p
