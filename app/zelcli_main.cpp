@@ -13,6 +13,7 @@
 #include "platform/Console.h"
 #include "platform/ProgramDir.h"
 #include "transfer/reports/cli/ReportCommand.h"
+#include "transfer/xmt/cli/XmtCommands.h"
 #include "view/render/cli/RenderCommand.h"
 #include "wellstore/create/cli/CreateCommand.h"
 
@@ -78,6 +79,11 @@ const Command kCommands[] = {
     {"report", zel::runReportCommand,
      "report WELLDIR --date M-D-YYYY --am|--pm --fax|--hub [--replace] [--office-pipe NAME]  AM/PM report "
      "made and saved in LibreOffice Calc"},
+    {"xmt-send", zel::runXmtSendCommand,
+     "xmt-send WELLDIR --from F --to T --out ARCHIVE [--report M-D-YYYY.AM|PM]  transmission archive of an "
+     "interval"},
+    {"xmt-receive", zel::runXmtReceiveCommand,
+     "xmt-receive WELLDIR ARCHIVE  writes a transmission's interval into the well"},
 };
 
 } // namespace

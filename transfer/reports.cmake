@@ -7,6 +7,14 @@ zel_add_library(zel_transfer_reports SOURCES
   ${_rep}/reports/cli/ReportCommand.cpp
   DEPENDS zel_wellstore zel_platform_office)
 
+zel_add_library(zel_transfer_xmt SOURCES
+  ${_rep}/xmt/XmtFiles.cpp
+  ${_rep}/xmt/XmtSend.cpp
+  ${_rep}/xmt/XmtReceive.cpp
+  ${_rep}/xmt/XmtPassword.cpp
+  ${_rep}/xmt/cli/XmtCommands.cpp
+  DEPENDS zel_transfer_reports zel_transfer_archive zel_platform_settings)
+
 zel_add_ui_library(zel_transfer_reports_ui SOURCES
   ${_rep}/ui/DateBoxesFrame.cpp
   ${_rep}/ui/CreateAM_PM_Report.cpp
@@ -36,6 +44,13 @@ zel_add_tests(transfer_reports_tests SOURCES
   ${_rep}/reports/tests/ReportDateTest.cpp
   ${_rep}/reports/tests/AmPmReportTest.cpp
   DEPENDS zel_transfer_reports zel_testing)
+
+zel_add_tests(transfer_xmt_tests SOURCES
+  ${_rep}/xmt/tests/XmtWells.cpp
+  ${_rep}/xmt/tests/XmtSendTest.cpp
+  ${_rep}/xmt/tests/XmtReceiveTest.cpp
+  ${_rep}/xmt/tests/XmtReportsTest.cpp
+  DEPENDS zel_transfer_xmt zel_testing)
 
 zel_add_gui_tests(transfer_reports_gui_tests SOURCES
   ${_rep}/reports/tests/CreateAmPmReportGuiTest.cpp

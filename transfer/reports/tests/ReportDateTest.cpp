@@ -77,8 +77,9 @@ TEST(ReportDate, ParsedDatesMustBeDaysOfTheCalendar) {
         DateBoxes d;
         bool ok = parseDateText(c.text, d);
         EXPECT_EQ(ok, *c.boxes != '\0') << c.text;
-        if (ok)
+        if (ok) {
             EXPECT_EQ(dateText(d), c.boxes) << c.text;
+        }
     }
 }
 
