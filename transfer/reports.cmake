@@ -12,13 +12,16 @@ zel_add_library(zel_transfer_xmt SOURCES
   ${_rep}/xmt/XmtSend.cpp
   ${_rep}/xmt/XmtReceive.cpp
   ${_rep}/xmt/XmtPassword.cpp
+  ${_rep}/xmt/XmtPrinter.cpp
   ${_rep}/xmt/cli/XmtCommands.cpp
   DEPENDS zel_transfer_reports zel_transfer_archive zel_platform_settings)
 
 zel_add_ui_library(zel_transfer_reports_ui SOURCES
   ${_rep}/ui/DateBoxesFrame.cpp
   ${_rep}/ui/CreateAM_PM_Report.cpp
-  DEPENDS zel_transfer_reports zel_view zel_platform_ui)
+  ${_rep}/ui/QtXmtPrinter.cpp
+  ${_rep}/ui/ImportExportXMT.cpp
+  DEPENDS zel_transfer_reports zel_transfer_xmt zel_view zel_platform_ui)
 
 # The blank reports of the installation, converted from the flat spreadsheets of reports/blanks
 # by LibreOffice (a profile of the build's own, so that a running LibreOffice is not disturbed).
@@ -54,6 +57,8 @@ zel_add_tests(transfer_xmt_tests SOURCES
 
 zel_add_gui_tests(transfer_reports_gui_tests SOURCES
   ${_rep}/reports/tests/CreateAmPmReportGuiTest.cpp
+  ${_rep}/xmt/tests/XmtWells.cpp
+  ${_rep}/xmt/tests/ImportExportXmtGuiTest.cpp
   DEPENDS zel_transfer_reports_ui zel_testing)
 
 # A report made by zelcli in a real LibreOffice: the test starts a headless instance on a pipe of
