@@ -75,3 +75,15 @@ if(ZEL_BUILD_TESTS)
     set_tests_properties(transfer_report_libreoffice_round_trip PROPERTIES WILL_FAIL ON)
   endif()
 endif()
+
+# zelcli xmt-send and xmt-receive between demo wells, every archive checked with 7-Zip.
+if(ZEL_BUILD_TESTS)
+  add_test(NAME transfer_xmt_command_line
+    COMMAND python3 ${_rep}/xmt/tests/xmt_cli.py $<TARGET_FILE:zelcli> ${CMAKE_BINARY_DIR}/tests/xmt-cli)
+endif()
+
+if(ZEL_BUILD_BENCHMARKS)
+  add_executable(transfer_xmt_bench ${_rep}/xmt/bench/XmtBench.cpp)
+  target_link_libraries(transfer_xmt_bench PRIVATE zel_transfer_xmt zel_demo zel_testing benchmark::benchmark)
+  set_target_properties(transfer_xmt_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endif()
