@@ -8,6 +8,7 @@
 #include "catalogs/ui/SymbolMenus.h"
 #include "curves/entry/ui/CurveEntryTools.h"
 #include "curves/ui/CurveDialogs.h"
+#include "editing/ui/DictionaryCommands.h"
 #include "export/ui/ExportDatabaseDialog.h"
 #include "import/ui/AsciiImport.h"
 #include "import/ui/LASImport.h"
@@ -119,6 +120,18 @@ Status startProgram(MainScreen& w) {
     w.wire("mnuEditCurves", [&ctx] { showDataEntry(ctx); });
     w.wire("MnuEditAdjustCurves", [&ctx] { showCurveAdjuster(ctx); });
     w.onShutdown([&ctx] { closeCurveTools(ctx); });
+
+    // The dictionary is read at start-up and saved after every change; the shutdown saves what a
+    // failed save left behind.
+    auto dictionary = loadProgramDictionary(ctx);
+    w.wire("MnuEditDictionary", [&ctx, dictionary] { showEditDictionary(ctx, *dictionary); });
+    if (ctx.fullConfiguration)
+        w.wire("Button11", [&ctx, dictionary] { showEditDictionary(ctx, *dictionary); });
+    w.wire("MnuFileExpandSamples", [&ctx, dictionary] { expandSamplesCommand(ctx, *dictionary); });
+    w.onShutdown([&ctx, dictionary] {
+        if (Status s = dictionary->saveIfUnsaved(); !s)
+            ctx.gateway.message(s.message(), Icon::Warning);
+    });
     return Status::success();
 }
 

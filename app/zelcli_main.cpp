@@ -7,6 +7,7 @@
 
 #include "app/CliInfo.h"
 #include "demo/DemoWell.h"
+#include "editing/dictionary/cli/ExpandCommand.h"
 #include "export/SqlXmlCommand.h"
 #include "export/cli/ExportCommand.h"
 #include "import/cli/ImportCommands.h"
@@ -84,6 +85,9 @@ const Command kCommands[] = {
      "interval"},
     {"xmt-receive", zel::runXmtReceiveCommand,
      "xmt-receive WELLDIR ARCHIVE  writes a transmission's interval into the well"},
+    {"expand", zel::runExpandCommand,
+     "expand WELLDIR --from F --to T  sample descriptions in longhand into .SPL1 and .SPL2; missing words "
+     "listed"},
 };
 
 } // namespace

@@ -25,4 +25,12 @@ class SystemClock : public Clock {
     }
 };
 
+// The years a date box, spinner or typed date accepts. The upper bound moves with the clock: the
+// later of 2025 and the current year plus one, so a date of the coming year can always be entered.
+inline constexpr int kEarliestYear = 1990;
+inline int latestYear(const Clock& clock) {
+    const int next = clock.now().year + 1;
+    return next > 2025 ? next : 2025;
+}
+
 } // namespace zel

@@ -28,10 +28,6 @@ int daysInMonth(int y, int m) {
 
 } // namespace
 
-int latestSpinnerYear(const Clock& clock) {
-    return std::max(2025, clock.now().year + 1);
-}
-
 int boxNumber(std::string_view text) {
     double v = leadingNumber(text);
     if (!std::isfinite(v) || std::fabs(v) > 1e9)
@@ -44,7 +40,7 @@ std::string spinDateBox(DateBox box, std::string_view text, int delta, int lates
     if (box == DateBox::Day)
         high = 31;
     else if (box == DateBox::Year)
-        low = kFirstSpinnerYear, high = latestYear;
+        low = kEarliestYear, high = latestYear;
     int v = boxNumber(text) + delta;
     if (v < low || v > high)
         v = delta > 0 ? low : high;

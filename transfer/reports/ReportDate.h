@@ -18,18 +18,13 @@ struct DateBoxes {
 
 enum class DateBox { Month, Day, Year };
 
-// The earliest and the latest year a year spinner runs through. The latest is the later of 2025
-// and next year, so that a report can always be dated this year and next.
-inline constexpr int kFirstSpinnerYear = 1990;
-int latestSpinnerYear(const Clock& clock);
-
 // The number a box holds: the whole part of the number it starts with; 0 when it does not start
 // with a number ("MM", "", "x").
 int boxNumber(std::string_view text);
 
 // The text of a box after one step of its spinner (delta +1 or -1). A value that leaves its range
-// wraps: a month to 1 going up and to 12 going down, a day to 1 or 31, a year to the first or the
-// latest spinner year.
+// wraps: a month to 1 going up and to 12 going down, a day to 1 or 31, a year to kEarliestYear or
+// latestYear (platform/Clock.h, the later of 2025 and next year).
 std::string spinDateBox(DateBox box, std::string_view text, int delta, int latestYear);
 
 // True when every box holds a number other than 0.

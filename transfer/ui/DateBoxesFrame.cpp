@@ -60,8 +60,7 @@ void DateBoxesFrame::setBoxes(const DateBoxes& d) {
 
 void DateBoxesFrame::spin(DateBox b, int delta) {
     QLineEdit* e = box(b);
-    e->setText(
-        QString::fromStdString(spinDateBox(b, e->text().toStdString(), delta, latestSpinnerYear(clock_))));
+    e->setText(QString::fromStdString(spinDateBox(b, e->text().toStdString(), delta, latestYear(clock_))));
 }
 
 } // namespace zel::ui

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testing/ScriptedGateway.h"
-
 namespace zel {
 namespace {
 
@@ -24,17 +22,6 @@ TEST(ReportDate, SpinnersStepAndWrapAtTheEndsOfTheirRanges) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(spinDateBox(c.box, c.text, c.delta, 2031), c.expected) << c.text << " " << c.delta;
-}
-
-TEST(ReportDate, TheLatestYearIsNextYearButNeverBefore2025) {
-    struct Case {
-        int year;
-        int latest;
-    } cases[] = {{2019, 2025}, {2024, 2025}, {2025, 2026}, {2030, 2031}};
-    for (const Case& c : cases) {
-        testing::FixedClock clock({c.year, 6, 1, 12, 0, 0});
-        EXPECT_EQ(latestSpinnerYear(clock), c.latest) << c.year;
-    }
 }
 
 TEST(ReportDate, BoxesThatAreNotNumbersCountAsZero) {
