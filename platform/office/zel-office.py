@@ -120,7 +120,8 @@ class Office:
         if doc is None or not hasattr(doc, "Sheets"):
             if doc is not None:
                 doc.close(True)
-            raise FailedError("not a spreadsheet: " + path)
+            raise FailedError("LibreOffice Calc could not open %s as a workbook (damaged, or locked "
+                              "by another instance)" % path)
         self.doc = doc
 
     def sheet(self):
@@ -143,8 +144,11 @@ class Office:
     def show(self):
         if self.doc is None:
             raise FailedError("no workbook is open")
+        if self.opts.headless:
+            # An instance without windows has nothing to show (and making its hidden window
+            # visible ends it).
+            raise FailedError("LibreOffice Calc runs without windows here")
         window = self.doc.getCurrentController().getFrame().getContainerWindow()
-        window.setVisible(True)
         if hasattr(window, "IsMaximized"):
             window.IsMaximized = True
         window.toFront()
