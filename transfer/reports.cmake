@@ -84,6 +84,6 @@ endif()
 
 if(ZEL_BUILD_BENCHMARKS)
   add_executable(transfer_xmt_bench ${_rep}/xmt/bench/XmtBench.cpp)
-  target_link_libraries(transfer_xmt_bench PRIVATE zel_transfer_xmt zel_demo zel_testing benchmark::benchmark)
+  target_link_libraries(transfer_xmt_bench PRIVATE zel_transfer_xmt zel_testing benchmark::benchmark)
   set_target_properties(transfer_xmt_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endif()

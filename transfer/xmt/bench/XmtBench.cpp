@@ -1,32 +1,62 @@
-// Sending and receiving a 1,000-step interval of a 100,000-step demo well with eight curves.
+// Sending and receiving a 1,000-step interval of a 100,000-step well with eight curves.
 // Run by hand: build/bench/transfer_xmt_bench
 #include <benchmark/benchmark.h>
 
-#include "demo/DemoWell.h"
 #include "transfer/archive/ZipArchiver.h"
 #include "transfer/xmt/XmtReceive.h"
 #include "transfer/xmt/XmtSend.h"
+#include "wellstore/FileIO.h"
 #include "wellstore/OpenWell.h"
+#include "wellstore/TextRecords.h"
 #include "wellstore/tests/WellFixture.h"
 
 namespace zel {
 namespace {
 
-struct BigWell {
-    testing::TempDir tmp;
-    WellSession site, office;
-    BigWell() {
-        for (const char* side : {"site", "office"}) {
-            std::filesystem::path dir = tmp.path() / side / "BIG";
-            if (!writeDemoWell(dir, {100000, 8}))
-                std::abort();
-            WellSession& s = std::string(side) == "site" ? site : office;
-            s.dataPath = dir / "BIG.well";
-            s.headerPath = dir / "BIG.hdr";
-            if (!loadWellFiles(s))
-                std::abort();
+// 100,000 steps of 1 m from 0 to 99,999 m (the deepest range a well header may hold) with eight
+// curves, a description every 40 steps and an engineering note every 100.
+WellSession writeBigWell(const std::filesystem::path& dir) {
+    testing::SmallWell w;
+    w.top = 0;
+    w.bottom = 99999;
+    w.scale = 240;
+    w.curves = {".GAS", ".ROP", ".GAMMA", ".TVD", ".SONIC", ".SP", ".CNL", ".FDC"};
+    WellPaths p = testing::writeSmallWell(dir, w);
+    WellSession s;
+    s.dataPath = p.data;
+    s.headerPath = p.header;
+    if (!loadWellFiles(s))
+        std::abort();
+    std::vector<DepthRecord> records(100000);
+    Bytes litho, eng;
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        if (k % 40 == 0) {
+            LithoTextRecord t;
+            t.InUse = -1;
+            t.Text.set("ss lt gy vf-f gr sbrnd w srt calc cmt tr glauc p-fr intgr por " + std::to_string(k));
+            litho.resize(litho.size() + LithoTextRecord::kSize);
+            t.encode(litho.data() + litho.size() - LithoTextRecord::kSize);
+            records[k].LithoTextRecNo = static_cast<std::int16_t>(litho.size() / LithoTextRecord::kSize);
+        }
+        if (k % 100 == 0) {
+            EngTextRecord t;
+            t.InUse = -1;
+            t.Text.set("trip for bit " + std::to_string(k));
+            eng.resize(eng.size() + EngTextRecord::kSize);
+            t.encode(eng.data() + eng.size() - EngTextRecord::kSize);
+            records[k].EngTextRecNo[0] = static_cast<std::int16_t>(eng.size() / EngTextRecord::kSize);
         }
     }
+    if (!writeDepthRecords(s.dataPath, 1, records) || !fileio::writeWhole(s.file(".ltxt"), litho) ||
+        !fileio::writeWhole(s.file(".etxt"), eng))
+        std::abort();
+    return s;
+}
+
+struct BigWell {
+    testing::TempDir tmp;
+    WellSession site = writeBigWell(tmp.path() / "site" / "BIG");
+    WellSession office = writeBigWell(tmp.path() / "office" / "BIG");
 };
 
 BigWell& bigWell() {
