@@ -14,6 +14,8 @@
 #include "import/ui/AsciiImport.h"
 #include "import/ui/LASImport.h"
 #include "import/ui/QdumpEntries.h"
+#include "transfer/ui/CreateAM_PM_Report.h"
+#include "transfer/ui/ImportExportXMT.h"
 #include "view/LogView.h"
 #include "view/render/PaintLog.h"
 #include "view/render/qt/LabelWidgets.h"
@@ -96,6 +98,9 @@ Status startProgram(MainScreen& w) {
         w.wire("Button1", [&w] { w.wellDialog().showForCreating(); });
 
     w.wire("MnuFileExport", [&ctx] { showExportDatabase(ctx); });
+    // Morning and evening reports, and transmissions of an interval with its reports.
+    w.wire("MnuFileAmPmReport", [&ctx] { showCreateAmPmReport(ctx); });
+    w.wire("MnuFileXMT", [&ctx] { showImportExportXMT(ctx); });
 
     // Imports; the LAS window's "Select ... Curves" opens the log-type chooser of the open well.
     w.wire("MnuImportLAS", [&ctx] {

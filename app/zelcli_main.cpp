@@ -14,6 +14,8 @@
 #include "import/cli/ImportCommands.h"
 #include "platform/Console.h"
 #include "platform/ProgramDir.h"
+#include "transfer/reports/cli/ReportCommand.h"
+#include "transfer/xmt/cli/XmtCommands.h"
 #include "view/render/cli/RenderCommand.h"
 #include "wellstore/ValidateWell.h"
 #include "wellstore/WellPaths.h"
@@ -82,6 +84,14 @@ const Command kCommands[] = {
      "render WELLDIR [--scroll V] --out FILE.png [--width W]  the log picture as a PNG"},
     {"header", zel::runHeaderCommand,
      "header WELLDIR [--set FIELD=VALUE ...]  every header field as JSON; --set changes fields, all or none"},
+    {"report", zel::runReportCommand,
+     "report WELLDIR --date M-D-YYYY --am|--pm --fax|--hub [--replace] [--office-pipe NAME]  AM/PM report "
+     "made and saved in LibreOffice Calc"},
+    {"xmt-send", zel::runXmtSendCommand,
+     "xmt-send WELLDIR --from F --to T --out ARCHIVE [--report M-D-YYYY.AM|PM]  transmission archive of an "
+     "interval"},
+    {"xmt-receive", zel::runXmtReceiveCommand,
+     "xmt-receive WELLDIR ARCHIVE  writes a transmission's interval into the well"},
     {"expand", zel::runExpandCommand,
      "expand WELLDIR --from F --to T  sample descriptions in longhand into .SPL1 and .SPL2; missing words "
      "listed"},
