@@ -8,6 +8,7 @@
 #include "catalogs/ui/SymbolMenus.h"
 #include "curves/entry/ui/CurveEntryTools.h"
 #include "curves/ui/CurveDialogs.h"
+#include "editing/ui/LogEditor.h"
 #include "export/ui/ExportDatabaseDialog.h"
 #include "import/ui/AsciiImport.h"
 #include "import/ui/LASImport.h"
@@ -30,6 +31,7 @@ struct PictureState {
     render::LogPaintState paint;
     render::BitmapImageCache cache;
     std::vector<QLabel*> labels;
+    render::LabelInput* labelInput = nullptr; // the editing of the log, in the full configuration
 };
 
 void wireSymbolMenus(MainScreen& w, std::shared_ptr<PictureState> st) {
@@ -62,10 +64,11 @@ void wireLogPicture(MainScreen& w, std::shared_ptr<PictureState> st) {
     AppContext& ctx = w.context();
     LogPicture* picture = w.logPicture();
     picture->setReloadHook([st] { st->paint.labelsNeedReloading = true; });
-    picture->setPainter([st, &ctx](QPainter& p, QWidget& widget) {
+    picture->setPainter([st, &ctx, picture](QPainter& p, QWidget& widget) {
         render::QtLogSurface surface(p, widget.width(), widget.height(), &st->cache);
+        surface.cullTo(picture->paintRect());
         render::paintLog(surface, ctx.view, *ctx.catalog, st->resources, st->paint);
-        render::showDisplayLabels(&widget, st->paint.labels, st->labels);
+        render::showDisplayLabels(&widget, st->paint.labels, st->labels, st->labelInput);
     });
 }
 
@@ -84,7 +87,10 @@ Status startProgram(MainScreen& w) {
     if (Status s = render::LoadGrid(ctx.programDir, picture->resources); !s)
         return s;
     wireLogPicture(w, picture);
-    wireSymbolMenus(w, picture);
+    if (ctx.fullConfiguration)
+        picture->labelInput = installLogEditor(w, picture->paint, [picture] { picture->cache.clear(); });
+    else
+        wireSymbolMenus(w, picture);
     // Creating wells: "&New", toolbar button 1 and "Apply" of the well dialog in creating mode.
     w.wellDialog().setCreateHook([&ctx](const WellDialogState& s, const WellDialogState::Decision& d) {
         return createWellFromDialog(ctx, s, d);

@@ -23,33 +23,15 @@ namespace zel::ui {
 namespace {
 
 // Entries hidden in the viewer configuration.
-const char* const kViewerHidden[] = {"mnuEditDelete",
-                                     "MnuEditDelRange",
-                                     "MnuEditSep2",
-                                     "MnuEditCut",
-                                     "MnuEditCopy",
-                                     "MnuEditPaste",
-                                     "mnueditsep",
-                                     "mnuEditCurves",
-                                     "MnuEditAdjustCurves",
-                                     "MnuEditAddCurve",
-                                     "mnuEditCurveDefs",
-                                     "mnuEditScaleChanges",
-                                     "mnueditsep3",
-                                     "MnuEditDictionary",
-                                     "MnuEditCrop",
-                                     "MnuSymbols",
-                                     "MnuMode",
-                                     "MnuFontSize0",
-                                     "MnuFileSaveAs",
-                                     "mnuFileExtendDepth",
-                                     "MnuFileAmPmReport",
-                                     "MnuFileImport",
-                                     "MnuFileBackup0",
-                                     "MnuFileBackup1",
-                                     "MnuFileExpandSamples",
-                                     "MnuFileNew",
-                                     "MnuFileXMT"};
+const char* const kViewerHidden[] = {
+    "mnuEditUndo",       "mnuEditRedo",      "mnuEditUndoSep",      "mnuEditDelete",
+    "MnuEditDelRange",   "MnuEditSep2",      "MnuEditCut",          "MnuEditCopy",
+    "MnuEditPaste",      "mnueditsep",       "mnuEditCurves",       "MnuEditAdjustCurves",
+    "MnuEditAddCurve",   "mnuEditCurveDefs", "mnuEditScaleChanges", "mnueditsep3",
+    "MnuEditDictionary", "MnuEditCrop",      "MnuSymbols",          "MnuMode",
+    "MnuFontSize0",      "MnuFileSaveAs",    "mnuFileExtendDepth",  "MnuFileAmPmReport",
+    "MnuFileImport",     "MnuFileBackup0",   "MnuFileBackup1",      "MnuFileExpandSamples",
+    "MnuFileNew",        "MnuFileXMT"};
 
 // Toolbar buttons disabled in the viewer configuration.
 const int kViewerDisabledButtons[] = {1, 4, 9, 10, 11, 15, 16, 17, 21};
@@ -160,6 +142,10 @@ void MainScreen::buildMenus() {
     addEntry(file, "MnuFileExit", "E&xit");
 
     QMenu* edit = addMenu(nullptr, "MnuEdit", "&Edit");
+    addEntry(edit, "mnuEditUndo", "&Undo")->setShortcut(QKeySequence::Undo);
+    addEntry(edit, "mnuEditRedo", "&Redo")
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    addEntry(edit, "mnuEditUndoSep", "");
     addEntry(edit, "mnuEditHeader", "&Header");
     addEntry(edit, "mnuEditDelete", "&Delete Selection");
     addEntry(edit, "MnuEditDelRange", "Delete Range");
@@ -185,6 +171,9 @@ void MainScreen::buildMenus() {
     addEntry(font, "MnuSetFontSize1", "Small");
     addEntry(font, "MnuSetFontSize2", "Medium");
     addEntry(font, "MnuSetFontSize3", "Large");
+    addEntry(font, "MnuSetFontSize4", "");
+    addEntry(font, "MnuSetFontSize5", "Left Justify");
+    addEntry(font, "MnuSetFontSize6", "Right Justify");
 
     QMenu* help = addMenu(nullptr, "MnuHelp", "&Help");
     addEntry(help, "MnuHelpAbout", "About ZEL Rezudodevu");
