@@ -87,10 +87,14 @@ Status startProgram(MainScreen& w) {
     if (Status s = render::LoadGrid(ctx.programDir, picture->resources); !s)
         return s;
     wireLogPicture(w, picture);
-    if (ctx.fullConfiguration)
-        picture->labelInput = installLogEditor(w, picture->paint, [picture] { picture->cache.clear(); });
-    else
+    if (ctx.fullConfiguration) {
+        // The editing of the log; "Delete Range" reaches the range-erase window through
+        // editor->setRangeEraseHook once that window is part of the program.
+        LogEditor* editor = installLogEditor(w, picture->paint, [picture] { picture->cache.clear(); });
+        picture->labelInput = editor;
+    } else {
         wireSymbolMenus(w, picture);
+    }
     // Creating wells: "&New", toolbar button 1 and "Apply" of the well dialog in creating mode.
     w.wellDialog().setCreateHook([&ctx](const WellDialogState& s, const WellDialogState::Decision& d) {
         return createWellFromDialog(ctx, s, d);

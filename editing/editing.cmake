@@ -24,3 +24,11 @@ if(ZEL_BUILD_BENCHMARKS AND ZEL_BUILD_GUI)
   target_compile_definitions(editing_bench PRIVATE ZEL_PROGRAM_DIR="${ZEL_PROGRAM_DIR}")
   add_dependencies(editing_bench zel-install-data)
 endif()
+
+# The README's picture of an edited stretch of the demo well (run by hand).
+if(ZEL_BUILD_GUI)
+  add_executable(editing_screenshot tools/EditingScreenshot.cpp)
+  target_link_libraries(editing_screenshot PRIVATE zel_app_ui zel_demo)
+  target_compile_definitions(editing_screenshot PRIVATE ZEL_PROGRAM_DIR="${ZEL_PROGRAM_DIR}")
+  add_dependencies(editing_screenshot zel-install-data)
+endif()

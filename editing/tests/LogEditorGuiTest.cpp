@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include "app/ProgramWiring.h"
+#include "catalogs/SymbolCatalog.h"
 #include "editing/tests/EditFixture.h"
 #include "header/ui/EnterDST.h"
 #include "platform/testing/ScriptedGateway.h"
@@ -270,6 +272,32 @@ TEST(LogEditorGui, TheHistoryIsClearedWhenTheWellChangesUnderIt) {
     Program::settle();
     EXPECT_FALSE(p.w->action("mnuEditUndo")->isEnabled());
     EXPECT_EQ(p.w->statusBar()->currentMessage(), "Undo history cleared: another well was opened.");
+}
+
+TEST(LogEditorGui, CutCopyAndPasteGoThroughTheClipboard) {
+    Program p;
+    QTest::mouseMove(p.picture(), QPoint(xOf(2), 40));
+    QTest::mouseDClick(p.picture(), Qt::LeftButton, {}, QPoint(xOf(2), 40));
+    Program::settle();
+    QTest::keyClicks(p.editor(), "Gas 240 u");
+    p.editor()->selectAll();
+    p.trigger("MnuEditCopy");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Gas 240 u");
+    p.trigger("MnuEditCut");
+    EXPECT_EQ(p.editor()->toPlainText(), "");
+    QApplication::clipboard()->setText("Trip gas");
+    p.trigger("MnuEditPaste");
+    EXPECT_EQ(p.editor()->toPlainText(), "Trip gas");
+}
+
+TEST(LogEditorGui, SymbolHintsRebuildThePictures) {
+    Program p;
+    ASSERT_TRUE(p.w->context().catalog->symbolHints());
+    p.trigger("MnuSymHint");
+    EXPECT_FALSE(p.w->context().catalog->symbolHints());
+    EXPECT_FALSE(p.w->findChild<QAction*>("MnuSymHint")->isChecked());
+    EXPECT_EQ(p.w->findChild<QAction*>("MnuMinPyrite")->icon().availableSizes().value(0).width(),
+              symbolSize(CatalogFamily::Accessory, 23).width);
 }
 
 TEST(LogEditorGui, ModeAndFamilyFromTheToolbarKeepTheMenusInStep) {

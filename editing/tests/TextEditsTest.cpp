@@ -3,6 +3,8 @@
 
 #include "editing/Selections.h"
 #include "editing/tests/EditFixture.h"
+#include "platform/FaultyFileSystem.h"
+#include "platform/MemFileSystem.h"
 #include "wellstore/FileIO.h"
 
 namespace zel::editing {
@@ -251,6 +253,80 @@ TEST(TextEdits, TheTextSizeButtonCyclesFromSmall) {
         sizes.push_back(w.edit.editor().fontSize);
     }
     EXPECT_EQ(sizes, (std::vector<int>{8, 11, 14, 8}));
+}
+
+} // namespace
+} // namespace zel::editing
+
+namespace zel::editing {
+namespace {
+
+// The machine stops after every number of bytes written while a new description is stored and the
+// window is written back. Read again afterwards, the step shows the whole text or none: the record
+// is written before the link that shows it.
+TEST(TextEdits, AStopWhileStoringNeverShowsPartOfANewText) {
+    std::string text;
+    while (text.size() < 480) // long enough that a record cut short loses part of it
+        text += "Sandstone, fine, well sorted, calcareous cement. ";
+    text.pop_back();
+    zel::testing::TempDir dir;
+    const auto wellDir = testing::writeEditWell(dir.path());
+    // A fresh in-memory copy of the well (copies of a MemFileSystem share the files' bytes).
+    auto copyOfWell = [&] {
+        auto mem = std::make_unique<MemFileSystem>();
+        mem->createDirectories(wellDir);
+        for (const auto& e : std::filesystem::directory_iterator(wellDir)) {
+            Bytes b;
+            fileio::readWhole(e.path(), b);
+            mem->put(e.path(), b);
+        }
+        return mem;
+    };
+    // Stores the text on a copy of the well whose machine stops after k bytes (never, without k).
+    auto store = [&](MemFileSystem& mem, std::optional<std::uint64_t> k) {
+        FaultyFileSystem faulty(mem);
+        UseFileSystem use(faulty);
+        zel::testing::ScriptedGateway g;
+        LogView view(g);
+        view.resize(15 * 20 + LogView::kWidthExtra, 700);
+        view.openDirectory(wellDir);
+        view.scrollTo(0);
+        render::LogPaintState paint;
+        render::RecordingSurface surface(300, 661);
+        render::paintLog(surface, render::frameOf(view, 300, 661), {}, render::RenderResources{}, paint);
+        LogEditing edit(view, paint, {});
+        edit.move(EditWell::xOf(4), 300);
+        edit.press(kButtonLeft, EditWell::xOf(4), 300);
+        edit.release(kButtonLeft, EditWell::xOf(4), 300);
+        edit.doubleClick();
+        const std::uint64_t before = faulty.bytesWritten();
+        if (k)
+            faulty.crashAfterBytes(*k);
+        edit.commitText(text);
+        return faulty.bytesWritten() - before;
+    };
+    const std::uint64_t total = store(*copyOfWell(), std::nullopt);
+    ASSERT_GT(total, LithoTextRecord::kSize);
+    for (std::uint64_t k = 0; k <= total; ++k) {
+        auto mem = copyOfWell();
+        store(*mem, k);
+        // What a fresh start finds.
+        UseFileSystem use(*mem);
+        zel::testing::ScriptedGateway g;
+        LogView again(g);
+        ASSERT_TRUE(again.openDirectory(wellDir));
+        again.scrollTo(0);
+        const std::int16_t link = again.window().at(4).LithoTextRecNo;
+        if (link != 0) {
+            LithoTextRecord t;
+            readLithoText(again.session().file(".ltxt"), link, t);
+            EXPECT_EQ(t.InUse, -1) << k;
+            EXPECT_EQ(t.Text.str(), text) << k;
+        }
+        if (k == total) {
+            EXPECT_EQ(link, 1); // with every byte written the text is there
+        }
+    }
 }
 
 } // namespace

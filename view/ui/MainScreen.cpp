@@ -23,15 +23,36 @@ namespace zel::ui {
 namespace {
 
 // Entries hidden in the viewer configuration.
-const char* const kViewerHidden[] = {
-    "mnuEditUndo",       "mnuEditRedo",      "mnuEditUndoSep",      "mnuEditDelete",
-    "MnuEditDelRange",   "MnuEditSep2",      "MnuEditCut",          "MnuEditCopy",
-    "MnuEditPaste",      "mnueditsep",       "mnuEditCurves",       "MnuEditAdjustCurves",
-    "MnuEditAddCurve",   "mnuEditCurveDefs", "mnuEditScaleChanges", "mnueditsep3",
-    "MnuEditDictionary", "MnuEditCrop",      "MnuSymbols",          "MnuMode",
-    "MnuFontSize0",      "MnuFileSaveAs",    "mnuFileExtendDepth",  "MnuFileAmPmReport",
-    "MnuFileImport",     "MnuFileBackup0",   "MnuFileBackup1",      "MnuFileExpandSamples",
-    "MnuFileNew",        "MnuFileXMT"};
+const char* const kViewerHidden[] = {"mnuEditDelete",
+                                     "MnuEditDelRange",
+                                     "MnuEditSep2",
+                                     "MnuEditCut",
+                                     "MnuEditCopy",
+                                     "MnuEditPaste",
+                                     "mnueditsep",
+                                     "mnuEditCurves",
+                                     "MnuEditAdjustCurves",
+                                     "MnuEditAddCurve",
+                                     "mnuEditCurveDefs",
+                                     "mnuEditScaleChanges",
+                                     "mnueditsep3",
+                                     "MnuEditDictionary",
+                                     "MnuEditCrop",
+                                     "MnuSymbols",
+                                     "MnuMode",
+                                     "MnuFontSize0",
+                                     "MnuFileSaveAs",
+                                     "mnuFileExtendDepth",
+                                     "MnuFileAmPmReport",
+                                     "MnuFileImport",
+                                     "MnuFileBackup0",
+                                     "MnuFileBackup1",
+                                     "MnuFileExpandSamples",
+                                     "MnuFileNew",
+                                     "MnuFileXMT"};
+
+// The undo and redo entries, hidden with the others.
+const char* const kViewerHiddenHistory[] = {"mnuEditUndo", "mnuEditRedo", "mnuEditUndoSep"};
 
 // Toolbar buttons disabled in the viewer configuration.
 const int kViewerDisabledButtons[] = {1, 4, 9, 10, 11, 15, 16, 17, 21};
@@ -278,6 +299,8 @@ void MainScreen::applyViewerConfiguration() {
         if (QMenu* m = menu(name))
             m->menuAction()->setVisible(false);
     }
+    for (const char* name : kViewerHiddenHistory)
+        action(name)->setVisible(false);
     for (int i : kViewerDisabledButtons)
         if (QAction* a = action(QString("Button%1").arg(i)))
             a->setEnabled(false);

@@ -188,6 +188,7 @@ void QtLogSurface::setClipPolygon(const std::vector<PointF>& corners) {
     for (const auto& c : corners)
         poly.append(QPointF(std::round(c.x), std::round(c.y)));
     // Nothing drawn inside a clip that lies outside the repainted part can show.
+    clippedOut_ = false;
     clippedOut_ = culled(poly.boundingRect());
     if (clippedOut_)
         return;
