@@ -27,7 +27,8 @@ void settle() {
 }
 
 void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent e(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
     settle();
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: editing_screenshot OUT.png\n");
         return 2;
     }
+    // Opening a well changes the current directory: the output path is made absolute first.
+    const auto out = std::filesystem::absolute(argv[1]);
     QApplication app(argc, argv);
     const auto dir = std::filesystem::temp_directory_path() / "zel-editing-screenshot";
     std::filesystem::remove_all(dir);
@@ -62,7 +65,9 @@ int main(int argc, char** argv) {
     auto* editor = window.findChild<ui::LogEditor*>();
     ui::LogPicture* picture = window.logPicture();
     editing::LogEditing& edit = editor->domain();
-    auto above = [&](int step, int by) { return QPoint(15 * step + 7, static_cast<int>(edit.pathLine(step)) + by); };
+    auto above = [&](int step, int by) {
+        return QPoint(15 * step + 7, static_cast<int>(edit.pathLine(step)) + by);
+    };
 
     // A run of limestone painted along the path on the shallow side, with pyrite below it.
     editing::CheckMode(edit.state(), 1);
@@ -103,8 +108,8 @@ int main(int argc, char** argv) {
         return 1;
     const QImage shot = window.grab().toImage();
     std::filesystem::remove_all(dir);
-    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    if (!shot.save(QString::fromStdString(out.string()))) {
+        std::fprintf(stderr, "cannot write %s\n", out.string().c_str());
         return 1;
     }
     return 0;
