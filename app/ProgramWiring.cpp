@@ -9,6 +9,7 @@
 #include "curves/entry/ui/CurveEntryTools.h"
 #include "curves/ui/CurveDialogs.h"
 #include "editing/ui/DictionaryCommands.h"
+#include "editing/ui/LogEditor.h"
 #include "export/ui/ExportDatabaseDialog.h"
 #include "header/ui/HeaderCommands.h"
 #include "import/ui/AsciiImport.h"
@@ -34,6 +35,7 @@ struct PictureState {
     render::LogPaintState paint;
     render::BitmapImageCache cache;
     std::vector<QLabel*> labels;
+    render::LabelInput* labelInput = nullptr; // the editing of the log, in the full configuration
 };
 
 void wireSymbolMenus(MainScreen& w, std::shared_ptr<PictureState> st) {
@@ -66,10 +68,11 @@ void wireLogPicture(MainScreen& w, std::shared_ptr<PictureState> st) {
     AppContext& ctx = w.context();
     LogPicture* picture = w.logPicture();
     picture->setReloadHook([st] { st->paint.labelsNeedReloading = true; });
-    picture->setPainter([st, &ctx](QPainter& p, QWidget& widget) {
+    picture->setPainter([st, &ctx, picture](QPainter& p, QWidget& widget) {
         render::QtLogSurface surface(p, widget.width(), widget.height(), &st->cache);
+        surface.cullTo(picture->paintRect());
         render::paintLog(surface, ctx.view, *ctx.catalog, st->resources, st->paint);
-        render::showDisplayLabels(&widget, st->paint.labels, st->labels);
+        render::showDisplayLabels(&widget, st->paint.labels, st->labels, st->labelInput);
     });
 }
 
@@ -88,7 +91,14 @@ Status startProgram(MainScreen& w) {
     if (Status s = render::LoadGrid(ctx.programDir, picture->resources); !s)
         return s;
     wireLogPicture(w, picture);
-    wireSymbolMenus(w, picture);
+    if (ctx.fullConfiguration) {
+        // The editing of the log; "Delete Range" reaches the range-erase window through
+        // editor->setRangeEraseHook once that window is part of the program.
+        LogEditor* editor = installLogEditor(w, picture->paint, [picture] { picture->cache.clear(); });
+        picture->labelInput = editor;
+    } else {
+        wireSymbolMenus(w, picture);
+    }
     // Creating wells: "&New", toolbar button 1 and "Apply" of the well dialog in creating mode.
     w.wellDialog().setCreateHook([&ctx](const WellDialogState& s, const WellDialogState::Decision& d) {
         return createWellFromDialog(ctx, s, d);

@@ -102,6 +102,7 @@ bool LogView::OpenOldFile(const WellPaths& paths, LogKind kind, ProgressSink* pr
     }
     scroll_ = initialScrollValue(session_, deepest, scrollMax_);
     window_.read(session_.dataPath, scroll_);
+    notifyWell(WellEvent::Opened);
     if (onOpened)
         onOpened();
     if (onReloaded)
@@ -115,6 +116,7 @@ void LogView::adoptWell(WellSession session, std::int64_t v) {
     setScrollMaximumForWell();
     scroll_ = std::clamp<std::int64_t>(v, 0, scrollMax_);
     window_.read(session_.dataPath, scroll_);
+    notifyWell(WellEvent::Opened);
     if (onOpened)
         onOpened();
     if (onReloaded)

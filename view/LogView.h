@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Progress.h"
 #include "platform/UserGateway.h"
@@ -78,6 +79,15 @@ class LogView {
     // Called when a well has been opened or created: caption, menus, scroll bar.
     std::function<void()> onOpened;
 
+    // What happened to the open well's files that anything remembered about them no longer holds:
+    // another well was opened or created, or an operation rewrote the files (WellRewrite says so).
+    enum class WellEvent { Opened, Rewritten };
+    void addWellObserver(std::function<void(WellEvent)> f) { wellObservers_.push_back(std::move(f)); }
+    void notifyWell(WellEvent e) {
+        for (auto& f : wellObservers_)
+            f(e);
+    }
+
     // After a well was created or its files rewritten: adopt the session, size the scroll bar
     // (the steps beyond one screen), scroll to v and read the window. The window is not written
     // back first: callers that rewrite the data file commit or forget the window before they start.
@@ -103,6 +113,7 @@ class LogView {
     std::int64_t scrollMax_ = kDefaultScrollMaximum;
     int visible_ = (800 - kWidthExtra + kStepPixels / 2) / kStepPixels;
     bool writeBackReported_ = false;
+    std::vector<std::function<void(WellEvent)>> wellObservers_;
 };
 
 } // namespace zel

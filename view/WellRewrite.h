@@ -1,6 +1,7 @@
 // The protocol around every operation that rewrites the open well's files itself: write the
 // record window back, forget its position so the stale window is not written over the work, do
-// the work, then read the window again where it was.
+// the work, then read the window again where it was. Observers of the well hear of the rewrite
+// before the work starts (the edit history, which names bytes the work may change).
 #pragma once
 
 #include "view/LogView.h"
@@ -12,8 +13,10 @@ class WellRewrite {
     // Writes the record window back. When that fails and the window holds changes, the rewrite
     // does not start (the user has been told) and nothing is reloaded at the end.
     explicit WellRewrite(LogView& view) : view_(view), started_(view.commit()) {
-        if (started_)
+        if (started_) {
             view_.window().forgetPosition();
+            view_.notifyWell(LogView::WellEvent::Rewritten);
+        }
     }
     // Reads the window again at the current scroll value, so the work is on screen; not when the
     // work has read it itself (opening the well it made).

@@ -1,5 +1,6 @@
 #include "view/ui/LogPicture.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
@@ -31,10 +32,50 @@ int LogPicture::gridOffset(long long v, double top) {
     return -static_cast<int>((r * 15) % 375);
 }
 
-void LogPicture::paintEvent(QPaintEvent*) {
+void LogPicture::setInput(PictureInput* input) {
+    input_ = input;
+    setMouseTracking(input != nullptr); // the status bar follows the pointer while editing
+}
+
+namespace {
+
+int buttonNumber(Qt::MouseButton b) {
+    return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : 0;
+}
+
+} // namespace
+
+void LogPicture::mousePressEvent(QMouseEvent* e) {
+    if (!input_)
+        return QWidget::mousePressEvent(e);
+    input_->picturePressed(buttonNumber(e->button()), e->position().toPoint());
+}
+
+void LogPicture::mouseMoveEvent(QMouseEvent* e) {
+    if (!input_)
+        return QWidget::mouseMoveEvent(e);
+    input_->pictureMoved(e->buttons().testFlag(Qt::LeftButton), e->position().toPoint());
+}
+
+void LogPicture::mouseReleaseEvent(QMouseEvent* e) {
+    if (!input_)
+        return QWidget::mouseReleaseEvent(e);
+    input_->pictureReleased(buttonNumber(e->button()), e->position().toPoint());
+}
+
+void LogPicture::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (!input_)
+        return QWidget::mouseDoubleClickEvent(e);
+    input_->pictureDoubleClicked(e->position().toPoint());
+}
+
+void LogPicture::paintEvent(QPaintEvent* e) {
+    paintRect_ = e->rect();
     QPainter p(this);
     if (painter_ && view_.session().isOpen()) {
         painter_(p, *this);
+        if (overlay_)
+            overlay_(p, *this);
         return;
     }
     p.fillRect(rect(), Qt::white);

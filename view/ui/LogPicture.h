@@ -12,6 +12,18 @@ class LogView;
 
 namespace zel::ui {
 
+// Pointer actions on the picture, in pixels of the picture; buttons 1 left, 2 right, 0 other.
+// The editing of the log implements it; without one (the viewer configuration) the picture
+// ignores the pointer.
+class PictureInput {
+  public:
+    virtual ~PictureInput() = default;
+    virtual void picturePressed(int button, QPoint at) = 0;
+    virtual void pictureMoved(bool leftHeld, QPoint at) = 0;
+    virtual void pictureReleased(int button, QPoint at) = 0;
+    virtual void pictureDoubleClicked(QPoint at) = 0;
+};
+
 class LogPicture : public QWidget {
     Q_OBJECT
   public:
@@ -24,6 +36,11 @@ class LogPicture : public QWidget {
     bool LoadGrid(const QString& file);
     const QImage& grid() const { return grid_; }
     void setPainter(Painter p) { painter_ = std::move(p); }
+    // Drawn over the painter's picture (previews and outlines of the editing).
+    void setOverlay(Painter p) { overlay_ = std::move(p); }
+    void setInput(PictureInput* input);
+    // The part of the picture the current repaint covers.
+    QRect paintRect() const { return paintRect_; }
     // Called after every reload of the record window, before the repaint it causes.
     void setReloadHook(std::function<void()> hook) { reloaded_ = std::move(hook); }
     void reloaded() {
@@ -37,11 +54,18 @@ class LogPicture : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
   private:
     LogView& view_;
     QImage grid_;
     Painter painter_;
+    Painter overlay_;
+    PictureInput* input_ = nullptr;
+    QRect paintRect_;
     std::function<void()> reloaded_;
 };
 

@@ -51,6 +51,9 @@ const char* const kViewerHidden[] = {"mnuEditDelete",
                                      "MnuFileNew",
                                      "MnuFileXMT"};
 
+// The undo and redo entries, hidden with the others.
+const char* const kViewerHiddenHistory[] = {"mnuEditUndo", "mnuEditRedo", "mnuEditUndoSep"};
+
 // Toolbar buttons disabled in the viewer configuration.
 const int kViewerDisabledButtons[] = {1, 4, 9, 10, 11, 15, 16, 17, 21};
 
@@ -160,6 +163,10 @@ void MainScreen::buildMenus() {
     addEntry(file, "MnuFileExit", "E&xit");
 
     QMenu* edit = addMenu(nullptr, "MnuEdit", "&Edit");
+    addEntry(edit, "mnuEditUndo", "&Undo")->setShortcut(QKeySequence::Undo);
+    addEntry(edit, "mnuEditRedo", "&Redo")
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    addEntry(edit, "mnuEditUndoSep", "");
     addEntry(edit, "mnuEditHeader", "&Header");
     addEntry(edit, "mnuEditDelete", "&Delete Selection");
     addEntry(edit, "MnuEditDelRange", "Delete Range");
@@ -185,6 +192,9 @@ void MainScreen::buildMenus() {
     addEntry(font, "MnuSetFontSize1", "Small");
     addEntry(font, "MnuSetFontSize2", "Medium");
     addEntry(font, "MnuSetFontSize3", "Large");
+    addEntry(font, "MnuSetFontSize4", "");
+    addEntry(font, "MnuSetFontSize5", "Left Justify");
+    addEntry(font, "MnuSetFontSize6", "Right Justify");
 
     QMenu* help = addMenu(nullptr, "MnuHelp", "&Help");
     addEntry(help, "MnuHelpAbout", "About ZEL Rezudodevu");
@@ -289,6 +299,8 @@ void MainScreen::applyViewerConfiguration() {
         if (QMenu* m = menu(name))
             m->menuAction()->setVisible(false);
     }
+    for (const char* name : kViewerHiddenHistory)
+        action(name)->setVisible(false);
     for (int i : kViewerDisabledButtons)
         if (QAction* a = action(QString("Button%1").arg(i)))
             a->setEnabled(false);

@@ -113,16 +113,30 @@ void QtLogSurface::useFont(int pointSize) {
     fontAscent_ = QFontMetrics(f).ascent();
 }
 
+bool QtLogSurface::culled(const QRectF& r) const {
+    return clippedOut_ || (!cull_.isNull() && !r.intersects(QRectF(cull_).adjusted(-1, -1, 1, 1)));
+}
+
 void QtLogSurface::lines(const std::vector<Segment>& segments, const Pen& pen) {
+    if (clippedOut_)
+        return;
     usePen(pen);
     QVector<QLineF> q;
     q.reserve(static_cast<qsizetype>(segments.size()));
-    for (const auto& s : segments)
+    const QRectF keep = QRectF(cull_).adjusted(-pen.width, -pen.width, pen.width, pen.width);
+    for (const auto& s : segments) {
+        if (!cull_.isNull() &&
+            (std::max(s.from.x, s.to.x) < keep.left() || std::min(s.from.x, s.to.x) > keep.right() ||
+             std::max(s.from.y, s.to.y) < keep.top() || std::min(s.from.y, s.to.y) > keep.bottom()))
+            continue; // entirely outside the part being repainted
         q.append(QLineF(s.from.x, s.from.y, s.to.x, s.to.y));
+    }
     p_.drawLines(q);
 }
 
 void QtLogSurface::polyline(const std::vector<PointF>& points, const Pen& pen) {
+    if (clippedOut_)
+        return;
     usePen(pen);
     QPolygonF poly;
     poly.reserve(static_cast<qsizetype>(points.size()));
@@ -132,11 +146,13 @@ void QtLogSurface::polyline(const std::vector<PointF>& points, const Pen& pen) {
 }
 
 void QtLogSurface::fillRect(int x, int y, int w, int h, Color color) {
-    if (w > 0 && h > 0)
+    if (w > 0 && h > 0 && !culled(QRectF(x, y, w, h)))
         p_.fillRect(x, y, w, h, toQColor(color));
 }
 
 void QtLogSurface::text(double x, double y, std::string_view ansiText, int pointSize, Color color) {
+    if (clippedOut_)
+        return;
     useFont(pointSize);
     p_.setPen(toQColor(color));
     p_.drawText(QPointF(std::round(x), std::round(y) + fontAscent_), fromAnsi(ansiText));
@@ -144,6 +160,8 @@ void QtLogSurface::text(double x, double y, std::string_view ansiText, int point
 
 void QtLogSurface::textBox(int x, int y, int w, int h, std::string_view ansiText, int pointSize,
                            TextAlign align, Color color) {
+    if (culled(QRectF(x, y, w, h)))
+        return;
     useFont(pointSize);
     p_.setPen(toQColor(color));
     QString t = fromAnsi(ansiText);
@@ -157,7 +175,7 @@ void QtLogSurface::blit(int x, int y, const Bitmap& bitmap, int sx, int sy, int 
     // Only the part of the source rectangle that lies inside the bitmap is copied.
     const int x0 = std::max(sx, 0), y0 = std::max(sy, 0);
     const int x1 = std::min(sx + w, bitmap.width()), y1 = std::min(sy + h, bitmap.height());
-    if (x1 <= x0 || y1 <= y0)
+    if (x1 <= x0 || y1 <= y0 || culled(QRectF(x + (x0 - sx), y + (y0 - sy), x1 - x0, y1 - y0)))
         return;
     const QImage& img = cache_->imageOf(bitmap);
     p_.drawImage(QPoint(x + (x0 - sx), y + (y0 - sy)), img, QRect(x0, y0, x1 - x0, y1 - y0));
@@ -169,6 +187,11 @@ void QtLogSurface::setClipPolygon(const std::vector<PointF>& corners) {
     QPolygonF poly;
     for (const auto& c : corners)
         poly.append(QPointF(std::round(c.x), std::round(c.y)));
+    // Nothing drawn inside a clip that lies outside the repainted part can show.
+    clippedOut_ = false;
+    clippedOut_ = culled(poly.boundingRect());
+    if (clippedOut_)
+        return;
     QPainterPath path;
     path.addPolygon(poly);
     path.closeSubpath();
@@ -176,6 +199,7 @@ void QtLogSurface::setClipPolygon(const std::vector<PointF>& corners) {
 }
 
 void QtLogSurface::clearClip() {
+    clippedOut_ = false;
     p_.setClipping(false);
 }
 

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 
 #include "view/render/LogSurface.h"
 
@@ -50,12 +51,17 @@ class QtLogSurface : public LogSurface {
     void clearClip() override;
     using LogSurface::blit;
 
+    // Only this part of the picture is being repainted: lines, boxes, images and clipped drawings
+    // wholly outside it are not drawn.
+    void cullTo(const QRect& r) { cull_ = r; }
+
     // The font of the log picture at a size in points (96 pixels per inch).
     static QFont pictureFont(int pointSize);
 
   private:
     void usePen(const Pen& pen);
     void useFont(int pointSize);
+    bool culled(const QRectF& r) const;
 
     QPainter& p_;
     int width_, height_;
@@ -63,6 +69,8 @@ class QtLogSurface : public LogSurface {
     BitmapImageCache* cache_;
     int fontSize_ = -1;
     int fontAscent_ = 0;
+    QRect cull_;              // null: the whole picture
+    bool clippedOut_ = false; // the clip in force lies outside the repainted part
 };
 
 } // namespace zel::render

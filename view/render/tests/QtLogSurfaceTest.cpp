@@ -122,3 +122,37 @@ TEST(QtLogSurface, TextAndThickLinesLandWhereTheyAreAsked) {
 
 } // namespace
 } // namespace zel::render
+
+namespace zel::render {
+namespace {
+
+// Drawing limited to the part being repainted: whatever reaches into it is drawn whole, whatever
+// lies wholly outside it is left out.
+TEST(QtLogSurface, CullingKeepsEverythingThatReachesTheRepaintedPart) {
+    const Bitmap square(10, 10, Rgb{0, 0, 0});
+    Canvas c;
+    c.draw([&](QtLogSurface& s) {
+        s.cullTo(QRect(50, 0, 20, 60));
+        s.lines({{{10, 5}, {60, 5}}}, Pen{});                       // crosses into it
+        s.lines({{{10, 15}, {40, 15}}}, Pen{});                     // wholly left of it
+        s.blit(45, 20, square);                                     // overlaps its left edge
+        s.blit(5, 20, square);                                      // outside
+        s.setClipPolygon({{40, 40}, {40, 55}, {55, 55}, {55, 40}}); // reaches in
+        s.fillRect(0, 40, 120, 20, kBlack);
+        s.clearClip();
+        s.setClipPolygon({{0, 30}, {0, 35}, {20, 35}, {20, 30}}); // outside: nothing inside it shows
+        s.fillRect(0, 30, 120, 5, kBlack);
+        s.clearClip();
+        s.fillRect(100, 30, 5, 5, kBlack); // outside
+    });
+    EXPECT_EQ(c.at(12, 5), 0u) << "a line reaching in is drawn whole";
+    EXPECT_EQ(c.at(20, 15), kWhitePixel);
+    EXPECT_EQ(c.at(46, 21), 0u) << "an image reaching in is drawn whole";
+    EXPECT_EQ(c.at(6, 21), kWhitePixel);
+    EXPECT_EQ(c.at(42, 45), 0u) << "a clip reaching in keeps its drawing";
+    EXPECT_EQ(c.at(10, 32), kWhitePixel);
+    EXPECT_EQ(c.at(101, 31), kWhitePixel);
+}
+
+} // namespace
+} // namespace zel::render

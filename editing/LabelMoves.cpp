@@ -1,0 +1,121 @@
+// Selecting display labels and dragging them to another step of their band.
+#include <algorithm>
+#include <cmath>
+
+#include "editing/HitTest.h"
+#include "editing/LogEditing.h"
+
+namespace zel::editing {
+namespace {
+
+int roundHalfAway(double v) {
+    return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
+}
+
+} // namespace
+
+EditOutcome LogEditing::labelPress(int label, int button, int offsetX, int offsetY) {
+    EditOutcome out;
+    if (editor_.showing || label < 0 || label >= paint_.labels.size() || !view_.session().isOpen())
+        return out;
+    render::DisplayLabel& l = paint_.labels.at(label);
+    state_.column = l.topPixels() < 180 ? ColumnId::EngText : ColumnId::LithoText;
+    for (auto& other : paint_.labels.labels())
+        other.border = false;
+    l.border = true; // the selection that "Delete Selection" removes
+    currentLabel_ = label;
+    out.redraw |= kRedrawLabels;
+    if (button == kButtonLeft) {
+        dragLabel_ = label;
+        dragOffsetX_ = offsetX;
+        dragOffsetY_ = offsetY;
+        l.enabled = false;
+    } else if (button == kButtonRight) {
+        out.menu = "MnuEdit";
+    }
+    return out;
+}
+
+EditOutcome LogEditing::dropOnLabel(int label) {
+    EditOutcome out;
+    if (!dragging())
+        return out;
+    render::DisplayLabel& dragged = paint_.labels.at(dragLabel_);
+    dragged.enabled = true;
+    if (label != dragLabel_)
+        out.messages.push_back("Cannot drop item on label");
+    dragLabel_ = -1;
+    out.redraw |= kRedrawLabels;
+    return out;
+}
+
+EditOutcome LogEditing::dropOnPicture(int x, int y) {
+    EditOutcome out;
+    if (!dragging())
+        return out;
+    const int labelIndex = dragLabel_;
+    dragLabel_ = -1;
+    render::DisplayLabel& l = paint_.labels.at(labelIndex);
+    out.redraw |= kRedrawLabels;
+    l.enabled = true;
+    if (!view_.session().isOpen() || l.record <= 0)
+        return out;
+
+    const bool eng = l.topPixels() < 180;
+    const int height = l.heightPixels();
+    int top = y - dragOffsetY_;
+    if (eng) {
+        if (top < 0)
+            top = 1;
+        if (top + height >= 150)
+            top = 150 - height;
+        top = static_cast<int>(std::floor(top / 15.0)) * 15;
+    } else {
+        if (top <= 180)
+            top = 181;
+        if (top + height >= 480)
+            top = 480 - height;
+    }
+    const int last = view_.window().lastIndex();
+    const int newIndex = std::clamp(roundHalfAway((x - dragOffsetX_) / 15.0) + offset(), 0, last);
+    const int oldIndex = std::clamp(roundHalfAway(l.leftPixels() / 15.0) + offset(), 0, last);
+    const std::int64_t record = l.record;
+    const double newLeft =
+        static_cast<double>(render::kStepPixels * (newIndex - offset()) * render::kTwipsPerPixel);
+    const double newTop = static_cast<double>(top * render::kTwipsPerPixel);
+
+    beginCommand(eng ? "Move text" : "Move description", well_.stepOfIndex(newIndex));
+    DepthRecord& to = recordAt(newIndex);
+    if (eng) {
+        auto& slots = to.EngTextRecNo;
+        if (std::find(slots.begin(), slots.end(), record) != slots.end()) {
+            l.top = newTop;
+            StoreDisplayLabelToDisk(l, record);
+        } else {
+            auto free = std::find(slots.begin(), slots.end(), 0);
+            if (free == slots.end()) {
+                out.messages.push_back("No More text allowed at this depth");
+            } else {
+                *free = static_cast<std::int16_t>(record);
+                auto& old = recordAt(oldIndex).EngTextRecNo;
+                if (auto it = std::find(old.begin(), old.end(), record); it != old.end())
+                    *it = 0;
+                l.left = newLeft;
+                l.top = newTop;
+                StoreDisplayLabelToDisk(l, record);
+            }
+        }
+    } else if (to.LithoTextRecNo == 0 || to.LithoTextRecNo == record) {
+        recordAt(oldIndex).LithoTextRecNo = 0;
+        recordAt(newIndex).LithoTextRecNo = static_cast<std::int16_t>(record);
+        l.left = newLeft;
+        l.top = newTop;
+        StoreDisplayLabelToDisk(l, record);
+    }
+    l.visible = true;
+    view_.commit();
+    finishCommand();
+    return out;
+}
+
+} // namespace zel::editing
