@@ -80,8 +80,7 @@ EditOutcome LogEditing::dropOnPicture(int x, int y) {
     const int newIndex = std::clamp(roundHalfAway((x - dragOffsetX_) / 15.0) + offset(), 0, last);
     const int oldIndex = std::clamp(roundHalfAway(l.leftPixels() / 15.0) + offset(), 0, last);
     const std::int64_t record = l.record;
-    const double newLeft =
-        static_cast<double>(render::kStepPixels * (newIndex - offset()) * render::kTwipsPerPixel);
+    const double newLeft = static_cast<double>(kStepPixels * (newIndex - offset()) * render::kTwipsPerPixel);
     const double newTop = static_cast<double>(top * render::kTwipsPerPixel);
 
     beginCommand(eng ? "Move text" : "Move description", well_.stepOfIndex(newIndex));

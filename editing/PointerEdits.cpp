@@ -115,7 +115,7 @@ EditOutcome LogEditing::press(int button, int x, int y) {
         out.redraw |= kRedrawLithology;
     beginCommand();
     DepthRecord& r = recordAt(index);
-    const int at = visibleStepAt(x) * render::kStepPixels;
+    const int at = visibleStepAt(x) * kStepPixels;
     switch (state_.column) {
     case ColumnId::Sneider:
         r.SneiderIndex = 0;
@@ -148,7 +148,7 @@ EditOutcome LogEditing::press(int button, int x, int y) {
         pending_.what = bitName(porosity, bit);
         out.redraw |= porosity ? kRedrawPercentPorosity : kRedrawGrainSize;
         out.redrawX = at;
-        out.redrawWidth = render::kStepPixels;
+        out.redrawWidth = kStepPixels;
         break;
     }
     default:
@@ -175,8 +175,8 @@ void LogEditing::pressLithologyColumn(int x, int y, int index, EditOutcome& out)
             (*side == 0 ? r.LithUpper : r.LithLower) = static_cast<std::uint8_t>(code);
             out.redraw |= kRedrawLithology;
             if (!erasedStepsVisible()) {
-                out.redrawX = visibleStepAt(x) * render::kStepPixels;
-                out.redrawWidth = render::kStepPixels;
+                out.redrawX = visibleStepAt(x) * kStepPixels;
+                out.redrawWidth = kStepPixels;
             }
         }
         return;
@@ -201,8 +201,8 @@ void LogEditing::pressLithologyColumn(int x, int y, int index, EditOutcome& out)
     pending_.what = captionOf(choice, code);
     out.redraw |= kRedrawLithology;
     if (!erasedStepsVisible()) {
-        out.redrawX = visibleStepAt(x) * render::kStepPixels;
-        out.redrawWidth = render::kStepPixels;
+        out.redrawX = visibleStepAt(x) * kStepPixels;
+        out.redrawWidth = kStepPixels;
     }
 }
 
@@ -213,7 +213,7 @@ EditOutcome LogEditing::move(int x, int y) {
     const StatusTexts t = statusTexts(x, y);
     out.panel1 = t.panel1;
     out.panel2 = t.panel2;
-    x = std::clamp(x, 0, render::kStepPixels * view_.window().lastIndex());
+    x = std::clamp(x, 0, kStepPixels * view_.window().lastIndex());
     if (state_.heldButton == 1 && recorder_.active()) {
         switch (state_.column) {
         case ColumnId::Sneider:
@@ -252,7 +252,7 @@ namespace {
 
 // Every position from the anchor towards x in steps of one slot, never past x.
 template <class F> void walk(int anchor, int x, F&& visit) {
-    const int dir = x >= anchor ? render::kStepPixels : -render::kStepPixels;
+    const int dir = x >= anchor ? kStepPixels : -kStepPixels;
     for (int p = anchor;; p += dir) {
         visit(p);
         if (dir > 0 ? p + dir > x : p + dir < x)
@@ -282,8 +282,8 @@ void LogEditing::paintLithology(int x, int y, EditOutcome& out) {
             (*side == 0 ? r.LithUpper : r.LithLower) = static_cast<std::uint8_t>(code);
         });
         out.redraw |= kRedrawLithology;
-        out.redrawX = std::min(state_.lithologyAnchor, x) / render::kStepPixels * render::kStepPixels;
-        out.redrawWidth = std::abs(x - state_.lithologyAnchor) + 2 * render::kStepPixels;
+        out.redrawX = std::min(state_.lithologyAnchor, x) / kStepPixels * kStepPixels;
+        out.redrawWidth = std::abs(x - state_.lithologyAnchor) + 2 * kStepPixels;
     }
     state_.lithologyAnchor = x;
 }
@@ -299,8 +299,8 @@ void LogEditing::paintBits(int x, int y, EditOutcome& out) {
             field = static_cast<std::uint8_t>(state_.bitActionSet ? (field | bit) : (field & ~bit));
         });
         out.redraw |= porosity ? kRedrawPercentPorosity : kRedrawGrainSize;
-        out.redrawX = std::min(anchor, x) / render::kStepPixels * render::kStepPixels;
-        out.redrawWidth = std::abs(x - anchor) + 2 * render::kStepPixels;
+        out.redrawX = std::min(anchor, x) / kStepPixels * kStepPixels;
+        out.redrawWidth = std::abs(x - anchor) + 2 * kStepPixels;
     }
     anchor = x;
 }

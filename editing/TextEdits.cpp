@@ -87,7 +87,7 @@ EditOutcome LogEditing::doubleClick() {
         return out;
     const int x = state_.lastX, y = state_.lastY;
     const int index = windowIndex(x);
-    const double left = visibleStepAt(x) * render::kStepPixels * kTwips;
+    const double left = visibleStepAt(x) * kStepPixels * kTwips;
     const int row = y / 15 * 15;
     if (y >= 0 && y <= 150) {
         state_.column = ColumnId::EngText;

@@ -415,8 +415,7 @@ void LogEditor::repaint(const EditOutcome& out) {
         // step reaches into the next one along the path).
         QRect r(0, b.top, width, b.bottom - b.top);
         if (out.redrawWidth > 0)
-            r = QRect(out.redrawX - render::kStepPixels, b.top, out.redrawWidth + 2 * render::kStepPixels,
-                      b.bottom - b.top);
+            r = QRect(out.redrawX - kStepPixels, b.top, out.redrawWidth + 2 * kStepPixels, b.bottom - b.top);
         picture_->update(r);
     }
 }

@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     SilentGateway gateway;
     zel::LogView view(gateway);
-    view.resize(20 * zel::LogView::kStepPixels + zel::LogView::kWidthExtra, 661);
+    view.resize(20 * zel::kStepPixels + zel::LogView::kWidthExtra, 661);
     if (view.openDirectory(wellDir)) {
         paint(view);
         view.scrollTo(view.scrollMaximum());
