@@ -27,6 +27,7 @@ class ZipArchiver final : public Archiver {
     Status list(const std::filesystem::path& archive, std::vector<ArchiveEntryInfo>& out) override;
     Status test(const std::filesystem::path& archive, const std::string& password,
                 ProgressSink* progress = nullptr) override;
+    Status checkPassword(const std::filesystem::path& archive, const std::string& password) override;
     Status extract(const std::filesystem::path& archive, const std::string& password,
                    const std::filesystem::path& targetDir, ProgressSink* progress = nullptr) override;
 
