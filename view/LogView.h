@@ -10,6 +10,7 @@
 #include "platform/Progress.h"
 #include "platform/UserGateway.h"
 #include "view/RecordWindow.h"
+#include "wellstore/WellLock.h"
 #include "wellstore/WellSession.h"
 
 namespace zel {
@@ -103,6 +104,7 @@ class LogView {
     std::int64_t scrollMax_ = kDefaultScrollMaximum;
     int visible_ = (800 - kWidthExtra + kStepPixels / 2) / kStepPixels;
     bool writeBackReported_ = false;
+    WellLock lock_; // the open well's folder, so zelcli does not rewrite it meanwhile
 };
 
 } // namespace zel

@@ -6,6 +6,7 @@
 #include "wellstore/CurveFile.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/FileIO.h"
+#include "wellstore/FileSetRewrite.h"
 
 namespace zel {
 namespace {
@@ -18,6 +19,9 @@ constexpr double kMaxSteps = 50'000'000;
 } // namespace
 
 Status loadWellFiles(WellSession& s) {
+    // A rewrite of the file set that was interrupted after it counted is completed first.
+    if (Status st = finishInterruptedRewrite(s.dataPath); !st)
+        return st;
     auto headerSize = fileio::size(s.headerPath);
     if (!headerSize)
         return Status::failure("Create a blank new file first");

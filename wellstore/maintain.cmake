@@ -1,0 +1,9 @@
+# Depth-range maintenance: extending, cropping, erasing a range, saving under another name.
+# Paths are relative to wellstore/.
+zel_add_library(zel_wellstore_maintain SOURCES
+  maintain/WellFiles.cpp maintain/Extend.cpp maintain/Crop.cpp maintain/RangeErase.cpp maintain/SaveAs.cpp
+  DEPENDS zel_wellstore zel_curves)
+zel_add_tests(wellstore_maintain_tests SOURCES
+  maintain/tests/FileSetRewriteTest.cpp maintain/tests/ExtendTest.cpp maintain/tests/CropTest.cpp
+  maintain/tests/RangeEraseTest.cpp maintain/tests/SaveAsTest.cpp maintain/tests/WellLockTest.cpp
+  DEPENDS zel_wellstore_maintain zel_testing)
