@@ -12,8 +12,10 @@
 #include "import/cli/ImportCommands.h"
 #include "platform/Console.h"
 #include "platform/ProgramDir.h"
+#include "transfer/cli/TransferCommands.h"
 #include "view/render/cli/RenderCommand.h"
 #include "wellstore/create/cli/CreateCommand.h"
+#include "wellstore/maintain/cli/MaintainCommands.h"
 
 namespace {
 
@@ -74,6 +76,16 @@ const Command kCommands[] = {
      "[--replace]  new blank well"},
     {"render", zel::runRenderCommand,
      "render WELLDIR [--scroll V] --out FILE.png [--width W]  the log picture as a PNG"},
+    {"backup", zel::runBackupCommand,
+     "backup WELLDIR --to DIR [--viewer]  editor backup (.zip) or viewer package (.zip.zelpack) into DIR"},
+    {"restore", zel::runRestoreCommand,
+     "restore ARCHIVE [--viewer]  restore a backup into the program directory (see --home)"},
+    {"extend", zel::runExtendCommand, "extend WELLDIR --bottom B  extend the well downward"},
+    {"crop", zel::runCropCommand, "crop WELLDIR --top T --bottom B  cut the well to a shorter range"},
+    {"erase", zel::runEraseCommand,
+     "erase WELLDIR --from F --to T --fields oilstain,porosity,...  blank data over a range"},
+    {"save-as", zel::runSaveAsCommand,
+     "save-as WELLDIR NAME [--replace]  copy the well into the program directory under NAME"},
 };
 
 } // namespace
