@@ -12,6 +12,8 @@
 #include "import/ui/AsciiImport.h"
 #include "import/ui/LASImport.h"
 #include "import/ui/QdumpEntries.h"
+#include "transfer/ui/ArchiveSettings.h"
+#include "transfer/ui/BackupRestore.h"
 #include "view/LogView.h"
 #include "view/render/PaintLog.h"
 #include "view/render/qt/LabelWidgets.h"
@@ -19,6 +21,8 @@
 #include "view/ui/LogPicture.h"
 #include "view/ui/MainScreen.h"
 #include "wellstore/create/ui/CreateWellFromDialog.h"
+#include "wellstore/maintain/ui/DepthRangeCommands.h"
+#include "wellstore/maintain/ui/RangeErase.h"
 #include "wellstore/ui/OpenNewOrOldFile.h"
 
 namespace zel::ui {
@@ -114,7 +118,32 @@ Status startProgram(MainScreen& w) {
     w.wire("mnuEditCurves", [&ctx] { showDataEntry(ctx); });
     w.wire("MnuEditAdjustCurves", [&ctx] { showCurveAdjuster(ctx); });
     w.onShutdown([&ctx] { closeCurveTools(ctx); });
+
+    wireTransferAndMaintenance(w);
     return Status::success();
+}
+
+void wireTransferAndMaintenance(MainScreen& w) {
+    AppContext& ctx = w.context();
+    // Backup and restore; the toolbar's "Backup" and "Crop" belong to the full configuration.
+    w.wire("MnuFileBackup0", [&ctx] { runEditorBackup(ctx); });
+    w.wire("MnuFileBackup1", [&ctx] { runViewerBackup(ctx); });
+    w.wire("mnuFileRestoreWell", [&ctx] { runRestore(ctx, true); });
+    w.wire("Button5", [&ctx] { runRestore(ctx, true); });
+    w.wire("MnuFileArchiveSettings", [&ctx] { showArchiveSettings(ctx); });
+    // Depth-range maintenance.
+    w.wire("mnuFileExtendDepth", [&ctx] { extendDepth(ctx); });
+    w.wire("MnuFileSaveAs", [&ctx] { saveWellAs(ctx); });
+    w.wire("MnuEditCrop", [&ctx] { cropDatabase(ctx, [&ctx] { return runEditorBackup(ctx); }); });
+    w.wire("MnuEditDelRange", [&ctx] { openRangeErase(ctx); });
+    if (ctx.fullConfiguration) {
+        w.wire("Button4", [&ctx] { askBackupKind(ctx); });
+        w.wire("Button10", [&ctx] { cropDatabase(ctx, [&ctx] { return runEditorBackup(ctx); }); });
+    }
+}
+
+void openRangeErase(AppContext& ctx) {
+    showRangeErase(ctx);
 }
 
 } // namespace zel::ui
