@@ -15,7 +15,7 @@ class ZipArchiver final : public Archiver {
     struct Options {
         // Free bytes for extraction in a folder; the file system's own figure when not set.
         std::function<std::uint64_t(const std::filesystem::path&)> freeSpace;
-        int compressionLevel = 6; // deflate, 1 (fastest) to 9 (smallest)
+        int compressionLevel = 1; // deflate, 1 (fastest) to 9 (smallest): well files gain little past 1
     };
 
     ZipArchiver() = default;
