@@ -15,8 +15,10 @@ build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl1-mesa-dev li
 # Registering the viewer for ".zelpack" files in the user's desktop.
 desktop_packages=(shared-mime-info desktop-file-utils)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libxml2-utils unrtf mariadb-server
-               mariadb-client clang libclang-rt-14-dev clang-format python3 ccache p7zip-full zip
+               mariadb-client clang libclang-rt-14-dev clang-format python3 ccache p7zip-full zip python3-uno
                "${desktop_packages[@]}")
+# The report tests drive LibreOffice Calc; without an office installed, the variant without windows.
+command -v soffice >/dev/null || test_packages+=(libreoffice-calc-nogui)
 
 missing_packages() {
     local p
@@ -59,6 +61,9 @@ configure_and_build() {
 case "$mode" in
 run)
     install_packages "${build_packages[@]}" "${desktop_packages[@]}"
+    # Reports open in LibreOffice Calc; an installed office (with or without its windows) is kept.
+    command -v soffice >/dev/null || install_packages libreoffice-calc
+    install_packages python3-uno
     configure_and_build -DZEL_BUILD_TESTS=OFF -DZEL_BUILD_BENCHMARKS=OFF
     # Opening a ".zelpack" file in the file manager starts the viewer with it (user's data folder, no root).
     bash "$root/tools/desktop/install.sh" "$build/bin/zel" || echo "desktop integration not installed" >&2
@@ -70,7 +75,8 @@ test)
     install_packages "${build_packages[@]}" "${test_packages[@]}"
     install_node_tools
     configure_and_build -DZEL_BUILD_TESTS=ON -DZEL_BUILD_BENCHMARKS=ON
-    # Bounded fuzzing of the importers' readers (a clang build of their own), then the tests.
+    # Bounded fuzzing of the importers' readers and of a whole well (a clang build of their own),
+    # then the tests.
     if [ -x "$root/import/fuzz/run-fuzz.sh" ]; then
         ZEL_FUZZ_BUILD="$build-fuzz" "$root/import/fuzz/run-fuzz.sh" "${ZEL_FUZZ_SECONDS:-30}" > "$build-fuzz.log" 2>&1 ||
             { tail -n 60 "$build-fuzz.log"; echo "fuzzing found a crash: see $build-fuzz.log" >&2; exit 1; }

@@ -11,6 +11,7 @@
 #include "platform/UserGateway.h"
 #include "view/RecordWindow.h"
 #include "wellstore/WellLock.h"
+#include "wellstore/WellRules.h"
 #include "wellstore/WellSession.h"
 
 namespace zel {
@@ -24,7 +25,6 @@ struct Depths {
 
 class LogView {
   public:
-    static constexpr int kStepPixels = 15;
     static constexpr int kWidthExtra = 37; // window width = 15 n + 37
     static constexpr int kMaxHeight = 700;
     static constexpr int kDefaultScrollMaximum = 1000;
