@@ -15,6 +15,8 @@
 #include "import/ui/AsciiImport.h"
 #include "import/ui/LASImport.h"
 #include "import/ui/QdumpEntries.h"
+#include "transfer/ui/ArchiveSettings.h"
+#include "transfer/ui/BackupRestore.h"
 #include "transfer/ui/CreateAM_PM_Report.h"
 #include "transfer/ui/ImportExportXMT.h"
 #include "view/LogView.h"
@@ -24,6 +26,8 @@
 #include "view/ui/LogPicture.h"
 #include "view/ui/MainScreen.h"
 #include "wellstore/create/ui/CreateWellFromDialog.h"
+#include "wellstore/maintain/ui/DepthRangeCommands.h"
+#include "wellstore/maintain/ui/RangeErase.h"
 #include "wellstore/ui/OpenNewOrOldFile.h"
 
 namespace zel::ui {
@@ -92,8 +96,7 @@ Status startProgram(MainScreen& w) {
         return s;
     wireLogPicture(w, picture);
     if (ctx.fullConfiguration) {
-        // The editing of the log; "Delete Range" reaches the range-erase window through
-        // editor->setRangeEraseHook once that window is part of the program.
+        // The editing of the log; its "Delete Range" entry opens the range-erase window (below).
         LogEditor* editor = installLogEditor(w, picture->paint, [picture] { picture->cache.clear(); });
         picture->labelInput = editor;
     } else {
@@ -146,7 +149,32 @@ Status startProgram(MainScreen& w) {
         if (Status s = dictionary->saveIfUnsaved(); !s)
             ctx.gateway.message(s.message(), Icon::Warning);
     });
+
+    wireTransferAndMaintenance(w);
     return Status::success();
+}
+
+void wireTransferAndMaintenance(MainScreen& w) {
+    AppContext& ctx = w.context();
+    // Backup and restore; the toolbar's "Backup" and "Crop" belong to the full configuration.
+    w.wire("MnuFileBackup0", [&ctx] { runEditorBackup(ctx); });
+    w.wire("MnuFileBackup1", [&ctx] { runViewerBackup(ctx); });
+    w.wire("mnuFileRestoreWell", [&ctx] { runRestore(ctx, true); });
+    w.wire("Button5", [&ctx] { runRestore(ctx, true); });
+    w.wire("MnuFileArchiveSettings", [&ctx] { showArchiveSettings(ctx); });
+    // Depth-range maintenance.
+    w.wire("mnuFileExtendDepth", [&ctx] { extendDepth(ctx); });
+    w.wire("MnuFileSaveAs", [&ctx] { saveWellAs(ctx); });
+    w.wire("MnuEditCrop", [&ctx] { cropDatabase(ctx, [&ctx] { return runEditorBackup(ctx); }); });
+    w.wire("MnuEditDelRange", [&ctx] { openRangeErase(ctx); });
+    if (ctx.fullConfiguration) {
+        w.wire("Button4", [&ctx] { askBackupKind(ctx); });
+        w.wire("Button10", [&ctx] { cropDatabase(ctx, [&ctx] { return runEditorBackup(ctx); }); });
+    }
+}
+
+void openRangeErase(AppContext& ctx) {
+    showRangeErase(ctx);
 }
 
 } // namespace zel::ui

@@ -6,6 +6,7 @@
 
 #include "app/ProgramWiring.h"
 #include "platform/ProgramDir.h"
+#include "transfer/ui/NotifyUser.h"
 #include "view/ui/MainScreen.h"
 
 int main(int argc, char** argv) {
@@ -39,12 +40,12 @@ int main(int argc, char** argv) {
         window.context().gateway.message(s.message(), zel::Icon::Critical);
         return 1;
     }
+    // An archive named on the command line (a viewer package opened from the file manager) is
+    // restored behind the start-up notice before the main window shows.
+    if (!archive.empty())
+        zel::ui::restoreAtStartup(window.context(), archive);
     window.show();
     QTimer::singleShot(0, &window, [&] {
-        if (!archive.empty())
-            window.context().gateway.message("Restoring a backup archive is not available in this version: " +
-                                                 archive,
-                                             zel::Icon::Warning);
         if (!openDir.empty())
             window.view().openDirectory(openDir, &window.context().progress);
     });

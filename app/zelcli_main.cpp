@@ -14,12 +14,14 @@
 #include "import/cli/ImportCommands.h"
 #include "platform/Console.h"
 #include "platform/ProgramDir.h"
+#include "transfer/cli/TransferCommands.h"
 #include "transfer/reports/cli/ReportCommand.h"
 #include "transfer/xmt/cli/XmtCommands.h"
 #include "view/render/cli/RenderCommand.h"
 #include "wellstore/ValidateWell.h"
 #include "wellstore/WellPaths.h"
 #include "wellstore/create/cli/CreateCommand.h"
+#include "wellstore/maintain/cli/MaintainCommands.h"
 
 namespace {
 
@@ -95,6 +97,16 @@ const Command kCommands[] = {
     {"expand", zel::runExpandCommand,
      "expand WELLDIR --from F --to T  sample descriptions in longhand into .SPL1 and .SPL2; missing words "
      "listed"},
+    {"backup", zel::runBackupCommand,
+     "backup WELLDIR --to DIR [--viewer]  editor backup (.zip) or viewer package (.zip.zelpack) into DIR"},
+    {"restore", zel::runRestoreCommand,
+     "restore ARCHIVE [--viewer]  restore a backup into the program directory (see --home)", false},
+    {"extend", zel::runExtendCommand, "extend WELLDIR --bottom B  extend the well downward"},
+    {"crop", zel::runCropCommand, "crop WELLDIR --top T --bottom B  cut the well to a shorter range"},
+    {"erase", zel::runEraseCommand,
+     "erase WELLDIR --from F --to T --fields oilstain,porosity,...  blank data over a range"},
+    {"save-as", zel::runSaveAsCommand,
+     "save-as WELLDIR NAME [--replace]  copy the well into the program directory under NAME"},
 };
 
 } // namespace

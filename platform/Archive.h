@@ -65,6 +65,10 @@ class Archiver {
     // archive gives an error naming the entry.
     virtual Status test(const std::filesystem::path& archive, const std::string& password,
                         ProgressSink* progress = nullptr) = 0;
+    // Whether the password opens the archive's encrypted entries: an invalid argument naming the
+    // archive when it does not. Quicker than test(); the traditional scheme lets about one wrong
+    // password in 256 through, which test() or extract() then report.
+    virtual Status checkPassword(const std::filesystem::path& archive, const std::string& password) = 0;
     // Extracts every entry into targetDir (which must not exist; it is created).
     virtual Status extract(const std::filesystem::path& archive, const std::string& password,
                            const std::filesystem::path& targetDir, ProgressSink* progress = nullptr) = 0;

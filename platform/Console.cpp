@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <iostream>
+#include <termios.h>
+#include <unistd.h>
 
 namespace zel {
 namespace {
@@ -48,6 +50,23 @@ std::optional<std::string> ConsoleGateway::input(const std::string& prompt, cons
         return std::nullopt;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
+    return line;
+}
+
+std::optional<std::string> ConsoleGateway::inputSecret(const std::string& prompt,
+                                                       const std::string& caption) {
+    termios saved{};
+    bool terminal = readInput_ && ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (terminal) {
+        termios quiet = saved;
+        quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    std::optional<std::string> line = input(prompt, caption, {});
+    if (terminal) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        std::fprintf(stderr, "\n");
+    }
     return line;
 }
 

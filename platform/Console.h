@@ -28,6 +28,9 @@ class ConsoleGateway : public UserGateway {
                const std::string& caption = {}) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& caption = {},
                                      const std::string& initial = {}) override;
+    // Reads a line of standard input like input(), without echo when it is a terminal.
+    std::optional<std::string> inputSecret(const std::string& prompt,
+                                           const std::string& caption = {}) override;
 
   private:
     std::string command_;

@@ -49,7 +49,7 @@ class FaultyFile final : public File {
 
 void FaultyFileSystem::reset() {
     failWriteAt_ = failSyncAt_ = failRenameAt_ = 0;
-    writes_ = syncs_ = renames_ = 0;
+    writes_ = syncs_ = renames_ = crashAfterRename_ = 0;
     bytes_ = crashAt_ = 0;
     crashArmed_ = crashed_ = false;
 }
@@ -107,7 +107,10 @@ Status FaultyFileSystem::rename(const std::filesystem::path& from, const std::fi
     ++renames_;
     if (renames_ == failRenameAt_)
         return Status::ioError("Cannot rename " + from.string() + ": Input/output error");
-    return base_.rename(from, to);
+    Status s = base_.rename(from, to);
+    if (renames_ == crashAfterRename_)
+        crashed_ = true;
+    return s;
 }
 
 Status FaultyFileSystem::remove(const std::filesystem::path& p) {

@@ -22,6 +22,8 @@ class FaultyFileSystem final : public FileSystem {
         crashAt_ = bytes_ + k;
         crashArmed_ = true;
     }
+    // Stops the machine once n more renames have been done: the n-th lands, nothing after it.
+    void crashAfterRenames(int n) { crashAfterRename_ = renames_ + n; }
     void reset();
 
     // Counts since the object was made or reset.
@@ -48,7 +50,7 @@ class FaultyFileSystem final : public FileSystem {
 
   private:
     FileSystem& base_;
-    int failWriteAt_ = 0, failSyncAt_ = 0, failRenameAt_ = 0;
+    int failWriteAt_ = 0, failSyncAt_ = 0, failRenameAt_ = 0, crashAfterRename_ = 0;
     int writes_ = 0, syncs_ = 0, renames_ = 0;
     std::uint64_t bytes_ = 0, crashAt_ = 0;
     bool crashArmed_ = false, crashed_ = false;

@@ -23,6 +23,11 @@ class UserGateway {
     // An input box; nothing when cancelled.
     virtual std::optional<std::string> input(const std::string& prompt, const std::string& caption = {},
                                              const std::string& initial = {}) = 0;
+    // An input box for a password: what is typed is not shown. Nothing when cancelled.
+    virtual std::optional<std::string> inputSecret(const std::string& prompt,
+                                                   const std::string& caption = {}) {
+        return input(prompt, caption, {});
+    }
 };
 
 } // namespace zel

@@ -12,8 +12,11 @@ jobs=${ZEL_JOBS:-$(nproc)}
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl1-mesa-dev libzip-dev libssl-dev libpugixml-dev
                 fonts-dejavu-core)
+# Registering the viewer for ".zelpack" files in the user's desktop.
+desktop_packages=(shared-mime-info desktop-file-utils)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libxml2-utils unrtf mariadb-server
-               mariadb-client clang libclang-rt-14-dev clang-format python3 ccache p7zip-full zip python3-uno)
+               mariadb-client clang libclang-rt-14-dev clang-format python3 ccache p7zip-full zip python3-uno
+               "${desktop_packages[@]}")
 # The report tests drive LibreOffice Calc; without an office installed, the variant without windows.
 command -v soffice >/dev/null || test_packages+=(libreoffice-calc-nogui)
 
@@ -57,11 +60,13 @@ configure_and_build() {
 
 case "$mode" in
 run)
-    install_packages "${build_packages[@]}"
+    install_packages "${build_packages[@]}" "${desktop_packages[@]}"
     # Reports open in LibreOffice Calc; an installed office (with or without its windows) is kept.
     command -v soffice >/dev/null || install_packages libreoffice-calc
     install_packages python3-uno
     configure_and_build -DZEL_BUILD_TESTS=OFF -DZEL_BUILD_BENCHMARKS=OFF
+    # Opening a ".zelpack" file in the file manager starts the viewer with it (user's data folder, no root).
+    bash "$root/tools/desktop/install.sh" "$build/bin/zel" || echo "desktop integration not installed" >&2
     demo="$build/bin/DEMO"
     [ -f "$demo/DEMO.hdr" ] || "$build/bin/zelcli" demo "$demo"
     exec "$build/bin/zel" --open "$demo" "${@:2}"

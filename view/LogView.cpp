@@ -91,6 +91,7 @@ bool LogView::OpenOldFile(const WellPaths& paths, LogKind kind, ProgressSink* pr
     if (!commit())
         return false; // the open well keeps the changes that could not be written
     session_ = std::move(next);
+    lock_ = WellLock::shared(session_.dataPath.parent_path());
     window_.forgetPosition();
     scroll_ = 0;
     setScrollMaximumForWell();
@@ -112,6 +113,7 @@ bool LogView::OpenOldFile(const WellPaths& paths, LogKind kind, ProgressSink* pr
 
 void LogView::adoptWell(WellSession session, std::int64_t v) {
     session_ = std::move(session);
+    lock_ = WellLock::shared(session_.dataPath.parent_path());
     window_.forgetPosition();
     setScrollMaximumForWell();
     scroll_ = std::clamp<std::int64_t>(v, 0, scrollMax_);

@@ -11,6 +11,7 @@
 #include "platform/Progress.h"
 #include "platform/UserGateway.h"
 #include "view/RecordWindow.h"
+#include "wellstore/WellLock.h"
 #include "wellstore/WellRules.h"
 #include "wellstore/WellSession.h"
 
@@ -114,6 +115,7 @@ class LogView {
     int visible_ = (800 - kWidthExtra + kStepPixels / 2) / kStepPixels;
     bool writeBackReported_ = false;
     std::vector<std::function<void(WellEvent)>> wellObservers_;
+    WellLock lock_; // the open well's folder, so zelcli does not rewrite it meanwhile
 };
 
 } // namespace zel

@@ -6,6 +6,7 @@
 #include "wellstore/CurveFile.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/FileIO.h"
+#include "wellstore/FileSetRewrite.h"
 #include "wellstore/ValidateWell.h"
 
 namespace zel {
@@ -17,6 +18,9 @@ constexpr std::int64_t kBlockRecords = 4096;
 } // namespace
 
 Status loadWellFiles(WellSession& s) {
+    // A rewrite of the file set that was interrupted after it counted is completed first.
+    if (Status st = finishInterruptedRewrite(s.dataPath); !st)
+        return st;
     WellSession next = s;
     if (Status st = validateWell(s.headerPath, s.dataPath, next.header); !st)
         return st;

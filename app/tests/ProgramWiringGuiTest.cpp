@@ -36,6 +36,25 @@ TEST(ProgramStart, ViewerConfigurationKeepsCreationOff) {
     EXPECT_FALSE(w.action("MnuFileNew")->isVisible());
 }
 
+TEST(ProgramStart, WiresBackupRestoreAndDepthRangeMaintenance) {
+    testing::ScriptedGateway g;
+    ui::MainScreen full(ui::MainScreenOptions{ZEL_PROGRAM_DIR, true, &g});
+    ASSERT_TRUE(ui::startProgram(full));
+    for (const char* name : {"MnuFileBackup0", "MnuFileBackup1", "mnuFileRestoreWell",
+                             "MnuFileArchiveSettings", "mnuFileExtendDepth", "MnuFileSaveAs", "MnuEditCrop",
+                             "MnuEditDelRange", "Button4", "Button5", "Button10"})
+        EXPECT_TRUE(full.action(name)->isEnabled()) << name;
+
+    // The viewer restores packages; backups, crops and settings are the editor's.
+    ui::MainScreen viewer(ui::MainScreenOptions{ZEL_PROGRAM_DIR, false, &g});
+    ASSERT_TRUE(ui::startProgram(viewer));
+    EXPECT_TRUE(viewer.action("mnuFileRestoreWell")->isVisible());
+    EXPECT_TRUE(viewer.action("Button5")->isEnabled());
+    EXPECT_FALSE(viewer.action("Button4")->isEnabled());
+    EXPECT_FALSE(viewer.action("Button10")->isEnabled());
+    EXPECT_FALSE(viewer.action("MnuFileArchiveSettings")->isVisible());
+}
+
 TEST(ProgramStart, AMissingPictureIsFatal) {
     testing::TempDir home;
     for (const auto& e : std::filesystem::directory_iterator(ZEL_PROGRAM_DIR))

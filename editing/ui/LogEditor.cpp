@@ -107,13 +107,6 @@ EnterDST& LogEditor::intervalDialog() {
     return *interval_;
 }
 
-void LogEditor::setRangeEraseHook(std::function<void()> open) {
-    w_.wire("MnuEditDelRange", [this, open = std::move(open)] {
-        if (w_.view().session().isOpen() && open)
-            open();
-    });
-}
-
 // ---- Menus and toolbar ----
 
 void LogEditor::buildMenus(std::function<void()> bitmapsRebuilt) {

@@ -40,10 +40,6 @@ class LogEditor : public QObject, public PictureInput, public render::LabelInput
     TextEditorBox* textEditor() const { return editor_; }
     EnterDST& intervalDialog();
 
-    // "Delete Range" opens the range-erase window through this hook; the entry stays disabled
-    // until one is set.
-    void setRangeEraseHook(std::function<void()> open);
-
     void picturePressed(int button, QPoint at) override;
     void pictureMoved(bool leftHeld, QPoint at) override;
     void pictureReleased(int button, QPoint at) override;

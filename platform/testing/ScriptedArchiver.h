@@ -23,7 +23,7 @@ class ScriptedArchiver final : public Archiver {
     std::map<std::filesystem::path, Stored> archives;
     // The next calls fail with these statuses, in order; a success lets a call through.
     std::deque<Status> failures;
-    std::vector<std::string> calls; // "create PATH", "list PATH", "test PATH", "extract PATH"
+    std::vector<std::string> calls; // "create PATH", "list PATH", "test PATH", "checkPassword PATH", ...
 
     Status create(const std::filesystem::path& archive, const std::vector<ArchiveItem>& items,
                   const std::string& password, ArchiveEncryption encryption,
@@ -71,6 +71,18 @@ class ScriptedArchiver final : public Archiver {
 
     Status test(const std::filesystem::path& archive, const std::string& password, ProgressSink*) override {
         calls.push_back("test " + archive.string());
+        if (Status s = next(); !s)
+            return s;
+        const Stored* st = find(archive);
+        if (!st)
+            return missing(archive);
+        if (st->password != password)
+            return Status::invalidArgument("Wrong password for the archive " + archive.string());
+        return Status::success();
+    }
+
+    Status checkPassword(const std::filesystem::path& archive, const std::string& password) override {
+        calls.push_back("checkPassword " + archive.string());
         if (Status s = next(); !s)
             return s;
         const Stored* st = find(archive);

@@ -141,6 +141,19 @@ Status writeInPieces(File& f, const Content& c) {
     return Status::success();
 }
 
+TEST(FaultyFileSystem, ACrashAfterARenameKeepsThatRenameAndStopsEverythingAfter) {
+    MemFileSystem mem;
+    mem.put("/w/a.new", bytesOf("a"));
+    mem.put("/w/b.new", bytesOf("b"));
+    FaultyFileSystem faulty(mem);
+    faulty.crashAfterRenames(1);
+    EXPECT_TRUE(faulty.rename("/w/a.new", "/w/a").ok());
+    EXPECT_TRUE(faulty.crashed());
+    EXPECT_FALSE(faulty.rename("/w/b.new", "/w/b").ok());
+    EXPECT_TRUE(mem.isFile("/w/a"));
+    EXPECT_TRUE(mem.isFile("/w/b.new"));
+}
+
 TEST(AtomicRewrite, OldOrNewFileWholeWhateverFails) {
     const Content oldContent = bytesOf("the old well header, which must never be half replaced");
     const Content newContent = bytesOf("THE NEW ONE, a little longer than the old one was, to be sure");

@@ -75,4 +75,13 @@ std::optional<std::string> QtGateway::input(const std::string& prompt, const std
     return s.toStdString();
 }
 
+std::optional<std::string> QtGateway::inputSecret(const std::string& prompt, const std::string& caption) {
+    bool ok = false;
+    QString s = QInputDialog::getText(parent_, title(caption), QString::fromStdString(prompt),
+                                      QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return s.toStdString();
+}
+
 } // namespace zel::ui

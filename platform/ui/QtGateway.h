@@ -17,6 +17,7 @@ class QtGateway : public UserGateway {
     Answer ask(const std::string& text, Buttons buttons, Icon icon, const std::string& caption) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& caption,
                                      const std::string& initial) override;
+    std::optional<std::string> inputSecret(const std::string& prompt, const std::string& caption) override;
 
   private:
     QPointer<QWidget> parent_;

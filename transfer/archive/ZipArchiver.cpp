@@ -305,6 +305,31 @@ Status ZipArchiver::test(const fs::path& archive, const std::string& password, P
     return Status::success();
 }
 
+Status ZipArchiver::checkPassword(const fs::path& archive, const std::string& password) {
+    ZipHandle h;
+    if (Status s = openForReading(archive, h); !s)
+        return s;
+    std::vector<ArchiveEntryInfo> entries;
+    listOpen(h.z, entries);
+    zip_set_default_password(h.z, password.c_str());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].directory || !entries[i].encrypted)
+            continue;
+        // Opening an entry checks the password's verifier.
+        zip_file_t* f = zip_fopen_index(h.z, i, 0);
+        if (f) {
+            zip_fclose(f);
+            return Status::success();
+        }
+        int code = zip_error_code_zip(zip_get_error(h.z));
+        if (code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD)
+            return wrongPassword(archive);
+        return Status::corruption("The entry \"" + entries[i].name + "\" of the archive " + archive.string() +
+                                  " cannot be read: " + zip_strerror(h.z));
+    }
+    return Status::success();
+}
+
 Status ZipArchiver::extract(const fs::path& archive, const std::string& password, const fs::path& targetDir,
                             ProgressSink* progress) {
     std::error_code ec;

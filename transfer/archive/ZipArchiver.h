@@ -15,7 +15,7 @@ class ZipArchiver final : public Archiver {
     struct Options {
         // Free bytes for extraction in a folder; the file system's own figure when not set.
         std::function<std::uint64_t(const std::filesystem::path&)> freeSpace;
-        int compressionLevel = 6; // deflate, 1 (fastest) to 9 (smallest)
+        int compressionLevel = 1; // deflate, 1 (fastest) to 9 (smallest): well files gain little past 1
     };
 
     ZipArchiver() = default;
@@ -27,6 +27,7 @@ class ZipArchiver final : public Archiver {
     Status list(const std::filesystem::path& archive, std::vector<ArchiveEntryInfo>& out) override;
     Status test(const std::filesystem::path& archive, const std::string& password,
                 ProgressSink* progress = nullptr) override;
+    Status checkPassword(const std::filesystem::path& archive, const std::string& password) override;
     Status extract(const std::filesystem::path& archive, const std::string& password,
                    const std::filesystem::path& targetDir, ProgressSink* progress = nullptr) override;
 

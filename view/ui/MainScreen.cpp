@@ -47,6 +47,7 @@ const char* const kViewerHidden[] = {"mnuEditDelete",
                                      "MnuFileImport",
                                      "MnuFileBackup0",
                                      "MnuFileBackup1",
+                                     "MnuFileArchiveSettings",
                                      "MnuFileExpandSamples",
                                      "MnuFileNew",
                                      "MnuFileXMT"};
@@ -157,6 +158,7 @@ void MainScreen::buildMenus() {
     addEntry(file, "MnuFileBackup0", "Backup To ZEL_Ruri")->setShortcut(QKeySequence(Qt::Key_F1));
     addEntry(file, "MnuFileBackup1", "Backup To Viewer")->setShortcut(QKeySequence(Qt::Key_F2));
     addEntry(file, "mnuFileRestoreWell", "Restore")->setShortcut(QKeySequence(Qt::Key_F3));
+    addEntry(file, "MnuFileArchiveSettings", "Archive Settings");
     addEntry(file, "MnuFileExpandSamples", "Expand Samples");
     addEntry(file, "MnuFileAmPmReport", "Create AM/PM Report");
     addEntry(file, "MnuFileXMT", "XMT File");

@@ -3,18 +3,16 @@
 // behind.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <memory>
 #include <random>
 #include <sys/stat.h>
 #include <zip.h>
 
 #include "platform/testing/ScriptedGateway.h"
 #include "transfer/archive/ZipArchiver.h"
+#include "transfer/tests/ToolRun.h"
 #include "wellstore/tests/WellFixture.h"
 
 namespace zel {
@@ -25,31 +23,15 @@ using testing::TempDir;
 
 const std::string kPassword = "s3cret-Arch#ive$";
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
+using testing::haveTool;
+using testing::ToolRun;
 
 ToolRun run(const std::string& cmd) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((cmd + " 2>&1").c_str(), "r"), pclose);
-    std::string out;
-    std::array<char, 4096> buf;
-    std::size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), pipe.get())) > 0)
-        out.append(buf.data(), n);
-    int status = pclose(pipe.release());
-    return {WEXITSTATUS(status), out};
-}
-
-bool haveTool(const char* name) {
-    return run(std::string("command -v ") + name).status == 0;
+    return testing::runTool(cmd);
 }
 
 std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
+    return testing::shellQuoted(s);
 }
 
 std::string readFile(const fs::path& p) {
@@ -123,6 +105,13 @@ TEST_F(ZipArchiverTest, RoundTripWithEitherEncryptionAnd7ZipAcceptsIt) {
             EXPECT_EQ(e.size, files.at(e.name).size()) << e.name;
         }
         EXPECT_TRUE(archiver.test(archive, kPassword).ok());
+        EXPECT_TRUE(archiver.checkPassword(archive, kPassword).ok());
+        // The traditional scheme's one check byte lets a wrong password through now and then;
+        // reading the entries always finds it.
+        if (c.encryption == ArchiveEncryption::Aes256) {
+            EXPECT_TRUE(archiver.checkPassword(archive, "wrong").isInvalidArgument());
+        }
+        EXPECT_FALSE(archiver.test(archive, "wrong").ok());
 
         fs::path out = tmp.path() / (std::string("out-") + c.method7z);
         ASSERT_TRUE(archiver.extract(archive, kPassword, out).ok());

@@ -1,0 +1,212 @@
+#include "transfer/Backup.h"
+
+#include <cctype>
+#include <system_error>
+#include <unistd.h>
+
+#include "platform/FileSystem.h"
+#include "transfer/ArchivePassword.h"
+#include "transfer/DriveSpace.h"
+#include "wellstore/Ansi.h"
+#include "wellstore/TextHelpers.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool endsWithNoCase(const std::string& s, std::string_view suffix) {
+    if (s.size() < suffix.size())
+        return false;
+    for (std::size_t i = 0; i < suffix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - suffix.size() + i])) !=
+            std::tolower(static_cast<unsigned char>(suffix[i])))
+            return false;
+    return true;
+}
+
+Status failed(const Status& s) {
+    return s.ok() ? s : Status::ioError(s.message() + " " + kBackupFailed);
+}
+
+// Deletes the files of a folder (not of its subfolders) whose names end in one of the suffixes.
+Status deleteFilesEndingIn(const fs::path& folder, std::initializer_list<std::string_view> suffixes) {
+    FileSystem& fsys = currentFileSystem();
+    std::vector<std::string> names;
+    if (Status s = fsys.children(folder, names); !s)
+        return s;
+    for (const std::string& name : names) {
+        bool match = false;
+        for (std::string_view suffix : suffixes)
+            match = match || endsWithNoCase(name, suffix);
+        if (match && fsys.isFile(folder / name))
+            if (Status s = fsys.remove(folder / name); !s)
+                return s;
+    }
+    return Status::success();
+}
+
+// Copies a file so that the copy appears whole or not at all.
+Status copyWhole(const fs::path& from, const fs::path& to) {
+    FileSystem& fsys = currentFileSystem();
+    std::unique_ptr<File> in;
+    if (Status s = fsys.open(from, OpenMode::Read, in); !s)
+        return s;
+    return rewriteFileAtomically(fsys, to, [&](File& out) {
+        std::vector<std::uint8_t> buf(1 << 20);
+        for (std::uint64_t at = 0;;) {
+            std::size_t got = 0;
+            if (Status s = in->readAt(at, buf.size(), buf.data(), got); !s)
+                return s;
+            if (got == 0)
+                return Status::success();
+            if (Status s = out.append(buf.data(), got); !s)
+                return s;
+            at += got;
+        }
+    });
+}
+
+// A folder name this system can create in one step: no separator, not "." or "..".
+bool usableFolderName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+} // namespace
+
+bool backupKeeps(const std::string& relativeName) {
+    return !endsWithNoCase(relativeName, ".tmp") && !endsWithNoCase(relativeName, ".zip") &&
+           !endsWithNoCase(relativeName, ".pdf");
+}
+
+Status MakeBackup(BackupEnvironment& env, const fs::path& folder, bool viewer, BackupResult& result) {
+    result = {};
+    FileSystem& fsys = currentFileSystem();
+    const std::string name = folder.filename().string();
+    const fs::path send = env.programDir / "send";
+    if (Status s = fsys.createDirectories(send); !s)
+        return failed(s);
+    if (Status s = deleteFilesEndingIn(send, {".zip"}); !s)
+        return failed(s);
+
+    std::string password;
+    if (viewer) {
+        password = env.settings.viewerPassword();
+    } else {
+        std::optional<std::string> p = installationArchivePassword(env.settings, env.gateway);
+        if (!p) {
+            result.cancelled = true;
+            return Status::success();
+        }
+        password = *p;
+    }
+
+    if (Status s = deleteFilesEndingIn(folder, {".zip", ".tmp"}); !s)
+        return failed(s);
+    std::vector<ArchiveItem> items;
+    if (Status s = collectFolder(folder, backupKeeps, items); !s)
+        return failed(s);
+    result.staged = send / (name + ".zip");
+    {
+        BusyScope busy(env.progress);
+        if (env.progress)
+            env.progress->status("Archiving " + name);
+        Status s = env.archiver.create(result.staged, items, password, env.settings.archiveEncryption(),
+                                       env.progress);
+        if (env.progress)
+            env.progress->status("");
+        if (!s)
+            return failed(s);
+    }
+
+    fs::path destination = env.destination ? env.destination() : fs::path();
+    if (destination.empty())
+        return failed(Status::invalidArgument("No folder was chosen for the copy."));
+    std::uint64_t size = 0;
+    if (Status s = fsys.fileSize(result.staged, size); !s)
+        return failed(s);
+    std::uint64_t room = env.freeSpace ? env.freeSpace(destination) : freeBytes(destination);
+    if (room < size)
+        return Status::ioError("File too big for drive '" + driveOfFolder(destination).string() + "'");
+    fs::path copy = destination / (name + (viewer ? ".zip.zelpack" : ".zip"));
+    if (Status s = copyWhole(result.staged, copy); !s)
+        return failed(s);
+    result.copied = copy;
+    return Status::success();
+}
+
+Status editorBackup(BackupEnvironment& env, const WellSession& session, BackupResult& result) {
+    return MakeBackup(env, session.dataPath.parent_path(), false, result);
+}
+
+std::string viewerName(const WellHeader& header) {
+    return ansi::toUtf8(CleanText(ComposeLocation(header)));
+}
+
+std::string stagingFolderName(std::string name) {
+    if (std::size_t slash = name.find('/'); slash != std::string::npos)
+        name[slash] = '-';
+    return name;
+}
+
+Status viewerBackup(BackupEnvironment& env, const WellSession& session, BackupResult& result) {
+    result = {};
+    const fs::path wellDir = session.dataPath.parent_path();
+    std::string name = viewerName(session.header);
+    if (name.empty())
+        return MakeBackup(env, wellDir, true, result);
+
+    // A private parent: the staging folder never meets a well kept in the program directory,
+    // whatever the location is called.
+    std::error_code ec;
+    const fs::path parent = env.programDir / (".viewer-staging-" + std::to_string(::getpid()));
+    fs::remove_all(parent, ec);
+    if (!fs::create_directories(parent, ec))
+        return failed(Status::ioError("Cannot create " + parent.string() + ": " + ec.message()));
+    struct Cleanup {
+        fs::path p;
+        ~Cleanup() {
+            std::error_code e;
+            fs::remove_all(p, e);
+        }
+    } cleanup{parent};
+
+    name = stagingFolderName(name);
+    const std::string fallbacks[] = {
+        ansi::toUtf8(CleanText(session.header.Uwi.str()) + CleanText(session.header.NtsLocation[0].str())),
+        ansi::toUtf8(CleanText(session.header.WellName.str()))};
+    fs::path staging;
+    for (int attempt = 0;; ++attempt) {
+        if (usableFolderName(name) &&
+            (fs::create_directory(parent / name, ec) || fs::is_directory(parent / name))) {
+            staging = parent / name;
+            break;
+        }
+        if (attempt == 2) {
+            env.gateway.message(kOperationNotCompleted);
+            break;
+        }
+        name = fallbacks[attempt];
+        if (env.gateway.ask(std::string(kIllegalViewerName) + "\n" + kViewerNameInstead + name,
+                            Buttons::YesNoCancel) != Answer::Yes)
+            break;
+    }
+    if (staging.empty())
+        return MakeBackup(env, wellDir, true, result);
+
+    // The well's files, renamed after the viewer name: "W.well" becomes "<name>.well".
+    std::vector<std::string> files;
+    if (Status s = currentFileSystem().children(wellDir, files); !s)
+        return failed(s);
+    for (const std::string& file : files) {
+        std::size_t dot = file.find('.');
+        if (dot == std::string::npos || !fs::is_regular_file(wellDir / file, ec))
+            continue;
+        if (Status s = copyWhole(wellDir / file, staging / (name + file.substr(dot, 20))); !s)
+            return failed(s);
+    }
+    return MakeBackup(env, staging, true, result);
+}
+
+} // namespace zel

@@ -1,0 +1,59 @@
+// Restoring a well from a backup archive into a folder of the program directory named after the
+// archive ("abc.zip.zelpack" and "abc.zip" restore the well "abc").
+//
+// The archive is extracted into a private folder beside the target and moved into place only
+// when it is complete and holds the well, so that a wrong password, a damaged archive or a full
+// disk never leaves a half-restored well that later opens as damaged. A well already in the
+// target folder is replaced; its files that the archive does not hold (reports, PDF files,
+// which backups leave out) are kept.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/Archive.h"
+#include "platform/Progress.h"
+#include "platform/Settings.h"
+#include "platform/Status.h"
+#include "platform/UserGateway.h"
+#include "wellstore/WellPaths.h"
+
+namespace zel {
+
+inline constexpr const char* kRestoreFailed = "error creating or reading from backup : ";
+inline constexpr const char* kFileDoesNotExist = "File Does not exist";
+inline constexpr const char* kNotAZipFile = "not a zip file";
+inline constexpr const char* kAskBackupPassword = "Enter the password of the backup";
+
+struct RestoreEnvironment {
+    std::filesystem::path programDir;
+    Archiver& archiver;
+    InstallationSettings& settings;
+    UserGateway& gateway;
+    ProgressSink* progress = nullptr;
+};
+
+// An archive named on the command line: the text without the double quotes around it, if any.
+std::string unquotedArgument(std::string text);
+
+// The file name without its bracketed part ("abc[2].zip.zelpack" gives "abc.zip.zelpack"), as
+// browsers number repeated downloads; unchanged when the name holds no "[" after its first
+// character followed by a "]".
+std::filesystem::path withoutBracketedPart(const std::filesystem::path& archive);
+
+// The well an archive restores: its file name before the first ".zip" (in any case).
+std::string restoredWellName(const std::filesystem::path& archive);
+
+struct RestoreResult {
+    bool cancelled = false; // no password was given
+    WellPaths paths;        // the restored well's header and data files
+};
+
+// Restores the archive. A viewer restore tries the viewer password first, an editor restore the
+// installation's (asked for when it has none); the other one is tried when the first does not
+// fit. Messages are the program's whole texts ("File Does not exist", "not a zip file", or the
+// reason followed by kRestoreFailed).
+Status RestoreWell(RestoreEnvironment& env, std::filesystem::path archive, bool viewer,
+                   RestoreResult& result);
+
+} // namespace zel

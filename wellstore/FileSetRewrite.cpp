@@ -1,0 +1,120 @@
+#include "wellstore/FileSetRewrite.h"
+
+#include "platform/FileSystem.h"
+#include "wellstore/FileIO.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path folderOf(const fs::path& p) {
+    return p.parent_path().empty() ? fs::path(".") : p.parent_path();
+}
+
+Status writeScratch(FileSystem& fsys, const fs::path& target, const Bytes& content) {
+    std::unique_ptr<File> f;
+    const fs::path scratch = rewriteScratchPath(target);
+    if (Status s = fsys.open(scratch, OpenMode::Truncate, f); !s)
+        return s;
+    if (Status s = f->append(content.data(), content.size()); !s)
+        return s;
+    if (Status s = f->sync(); !s)
+        return s;
+    return f->close();
+}
+
+// The targets a journal names, one file name of the journal's folder per line.
+std::vector<fs::path> journalTargets(const fs::path& journal, const Bytes& text) {
+    std::vector<fs::path> targets;
+    std::string line;
+    for (std::uint8_t c : text) {
+        if (c == '\n') {
+            if (!line.empty())
+                targets.push_back(folderOf(journal) / line);
+            line.clear();
+        } else {
+            line += static_cast<char>(c);
+        }
+    }
+    return targets;
+}
+
+// Renames every scratch file the journal names that is still there, then removes the journal.
+Status rollForward(FileSystem& fsys, const fs::path& journal, const std::vector<fs::path>& targets) {
+    for (const fs::path& target : targets) {
+        const fs::path scratch = rewriteScratchPath(target);
+        if (fsys.isFile(scratch))
+            if (Status s = fsys.rename(scratch, target); !s)
+                return s;
+    }
+    if (Status s = fsys.syncDirectory(folderOf(journal)); !s)
+        return s;
+    if (Status s = fsys.remove(journal); !s)
+        return s;
+    return fsys.syncDirectory(folderOf(journal));
+}
+
+} // namespace
+
+fs::path rewriteJournalPath(const fs::path& dataPath) {
+    fs::path p = dataPath;
+    p += ".rewrite";
+    return p;
+}
+
+Status FileSetRewrite::commit() {
+    FileSystem& fsys = currentFileSystem();
+    const fs::path journal = rewriteJournalPath(dataPath_);
+    if (Status s = finishInterruptedRewrite(dataPath_); !s)
+        return s;
+
+    auto removeScratch = [&] {
+        for (const auto& f : files_)
+            fsys.remove(rewriteScratchPath(f.first));
+    };
+    for (const auto& [target, content] : files_) {
+        if (Status s = writeScratch(fsys, target, content); !s) {
+            removeScratch();
+            return s;
+        }
+    }
+    std::string text;
+    std::vector<fs::path> targets;
+    for (const auto& f : files_) {
+        // Names, not paths: a well folder that is moved or copied still completes its rewrite.
+        if (folderOf(f.first) != folderOf(journal)) {
+            removeScratch();
+            return Status::invalidArgument("A rewrite of a well covers the files of its folder only: " +
+                                           f.first.string());
+        }
+        text += f.first.filename().string() + "\n";
+        targets.push_back(f.first);
+    }
+    if (Status s = rewriteFileAtomically(fsys, journal, reinterpret_cast<const std::uint8_t*>(text.data()),
+                                         text.size());
+        !s) {
+        removeScratch();
+        return s;
+    }
+    // Done as far as the well is concerned: what remains is renaming.
+    Status s = rollForward(fsys, journal, targets);
+    if (!s)
+        s = rollForward(fsys, journal, targets);
+    if (!s)
+        return Status::ioError(s.message() + ". The change is completed when the well is next opened.");
+    return Status::success();
+}
+
+Status finishInterruptedRewrite(const fs::path& dataPath) {
+    FileSystem& fsys = currentFileSystem();
+    const fs::path journal = rewriteJournalPath(dataPath);
+    if (!fsys.isFile(journal))
+        return Status::success();
+    Bytes text;
+    if (Status s = fileio::readWhole(journal, text); !s)
+        return s;
+    return rollForward(fsys, journal, journalTargets(journal, text));
+}
+
+} // namespace zel

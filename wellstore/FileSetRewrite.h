@@ -1,0 +1,49 @@
+// Rewrites several files of a well as one step: after a failure or a crash at any point the
+// well holds either all the old files or all the new ones, never a mixture.
+//
+// Every new file is first written beside its target (the atomic rewrite's scratch name) and
+// synced. Then a journal naming the targets is written atomically beside the data file: from
+// that moment the rewrite counts as done. The scratch files are renamed over their targets in
+// order and the journal is removed. When the renames are interrupted, the journal is still there
+// and finishInterruptedRewrite() completes them: opening the well calls it, and so does every
+// rewrite before it starts. Without a journal, scratch files are leftovers of a rewrite that
+// never counted and are ignored.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Status.h"
+#include "wellstore/Coding.h"
+
+namespace zel {
+
+// The journal of a well's file-set rewrite: the data path + ".rewrite".
+std::filesystem::path rewriteJournalPath(const std::filesystem::path& dataPath);
+
+class FileSetRewrite {
+  public:
+    explicit FileSetRewrite(std::filesystem::path dataPath) : dataPath_(std::move(dataPath)) {}
+
+    // A file to replace, in the order the renames take (the header last, by convention).
+    void replace(const std::filesystem::path& target, Bytes content) {
+        files_.emplace_back(target, std::move(content));
+    }
+    bool empty() const { return files_.empty(); }
+
+    // Writes everything through the current file layer. A failure before the journal is written
+    // leaves the old files (scratch files are removed); a failure after it is retried once, and
+    // when that fails too the new files are completed at the next opening.
+    Status commit();
+
+  private:
+    std::filesystem::path dataPath_;
+    std::vector<std::pair<std::filesystem::path, Bytes>> files_;
+};
+
+// Completes a rewrite whose journal is still there; nothing to do without one.
+Status finishInterruptedRewrite(const std::filesystem::path& dataPath);
+
+} // namespace zel

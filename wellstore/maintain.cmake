@@ -1,0 +1,22 @@
+# Depth-range maintenance: extending, cropping, erasing a range, saving under another name.
+# Paths are relative to wellstore/.
+zel_add_library(zel_wellstore_maintain SOURCES
+  maintain/WellFiles.cpp maintain/Extend.cpp maintain/Crop.cpp maintain/RangeErase.cpp maintain/SaveAs.cpp
+  maintain/cli/MaintainCommands.cpp
+  DEPENDS zel_wellstore zel_curves)
+zel_add_ui_library(zel_wellstore_maintain_ui SOURCES maintain/ui/RangeErase.cpp maintain/ui/DepthRangeCommands.cpp
+  DEPENDS zel_wellstore_maintain zel_view zel_platform_ui)
+zel_add_tests(wellstore_maintain_tests SOURCES
+  maintain/tests/FileSetRewriteTest.cpp maintain/tests/ExtendTest.cpp maintain/tests/CropTest.cpp
+  maintain/tests/RangeEraseTest.cpp maintain/tests/SaveAsTest.cpp maintain/tests/WellLockTest.cpp
+  DEPENDS zel_wellstore_maintain zel_testing)
+zel_add_tests(wellstore_maintain_cli_tests SOURCES maintain/tests/MaintainCliTest.cpp DEPENDS zel_testing)
+if(TARGET wellstore_maintain_cli_tests)
+  add_dependencies(wellstore_maintain_cli_tests zelcli)
+  target_compile_definitions(wellstore_maintain_cli_tests PRIVATE ZELCLI_PATH="$<TARGET_FILE:zelcli>")
+endif()
+zel_add_gui_tests(wellstore_maintain_gui_tests SOURCES maintain/tests/MaintainWindowsGuiTest.cpp
+  DEPENDS zel_wellstore_maintain_ui zel_view_ui zel_testing)
+if(TARGET wellstore_maintain_gui_tests)
+  add_dependencies(wellstore_maintain_gui_tests zel-install-data)
+endif()

@@ -1,0 +1,117 @@
+#include "wellstore/maintain/SaveAs.h"
+
+#include <cctype>
+#include <system_error>
+#include <unistd.h>
+
+#include "platform/FileSystem.h"
+#include "wellstore/FileIO.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string upper(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Whether `inner` is `outer` or lies inside it, by their absolute, normal paths.
+bool within(const fs::path& inner, const fs::path& outer) {
+    std::error_code ec;
+    fs::path rel = fs::weakly_canonical(fs::absolute(inner, ec), ec)
+                       .lexically_relative(fs::weakly_canonical(fs::absolute(outer, ec), ec));
+    return !rel.empty() && *rel.begin() != "..";
+}
+
+Status copyTree(const fs::path& from, const fs::path& to, const std::string& oldName,
+                const std::string& newName) {
+    FileSystem& fsys = currentFileSystem();
+    if (Status s = fsys.createDirectories(to); !s)
+        return s;
+    std::vector<std::string> names;
+    if (Status s = fsys.children(from, names); !s)
+        return s;
+    // Folders first, then the files of this folder.
+    for (const std::string& name : names)
+        if (fsys.isDirectory(from / name))
+            if (Status s = copyTree(from / name, to / name, oldName, newName); !s)
+                return s;
+    for (const std::string& name : names) {
+        if (!fsys.isFile(from / name))
+            continue;
+        Bytes bytes;
+        if (Status s = fileio::readWhole(from / name, bytes); !s)
+            return s;
+        if (Status s = fileio::writeWhole(to / renamedForWell(name, oldName, newName), bytes); !s)
+            return s;
+    }
+    return Status::success();
+}
+
+} // namespace
+
+Status newWellName(const std::string& typed, std::string& name) {
+    std::size_t b = typed.find_first_not_of(' '), e = typed.find_last_not_of(' ');
+    name = b == std::string::npos ? std::string() : upper(typed.substr(b, e - b + 1));
+    if (name.empty())
+        return Status::invalidArgument("The new well name is empty. Nothing was saved.");
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos)
+        return Status::invalidArgument("A well name cannot hold \"/\" or \"\\\": " + name +
+                                       ". Nothing was saved.");
+    if (name.find("..") != std::string::npos || name == ".")
+        return Status::invalidArgument("A well name cannot hold \"..\": " + name + ". Nothing was saved.");
+    return Status::success();
+}
+
+std::string renamedForWell(const std::string& fileName, const std::string& oldName,
+                           const std::string& newName) {
+    if (oldName.empty())
+        return fileName;
+    std::size_t at = upper(fileName).find(upper(oldName));
+    if (at == std::string::npos)
+        return fileName;
+    return fileName.substr(0, at) + newName + fileName.substr(at + oldName.size());
+}
+
+Status saveWellAs(const WellSession& session, const fs::path& programDir, const std::string& typed,
+                  UserGateway& gateway, SaveAsResult& result) {
+    result = {};
+    if (!session.isOpen())
+        return Status::invalidArgument(kStartOrOpenWellFirst);
+    std::string name;
+    if (Status s = newWellName(typed, name); !s)
+        return s;
+    const fs::path source = session.dataPath.parent_path();
+    const std::string oldName = source.filename().string();
+    result.target = programDir / name;
+    if (within(result.target, source) || within(source, result.target))
+        return Status::invalidArgument("The name " + name + " names the well itself (" + source.string() +
+                                       "). Nothing was saved.");
+
+    std::error_code ec;
+    if (fs::exists(result.target, ec)) {
+        if (gateway.ask("The folder " + result.target.string() + " exists already. Write the well " +
+                            oldName + " into it?",
+                        Buttons::YesNo, Icon::Warning) != Answer::Yes) {
+            result.declined = true;
+            return Status::success();
+        }
+        return copyTree(source, result.target, oldName, name);
+    }
+    // A new well is copied beside its place and renamed into it when complete.
+    const fs::path partial = programDir / ("." + name + ".saving-" + std::to_string(::getpid()));
+    fs::remove_all(partial, ec);
+    Status s = copyTree(source, partial, oldName, name);
+    if (s)
+        s = currentFileSystem().rename(partial, result.target);
+    if (!s) {
+        fs::remove_all(partial, ec);
+        return s;
+    }
+    return currentFileSystem().syncDirectory(programDir);
+}
+
+} // namespace zel

@@ -1,0 +1,78 @@
+// zelcli extend, crop, erase and save-as, and their refusal while the window holds the well.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "transfer/tests/ToolRun.h"
+#include "wellstore/WellLock.h"
+#include "wellstore/tests/WellFixture.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::runTool;
+using testing::shellQuoted;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string zelcli(const std::string& args) {
+    return std::string(ZELCLI_PATH) + " " + args;
+}
+
+TEST(MaintainCli, CropIsRefusedWhileTheWindowHoldsTheWellAndRunsAfter) {
+    testing::TempDir tmp;
+    const fs::path well = tmp.path() / "W";
+    WellPaths p = testing::writeSmallWell(well, testing::SmallWell{1000, 2000});
+    const std::string before = readFile(p.data);
+    const std::string crop = zelcli("crop " + shellQuoted(well.string()) + " --top 1203 --bottom 1896");
+    {
+        WellLock window = WellLock::shared(well);
+        ASSERT_TRUE(window.held());
+        auto refused = runTool(crop);
+        EXPECT_NE(refused.status, 0);
+        EXPECT_NE(refused.out.find("is open in the program"), std::string::npos) << refused.out;
+        EXPECT_EQ(readFile(p.data), before);
+    }
+    auto done = runTool(crop);
+    ASSERT_EQ(done.status, 0) << done.out;
+    EXPECT_EQ(done.out, "1200 1900\n");
+    EXPECT_EQ(testing::readHeader(p.header).TopDepth, 1200.0f);
+}
+
+TEST(MaintainCli, ExtendEraseAndSaveAs) {
+    testing::TempDir tmp;
+    const fs::path well = tmp.path() / "W", home = tmp.path() / "home";
+    fs::create_directories(home);
+    WellPaths p = testing::writeSmallWell(well, testing::SmallWell{1000, 2000});
+    const std::string w = shellQuoted(well.string());
+
+    auto extend = runTool(zelcli("extend " + w + " --bottom 2103"));
+    ASSERT_EQ(extend.status, 0) << extend.out;
+    EXPECT_EQ(testing::readHeader(p.header).BottomDepth, 2100.0f);
+    auto same = runTool(zelcli("extend " + w + " --bottom 2100"));
+    EXPECT_NE(same.status, 0);
+    EXPECT_NE(same.out.find("New enddepth must be greater than old enddepth"), std::string::npos) << same.out;
+
+    EXPECT_EQ(runTool(zelcli("erase " + w + " --from 1500 --to 1510 --fields oilstain,.GAS")).status, 0);
+    auto bad = runTool(zelcli("erase " + w + " --from 1500 --to 1510 --fields colour"));
+    EXPECT_NE(bad.status, 0);
+    EXPECT_NE(bad.out.find("unknown field colour"), std::string::npos) << bad.out;
+    auto illegal = runTool(zelcli("erase " + w + " --from 1510 --to 1500 --fields oilstain"));
+    EXPECT_NE(illegal.out.find("Please enter legal Depth range"), std::string::npos) << illegal.out;
+
+    const std::string saveAs = zelcli("--home " + shellQuoted(home.string()) + " save-as " + w + " copy");
+    ASSERT_EQ(runTool(saveAs).status, 0);
+    EXPECT_EQ(readFile(home / "COPY" / "COPY.well"), readFile(p.data));
+    EXPECT_NE(runTool(saveAs).status, 0); // exists: only with --replace
+    EXPECT_EQ(runTool(saveAs + " --replace").status, 0);
+    auto slash = runTool(zelcli("--home " + shellQuoted(home.string()) + " save-as " + w + " a/b"));
+    EXPECT_NE(slash.status, 0);
+}
+
+} // namespace
+} // namespace zel
