@@ -1,8 +1,7 @@
 #include "export/ExportDatabase.h"
 
-#include "export/GeologAscii.h"
-#include "export/GeologDat.h"
-#include "export/PpdmExport.h"
+#include <utility>
+
 #include "export/PrintZones.h"
 #include "wellstore/TextHelpers.h"
 
@@ -34,74 +33,56 @@ void ExportDatabaseState::versionClicked(LasVersion v) {
     }
 }
 
-LasExportOptions ExportDatabaseState::lasOptions() const {
-    LasExportOptions o;
-    o.version = version;
-    o.stepRow = combo1;
-    o.file = trimBlanks(filename); // a path: stays in the file system's encoding
-    o.curves = curves;
-    return o;
+ExportJob ExportDatabaseState::job(const WellSession& session, const Clock& clock,
+                                   const std::filesystem::path& destination,
+                                   const std::filesystem::path& wellFolder) const {
+    ExportJob j(session, clock);
+    j.destination = destination;
+    j.recordsFolder = wellFolder / "records";
+    j.curves = curves;
+    j.lasVersion = version;
+    j.lasStepRow = combo1;
+    std::filesystem::path file = trimBlanks(filename); // a path: stays in the file system's encoding
+    j.lasFile = file.is_relative() ? wellFolder / file : file;
+    j.unitsWord = unitsWord;
+    return j;
 }
 
 ExportOutcome runExportSequence(ExportDatabaseState& state, const WellSession& session,
                                 const std::filesystem::path& destination,
-                                const std::filesystem::path& synopsisFolder, const DatabaseWriters& writers,
-                                UserGateway& gateway) {
+                                const std::filesystem::path& wellFolder, const Clock& clock,
+                                UserGateway& gateway, const ExportWriters& writers) {
     auto failed = [&](const Status& s) {
         if (s)
             return false;
         gateway.message(s.message(), Icon::Critical); // messages name paths, already UTF-8
         return true;
     };
-    const std::string well = session.dataPath.string();
+    if (state.las && trimBlanks(state.filename).empty())
+        state.filename = "Export.las";
+    const ExportJob job = state.job(session, clock, destination, wellFolder);
 
     // A synopsis that cannot be written is reported, and the next output is written all the same.
-    if (state.synopsis && writers.synopsis)
-        failed(writers.synopsis(session, synopsisFolder));
+    if (state.synopsis)
+        failed(writers.synopsis(job));
 
-    if (state.las) {
-        if (trimBlanks(state.filename).empty())
-            state.filename = "Export.las";
-        if (failed(CreateLAS(session, state.lasOptions())))
-            return ExportOutcome::Stopped;
-    }
-
-    if (state.databases[kPpdm]) {
-        if (CleanText(session.header.Uwi.rawView()).empty()) {
-            gateway.message(kNoUwiMessage);
-            return ExportOutcome::Stopped;
-        }
-        clsExportPPDM ppdm;
-        ppdm.UWI = std::string(session.header.Uwi.rawView());
-        ppdm.Drive = destination;
-        if (failed(ppdm.ExportWell(well)))
-            return ExportOutcome::Stopped;
-    }
-
-    if (state.databases[kGeologAsc]) {
-        clsExportGeologASCII asc;
-        asc.units = state.unitsWord;
-        asc.UWI = std::string(session.header.Uwi.rawView());
-        asc.Drive = destination;
-        if (failed(asc.ExportWell(well)))
-            return ExportOutcome::Stopped;
-    }
-
-    if (state.databases[kGeologDat]) {
-        clsExportGeologDAT dat;
-        dat.Well = well;
-        dat.Outfile = destination / "WELL.DAT";
-        dat.setCurveEntries(session, state.curves);
-        if (failed(dat.CreateDATFile()))
-            return ExportOutcome::Stopped;
-    }
-
-    if (state.databases[kSql] && writers.sql && failed(writers.sql(session, state.curves, destination)))
+    if (state.las && failed(writers.las(job)))
         return ExportOutcome::Stopped;
 
-    if (state.databases[kXml] && writers.xml && failed(writers.xml(session, state.curves, destination)))
+    if (state.databases[kPpdm] && CleanText(session.header.Uwi.rawView()).empty()) {
+        gateway.message(kNoUwiMessage);
         return ExportOutcome::Stopped;
-
+    }
+    const std::pair<DatabaseRow, const ExportWriter*> rows[] = {
+        {kPpdm, &writers.ppdm},
+        {kGeologAsc, &writers.geologAsc},
+        {kGeologDat, &writers.geologDat},
+        {kSql, &writers.sql},
+        {kXml, &writers.xml},
+    };
+    for (const auto& [row, writer] : rows)
+        if (state.databases[row] && failed((*writer)(job)))
+            return ExportOutcome::Stopped;
     return ExportOutcome::Finished;
 }
 

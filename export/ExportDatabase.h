@@ -4,11 +4,12 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <string>
 
+#include "export/ExportJob.h"
 #include "export/ExportShared.h"
 #include "export/LasWriter.h"
+#include "platform/Clock.h"
 #include "platform/Status.h"
 #include "platform/UserGateway.h"
 #include "wellstore/WellSession.h"
@@ -46,14 +47,22 @@ struct ExportDatabaseState {
     // Releasing the mouse button on a version button that is then selected: 3.0 selects row 1 of
     // Combo1 and disables it, 2.0 enables it again. Keyboard choices do not come here.
     void versionClicked(LasVersion v);
-    LasExportOptions lasOptions() const;
+    // The job of the present settings: the database formats go into destination; the synopsis
+    // goes into the folder "records" of wellFolder, and a relative LAS file name is taken in
+    // wellFolder.
+    ExportJob job(const WellSession& session, const Clock& clock, const std::filesystem::path& destination,
+                  const std::filesystem::path& wellFolder) const;
 };
 
-// The writers of the other formats, so the sequence can be run with stand-ins in tests.
-struct DatabaseWriters {
-    std::function<Status(const WellSession&, const std::filesystem::path& folder)> synopsis;
-    std::function<Status(const WellSession&, const CurveTicks&, const std::filesystem::path& outDir)> sql;
-    std::function<Status(const WellSession&, const CurveTicks&, const std::filesystem::path& outDir)> xml;
+// The writers one press of OK runs, each in the same shape; tests stand in for any of them.
+struct ExportWriters {
+    ExportWriter synopsis = exportSynopsis;
+    ExportWriter las = exportLas;
+    ExportWriter ppdm = exportPpdm;
+    ExportWriter geologAsc = exportGeologAscii;
+    ExportWriter geologDat = exportGeologDat;
+    ExportWriter sql = exportSqlScript;
+    ExportWriter xml = exportXml;
 };
 
 enum class ExportOutcome {
@@ -62,13 +71,14 @@ enum class ExportOutcome {
 };
 
 // Steps 4 to 10 of OK, after the curve choice and the destination folder: the synopsis (into
-// synopsisFolder), the LAS file, then each ticked database row into destination. A blank UWI with
-// "PPDM" ticked stops with "Enter the Unique Well ID in the header"; a writer's failure is shown
-// and stops the sequence as well, except the synopsis's: after its message the sequence goes on
-// with the next output.
+// wellFolder/records), the LAS file (a blank name becomes "Export.las"; a relative one is taken in
+// wellFolder), then each ticked database row into destination. The window program passes the open
+// well's folder as wellFolder. A blank UWI with "PPDM" ticked stops with "Enter the Unique Well ID
+// in the header"; a writer's failure is shown and stops the sequence as well, except the
+// synopsis's: after its message the sequence goes on with the next output.
 ExportOutcome runExportSequence(ExportDatabaseState& state, const WellSession& session,
                                 const std::filesystem::path& destination,
-                                const std::filesystem::path& synopsisFolder, const DatabaseWriters& writers,
-                                UserGateway& gateway);
+                                const std::filesystem::path& wellFolder, const Clock& clock,
+                                UserGateway& gateway, const ExportWriters& writers = {});
 
 } // namespace zel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
@@ -64,16 +65,21 @@ Status exportLogs(const std::string& dataPath, std::vector<ExportLog>& out, bool
     if (!base)
         return Status::success();
     std::vector<ExportLog> logs;
-    for (int n = 0; n <= (withCores ? 15 : 0); ++n) {
+    for (int n = 0; n <= (withCores ? kCoreLogCount : 0); ++n) {
         const std::string number = n == 0 ? std::string() : std::to_string(n);
         ExportLog log;
         log.core = n;
         log.headerPath = findWithSuffix(*base, (n == 0 ? ".hdr" : ".hdrc") + number);
-        if (!fileio::exists(log.headerPath)) {
+        // A missing header means no such log; one that is there but cannot be read stops the list.
+        std::unique_ptr<File> header;
+        if (Status s = fileio::open(log.headerPath, OpenMode::Read, header); !s) {
+            if (!s.isNotFound())
+                return s;
             if (n == 0)
                 return Status::success();
             continue;
         }
+        header.reset();
         log.dataPath = findWithSuffix(*base, (n == 0 ? ".well" : ".core") + number);
         if (Status s = validateWell(log.headerPath, log.dataPath, log.header); !s)
             return s;
@@ -83,19 +89,18 @@ Status exportLogs(const std::string& dataPath, std::vector<ExportLog>& out, bool
     return Status::success();
 }
 
-bool readExportExtension(const std::filesystem::path& file, HeaderExtension& out) {
-    if (!fileio::exists(file))
-        return false;
+Status readExportExtension(const std::filesystem::path& file, HeaderExtension& out) {
     Bytes b;
-    if (!fileio::readAt(file, 0, HeaderExtension::kSize, b))
-        return false;
+    if (Status s = fileio::readAt(file, 0, HeaderExtension::kSize, b); !s)
+        return s;
     out = HeaderExtension::decode(b);
-    return true;
+    return Status::success();
 }
 
 Status RecordBlocks::get(std::int64_t index, DepthRecord& out) {
     if (index < 0)
-        return Status::failure("Bad record number " + std::to_string(index + 1) + " in " + path_.string());
+        return Status::invalidArgument("Bad record number " + std::to_string(index + 1) + " in " +
+                                       path_.string());
     if (first_ < 0 || index < first_ || index >= first_ + static_cast<std::int64_t>(records_.size())) {
         Status s = readDepthRecords(path_, index + 1, block_, records_);
         if (!s) {

@@ -13,7 +13,7 @@
 #include "platform/Status.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/WellHeader.h"
-#include "wellstore/WellRules.h" // upperAscii
+#include "wellstore/WellRules.h" // upperAscii, kCoreLogCount
 
 namespace zel {
 
@@ -40,14 +40,16 @@ struct ExportLog {
 };
 
 // The logs of the well a data path names: the well (base path + ".well"), then, with cores, each
-// core 1 to 15 whose header (base path + ".hdrc" and the number) exists. Every log's file set
-// passes validateWell before anything of it is read, and one that fails it fails the whole list,
-// so that nothing is written for a damaged well. Empty when the path names neither a well nor a
-// core or the well's header does not exist.
+// core 1 to kCoreLogCount whose header (base path + ".hdrc" and the number) exists. Every log's
+// file set passes validateWell before anything of it is read, and one that fails it fails the
+// whole list, so that nothing is written for a damaged well; so does a header that is there but
+// cannot be read (a folder of that name). Empty when the path names neither a well nor a core or
+// the well's header does not exist.
 Status exportLogs(const std::string& dataPath, std::vector<ExportLog>& out, bool withCores = true);
 
-// Reads a header extension (13100 bytes from byte 1 of the file); false when the file does not exist.
-bool readExportExtension(const std::filesystem::path& file, HeaderExtension& out);
+// Reads a header extension (13100 bytes from byte 1 of the file). NotFound when the file does not
+// exist, which the exports take as a blank extension; any other failure is one to report.
+Status readExportExtension(const std::filesystem::path& file, HeaderExtension& out);
 
 // The curves chosen in the curve choice window: slot k (1..8) is exported when its tick is set and
 // its extension, trimmed, is not empty.

@@ -16,34 +16,33 @@
 namespace zel {
 namespace {
 
-struct SetError {
-    std::string message;
-};
-
 const char* const kRockTypes[39] = {"",    "BR", "CG",   "SS",   "ST",  "SH",  "SH", "SH", "SH", "SH",
                                     "C",   "C",  "B",    "CH",   "CH",  "M",   "M",  "LS", "LS", "DOL",
                                     "DOL", "SD", "ANHY", "ANHY", "GYP", "HAL", "CO", "CO", "X",  "X",
                                     "VR",  "VR", "NS",   "NS",   "NS",  "C",   "SH", "SH", "C"};
 
-std::string rockType(int lith) {
+Status rockType(int lith, std::string& out) {
     if (lith < 0 || lith > 38)
-        throw SetError{"Lithology code " + std::to_string(lith) + " has no rock type"};
-    return kRockTypes[lith];
+        return Status::corruption("Lithology code " + std::to_string(lith) + " has no rock type");
+    out = kRockTypes[lith];
+    return Status::success();
 }
 
-const std::string& componentOf(int code) {
+Status componentOf(int code, const std::string*& out) {
     const auto& t = ppdmTables();
     if (code < 0 || code >= static_cast<int>(t.component.size()))
-        throw SetError{"Accessory code " + std::to_string(code) + " has no component"};
-    return t.component[static_cast<std::size_t>(code)];
+        return Status::corruption("Accessory code " + std::to_string(code) + " has no component");
+    out = &t.component[static_cast<std::size_t>(code)];
+    return Status::success();
 }
 
-std::string tableOrThrow(std::string (*lookup)(int), int code) {
-    try {
-        return lookup(code);
-    } catch (...) {
-        throw SetError{"code " + std::to_string(code) + " is unknown"};
-    }
+// A PPDM code of a record's property, or why the code has none.
+Status tableCode(std::optional<std::string> (*lookup)(int), int code, std::string& out) {
+    std::optional<std::string> c = lookup(code);
+    if (!c)
+        return Status::corruption("code " + std::to_string(code) + " is unknown");
+    out = std::move(*c);
+    return Status::success();
 }
 
 std::string depth(float d) {
@@ -81,20 +80,19 @@ std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::strin
         return static_cast<float>(depthForRecord(r + 1, h.TopDepth, step));
     };
     std::vector<std::pair<float, DepthRecord>> records;
-    bool recordsOk = true;
+    Status recordsRead;
     {
         RecordBlocks blocks(dataPath);
         for (std::int64_t r = 0; r < rows; ++r) {
             DepthRecord rec;
-            if (!blocks.get(r, rec)) {
-                recordsOk = false;
+            if (recordsRead = blocks.get(r, rec); !recordsRead)
                 break;
-            }
             records.emplace_back(depthOf(r), rec);
         }
     }
 
-    // 1. Accessory runs.
+    // 1. Accessory runs. An unreadable data file or a code outside its table ends the set; its
+    // lines so far go into the dump file.
     AnsiTextFile& acc = sets.access;
     for (const char* l : {"*CONSTANTS", "SET = LITH_ACCESSORY", "*NAMES"})
         acc.line(l);
@@ -103,9 +101,9 @@ std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::strin
     acc.line("ACCESSORY         text   Alpha*12");
     acc.line("ACCESSORY_PERCENT DECMAL Real");
     acc.line("*DATA");
-    try {
-        if (!recordsOk)
-            throw SetError{"unreadable data file"};
+    auto accessoryRuns = [&]() -> Status {
+        if (!recordsRead)
+            return recordsRead;
         struct Run {
             bool open = false;
             float start = 0, end = 0;
@@ -119,8 +117,10 @@ std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::strin
                 if (symbols[0] != 0 || symbols[1] != 0 || symbols[2] != 0) {
                     current.fill(0);
                     for (std::uint8_t code : symbols) {
-                        double w = componentWeight(componentOf(code));
-                        current[code] += w;
+                        const std::string* component = nullptr;
+                        if (Status s = componentOf(code, component); !s)
+                            return s;
+                        current[code] += componentWeight(*component);
                     }
                 }
                 for (int code = 1; code <= 200; ++code) {
@@ -142,9 +142,9 @@ std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::strin
                 }
             }
         }
-    } catch (const SetError&) {
-        // The set ends here; its lines so far go into the dump file.
-    }
+        return Status::success();
+    };
+    (void)accessoryRuns();
 
     // 2 and 4. Gas and rate of penetration, when their curve files exist.
     auto curveSet = [&](AnsiTextFile& out, const char* ext, const char* set, const char* nameLine) {
@@ -176,24 +176,33 @@ std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::strin
     auto quoted = [](int code, const std::string& c) {
         return code == 0 ? std::string(" '' ") : "'" + c + "'  ";
     };
+    // The line of a half, or why its codes have none.
+    auto lithLine = [&](float d, const DepthRecord& rec, int half, std::string& line) -> Status {
+        std::string rock, oilStain, porosityType;
+        if (Status s = rockType(half == 0 ? rec.LithUpper : rec.LithLower, rock); !s)
+            return s;
+        if (Status s = tableCode(ppdmOilStain, rec.OilStain, oilStain); !s)
+            return s;
+        if (Status s = tableCode(ppdmPorosityType, rec.PorosityType, porosityType); !s)
+            return s;
+        line = depth(d + static_cast<float>(half) * step / 2) + "  " +
+               depth(d + static_cast<float>(half + 1) * step / 2) + "  ";
+        line += "'" + rock + "'  ";
+        std::string gs = ppdmGrainSize(rec.GrainSize);
+        line += gs.empty() ? "-  " : gs + "  ";
+        line += quoted(rec.Roundness, ppdmRoundness(rec.Roundness));
+        line += quoted(rec.Sorting, ppdmSorting(rec.Sorting));
+        line += quoted(rec.OilStain, oilStain);
+        std::string po = ppdmPorosity(rec.PercentPorosity);
+        line += po.empty() ? " - " : po + "  ";
+        line += quoted(rec.PorosityType, porosityType);
+        return Status::success();
+    };
     for (const auto& [d, rec] : records) {
         for (int half = 0; half < 2; ++half) {
-            try {
-                std::string line = depth(d + static_cast<float>(half) * step / 2) + "  " +
-                                   depth(d + static_cast<float>(half + 1) * step / 2) + "  ";
-                line += "'" + rockType(half == 0 ? rec.LithUpper : rec.LithLower) + "'  ";
-                std::string gs = ppdmGrainSize(rec.GrainSize);
-                line += gs.empty() ? "-  " : gs + "  ";
-                line += quoted(rec.Roundness, ppdmRoundness(rec.Roundness));
-                line += quoted(rec.Sorting, ppdmSorting(rec.Sorting));
-                line += quoted(rec.OilStain, tableOrThrow(ppdmOilStain, rec.OilStain));
-                std::string po = ppdmPorosity(rec.PercentPorosity);
-                line += po.empty() ? " - " : po + "  ";
-                line += quoted(rec.PorosityType, tableOrThrow(ppdmPorosityType, rec.PorosityType));
+            // A line with a code outside its table is left out; the set goes on.
+            if (std::string line; lithLine(d, rec, half, line))
                 lith.line(line);
-            } catch (const SetError&) {
-                // This line is left out; the set goes on.
-            }
         }
     }
 
@@ -220,27 +229,28 @@ std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::strin
     xtra.line("EXTRA_COMMENTS  text   Alpha*300");
     xtra.line("*DATA");
     const std::filesystem::path etxt = withSuffix(dataPath, ".etxt"), ltxt = withSuffix(dataPath, ".ltxt");
-    try {
+    // An unreadable text record ends the comment sets.
+    auto commentLines = [&]() -> Status {
         for (const auto& [d, rec] : records) {
             for (std::int16_t m : rec.EngTextRecNo) {
                 if (m <= 0)
                     continue;
                 EngTextRecord r;
                 if (Status s = readEngText(etxt, m, r); !s)
-                    throw SetError{s.message()};
+                    return s;
                 eng.line(depth(d) + "  '" + GeologText(r.Text.rawView()) + "' ");
             }
             if (rec.LithoTextRecNo > 0) {
                 LithoTextRecord r;
                 if (Status s = readLithoText(ltxt, rec.LithoTextRecNo, r); !s)
-                    throw SetError{s.message()};
+                    return s;
                 litho.line(depth(r.IntervalTop) + "  " + depth(r.IntervalBottom) + "  '" +
                            StripLeadingMarks(r.Text.rawView()) + "'  ");
             }
         }
-    } catch (const SetError&) {
-        // The comment sets end here.
-    }
+        return Status::success();
+    };
+    (void)commentLines();
 
     AnsiTextFile dump;
     dump.line("*HEADER GEOLOG LOG GEOLOG DUMP FILE");

@@ -24,10 +24,6 @@
 namespace zel {
 namespace {
 
-struct DatError {
-    std::string message;
-};
-
 // Lithology code to lithology track code.
 const int kLithoCodes[39] = {1220, 1202, 1206, 1218, 1217, 1216, 1214, 1214, 1214, 1215, 1204, 1204, 1201,
                              1203, 1203, 1212, 1212, 1210, 1210, 1207, 1207, 1221, 1200, 1200, 1208, 1213,
@@ -54,10 +50,13 @@ std::array<std::string, 128> makeSymbolCodes() {
     return t;
 }
 
-std::string mapped(int code, std::initializer_list<int> values, const char* what) {
+// The track code of a record code from its table (code 1 is the first entry).
+Status mapped(int code, std::initializer_list<int> values, const char* what, std::string& out) {
     if (code < 1 || code > static_cast<int>(values.size()))
-        throw DatError{std::string(what) + " code " + std::to_string(code) + " is outside its table"};
-    return std::to_string(values.begin()[code - 1]);
+        return Status::corruption(std::string(what) + " code " + std::to_string(code) +
+                                  " is outside its table");
+    out = std::to_string(values.begin()[code - 1]);
+    return Status::success();
 }
 
 int grainSizeValue(int v) {
@@ -258,7 +257,9 @@ Status clsExportGeologDAT::CreateDATFile() {
     HeaderExtension ext;
     if (!logs.empty()) {
         h = logs.front().header;
-        readExportExtension(*base + ".hdrV2", ext);
+        // A missing extension leaves its fields blank.
+        if (Status s = readExportExtension(*base + ".hdrV2", ext); !s && !s.isNotFound())
+            return s;
     }
     const std::string dataPath = !logs.empty() ? logs.front().dataPath.string()
                                  : base        ? *base + ".well"
@@ -338,78 +339,86 @@ Status clsExportGeologDAT::CreateDATFile() {
         }
     }
 
-    // Geology tracks.
-    try {
-        auto point = [&](const char* file, const char* track, float d, const std::string& code) {
-            files[file].line(D10(d) + "   CHOICE_DATUM   " + track + D10(d) + "   " + code);
-        };
-        IntervalTrack grain{"4414   ", "   ", true}, litho{"4408   ", "  ", false},
-            porosity{"4407   ", "  ", true};
-        const std::filesystem::path etxt = withSuffix(dataPath, ".etxt"),
-                                    ltxt = withSuffix(dataPath, ".ltxt");
-        RecordBlocks records(dataPath);
-        const std::int64_t rows = depthRows(h.TopDepth, h.BottomDepth, step);
-        for (std::int64_t r = 0; r < rows; ++r) {
-            const float d = static_cast<float>(depthForRecord(r + 1, h.TopDepth, step));
-            DepthRecord rec;
-            if (Status s = records.get(r, rec); !s)
-                return s;
-            for (int half = 0; half < 2; ++half) {
-                float at = half == 0 ? d : d + step / 2;
-                for (std::uint8_t code : half == 0 ? rec.SymbolsUpper : rec.SymbolsLower) {
-                    const char* file = code >= 1 && code <= 34      ? "DAT.MINERAL"
-                                       : code >= 51 && code <= 59   ? "DAT.STRINGER"
-                                       : code >= 61 && code <= 64   ? "DAT.TEXTURE"
-                                       : code >= 101 && code <= 127 ? "DAT.FOSSIL"
-                                                                    : nullptr;
-                    if (!file)
-                        continue;
-                    const char* track = file[4] == 'M'   ? "4411   "
-                                        : file[4] == 'S' ? "4412   "
-                                        : file[4] == 'T' ? "4413   "
-                                                         : "4410   ";
-                    point(file, track, at, symbolCodes[code]);
-                }
-            }
-            const int g = grainSizeValue(rec.GrainSize), p = porosityValue(rec.PercentPorosity);
-            if (rec.LithUpper > 38 || rec.LithLower > 38)
-                throw DatError{"Lithology code " + std::to_string(std::max(rec.LithUpper, rec.LithLower)) +
-                               " is outside its table"};
-            grain.record(files["DAT.GRNSZ"], d, step / 2, g, g);
-            litho.record(files["DAT.LITHO"], d, step / 2, kLithoCodes[rec.LithUpper],
-                         kLithoCodes[rec.LithLower]);
-            porosity.record(files["DAT.PERCENTPOR"], d, step / 2, p, p);
-            if (rec.OilStain)
-                point("DAT.OS", "4417   ", d, mapped(rec.OilStain, {2203, 2202, 2201, 2200}, "Oil stain"));
-            if (rec.PorosityType)
-                point("DAT.PORTYPE", "4406   ", d,
-                      mapped(rec.PorosityType, {1003, 1008, 1007, 1006, 1004, 1005, 1002, 1000, 1001},
-                             "Porosity type"));
-            if (rec.Roundness)
-                point("DAT.RND", "4416   ", d, mapped(rec.Roundness, {2603, 2602, 2600, 2601}, "Roundness"));
-            if (rec.Sorting)
-                point("DAT.SRT", "4415   ", d, mapped(rec.Sorting, {2400, 2401, 2402}, "Sorting"));
-            if (rec.LithoTextRecNo > 0) {
-                LithoTextRecord t;
-                if (Status s = readLithoText(ltxt, rec.LithoTextRecNo, t); !s)
-                    return s;
-                files["DAT.LTEXT"].line(D10(d) + "   TEXT_DATUM   4418   " + D10(d) + "  " +
-                                        DatText(t.Text.rawView()));
-            }
-            std::string eng;
-            for (std::int16_t m : rec.EngTextRecNo) {
-                if (m <= 0)
+    // Geology tracks. A code outside its table or an unreadable text record stops the export.
+    auto point = [&](const char* file, const char* track, float d, const std::string& code) {
+        files[file].line(D10(d) + "   CHOICE_DATUM   " + track + D10(d) + "   " + code);
+    };
+    IntervalTrack grain{"4414   ", "   ", true}, litho{"4408   ", "  ", false},
+        porosity{"4407   ", "  ", true};
+    const std::filesystem::path etxt = withSuffix(dataPath, ".etxt"), ltxt = withSuffix(dataPath, ".ltxt");
+    RecordBlocks records(dataPath);
+    const std::int64_t rows = depthRows(h.TopDepth, h.BottomDepth, step);
+    for (std::int64_t r = 0; r < rows; ++r) {
+        const float d = static_cast<float>(depthForRecord(r + 1, h.TopDepth, step));
+        DepthRecord rec;
+        if (Status s = records.get(r, rec); !s)
+            return s;
+        for (int half = 0; half < 2; ++half) {
+            float at = half == 0 ? d : d + step / 2;
+            for (std::uint8_t code : half == 0 ? rec.SymbolsUpper : rec.SymbolsLower) {
+                const char* file = code >= 1 && code <= 34      ? "DAT.MINERAL"
+                                   : code >= 51 && code <= 59   ? "DAT.STRINGER"
+                                   : code >= 61 && code <= 64   ? "DAT.TEXTURE"
+                                   : code >= 101 && code <= 127 ? "DAT.FOSSIL"
+                                                                : nullptr;
+                if (!file)
                     continue;
-                EngTextRecord t;
-                if (Status s = readEngText(etxt, m, t); !s)
-                    return s;
-                eng += trimBlanks(DatText(t.Text.rawView())) + " ";
+                const char* track = file[4] == 'M'   ? "4411   "
+                                    : file[4] == 'S' ? "4412   "
+                                    : file[4] == 'T' ? "4413   "
+                                                     : "4410   ";
+                point(file, track, at, symbolCodes[code]);
             }
-            if (!eng.empty())
-                files["DAT.ENG"].line(D10(d) + "   TEXT_DATUM   4404   " + D10(d) + "   " + eng);
         }
-    } catch (const DatError& e) {
-        return Status::failure(e.message);
+        const int g = grainSizeValue(rec.GrainSize), p = porosityValue(rec.PercentPorosity);
+        if (rec.LithUpper > 38 || rec.LithLower > 38)
+            return Status::corruption("Lithology code " +
+                                      std::to_string(std::max(rec.LithUpper, rec.LithLower)) +
+                                      " is outside its table");
+        grain.record(files["DAT.GRNSZ"], d, step / 2, g, g);
+        litho.record(files["DAT.LITHO"], d, step / 2, kLithoCodes[rec.LithUpper], kLithoCodes[rec.LithLower]);
+        porosity.record(files["DAT.PERCENTPOR"], d, step / 2, p, p);
+        // A point at d on the track of a record code; code 0 writes none.
+        auto codePoint = [&](int code, const char* file, const char* track, std::initializer_list<int> values,
+                             const char* what) {
+            if (!code)
+                return Status::success();
+            std::string value;
+            if (Status s = mapped(code, values, what, value); !s)
+                return s;
+            point(file, track, d, value);
+            return Status::success();
+        };
+        if (Status s = codePoint(rec.OilStain, "DAT.OS", "4417   ", {2203, 2202, 2201, 2200}, "Oil stain");
+            !s)
+            return s;
+        if (Status s = codePoint(rec.PorosityType, "DAT.PORTYPE", "4406   ",
+                                 {1003, 1008, 1007, 1006, 1004, 1005, 1002, 1000, 1001}, "Porosity type");
+            !s)
+            return s;
+        if (Status s = codePoint(rec.Roundness, "DAT.RND", "4416   ", {2603, 2602, 2600, 2601}, "Roundness");
+            !s)
+            return s;
+        if (Status s = codePoint(rec.Sorting, "DAT.SRT", "4415   ", {2400, 2401, 2402}, "Sorting"); !s)
+            return s;
+        if (rec.LithoTextRecNo > 0) {
+            LithoTextRecord t;
+            if (Status s = readLithoText(ltxt, rec.LithoTextRecNo, t); !s)
+                return s;
+            files["DAT.LTEXT"].line(D10(d) + "   TEXT_DATUM   4418   " + D10(d) + "  " +
+                                    DatText(t.Text.rawView()));
+        }
+        std::string eng;
+        for (std::int16_t m : rec.EngTextRecNo) {
+            if (m <= 0)
+                continue;
+            EngTextRecord t;
+            if (Status s = readEngText(etxt, m, t); !s)
+                return s;
+            eng += trimBlanks(DatText(t.Text.rawView())) + " ";
+        }
+        if (!eng.empty())
+            files["DAT.ENG"].line(D10(d) + "   TEXT_DATUM   4404   " + D10(d) + "   " + eng);
     }
 
     AnsiTextFile out;

@@ -40,8 +40,9 @@ class clsExportGeologDAT {
     void setCurveEntries(const WellSession& session, const CurveTicks& ticks);
 
     // Builds every track in memory and joins them into Outfile. A well whose files fail
-    // validateWell, an open well's depth range that is not valid, a code outside its table or an
-    // unreadable text record stops the export with a message; Outfile is then not written.
+    // validateWell, an open well's depth range that is not valid, a header extension that is there
+    // but cannot be read, a code outside its table or an unreadable text record stops the export
+    // with a message; Outfile is then not written. A missing extension reads as blank.
     Status CreateDATFile();
 
   private:

@@ -61,7 +61,7 @@ Status ReadLithologyDescription(const std::filesystem::path& dataPath, int n, st
         if (!s)
             return s;
     } else if (n < 1) {
-        return Status::failure("Bad text record number " + std::to_string(n));
+        return Status::invalidArgument("Bad text record number " + std::to_string(n));
     }
     out = FlattenQuotes(CleanText(r.Text.rawView()));
     return Status::success();

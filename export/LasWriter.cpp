@@ -47,7 +47,7 @@ void emptyColumn(std::string& line) {
 }
 
 Status outsideTable(const char* what, int code) {
-    return Status::failure(std::string(what) + " code " + std::to_string(code) + " has no LAS 3.0 text");
+    return Status::corruption(std::string(what) + " code " + std::to_string(code) + " has no LAS 3.0 text");
 }
 
 } // namespace
@@ -284,7 +284,7 @@ Status CreateLAS(const WellSession& s, const LasExportOptions& o) {
     const float step = s.step;
     const float d = step / static_cast<float>(rowsPerRecord);
     if (!(d > 0))
-        return Status::failure("The depth step of the well is not positive");
+        return Status::invalidArgument("The depth step of the well is not positive");
 
     AnsiTextFile out;
     if (o.version == LasVersion::V2)

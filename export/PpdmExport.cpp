@@ -50,29 +50,27 @@ std::string depthText(float d) {
     return formatPicture(d, "#####.00");
 }
 
-struct CodeError {
-    std::string message;
-};
-
-const std::string& rockLetter(int lith) {
+Status rockLetter(int lith, std::string& out) {
     const auto& t = ppdmTables();
     if (lith < 0 || lith >= static_cast<int>(t.rockLetter.size()))
-        throw CodeError{"Lithology code " + std::to_string(lith) + " has no rock type"};
-    return t.rockLetter[static_cast<std::size_t>(lith)];
+        return Status::corruption("Lithology code " + std::to_string(lith) + " has no rock type");
+    out = t.rockLetter[static_cast<std::size_t>(lith)];
+    return Status::success();
 }
 
-const std::string& componentOf(int code) {
+Status componentOf(int code, const std::string*& out) {
     const auto& t = ppdmTables();
     if (code < 0 || code >= static_cast<int>(t.component.size()))
-        throw CodeError{"Accessory code " + std::to_string(code) + " has no component"};
-    return t.component[static_cast<std::size_t>(code)];
+        return Status::corruption("Accessory code " + std::to_string(code) + " has no component");
+    out = &t.component[static_cast<std::size_t>(code)];
+    return Status::success();
 }
 
-std::string tableCode(int code, const char* const* table, int size, const char* what) {
+std::optional<std::string> tableCode(int code, const char* const* table, int size) {
     if (code == 0)
-        return {};
+        return std::string();
     if (code < 0 || code > size)
-        throw CodeError{std::string(what) + " code " + std::to_string(code) + " is unknown"};
+        return std::nullopt;
     return table[code - 1];
 }
 
@@ -96,13 +94,13 @@ std::string ppdmRoundness(int code) {
 std::string ppdmSorting(int code) {
     return code >= 1 && code <= 3 ? std::string(1, "WMP"[code - 1]) : "";
 }
-std::string ppdmOilStain(int code) {
+std::optional<std::string> ppdmOilStain(int code) {
     static const char* const t[] = {"D", "Q", "M", "G"};
-    return tableCode(code, t, 4, "Oil stain");
+    return tableCode(code, t, 4);
 }
-std::string ppdmPorosityType(int code) {
+std::optional<std::string> ppdmPorosityType(int code) {
     static const char* const t[] = {"X", "L", "V", "P", "M", "R", "F", "E", "H"};
-    return tableCode(code, t, 9, "Porosity type");
+    return tableCode(code, t, 9);
 }
 std::string ppdmPorosity(int v) {
     if (v >= 16 && v <= 31)
@@ -185,7 +183,7 @@ Status clsExportPPDM::writeFileSet(const WellHeader& h, const std::string& dataP
     fossil.line("UWI------------------        -----TOP RT FO PCT");
     rockCom.line("UWI------------------       -----TOP RT CO PCT");
     std::vector<std::pair<std::string, std::string>> rockRuns; // top and rock letter of each rock_com line
-    try {
+    auto componentRuns = [&]() -> Status {
         std::array<double, 201> current{};
         std::array<Run, 201> runs{};
         for (const auto& [d, rec] : records) {
@@ -194,8 +192,12 @@ Status clsExportPPDM::writeFileSet(const WellHeader& h, const std::string& dataP
                 const int lith = half == 0 ? rec.LithUpper : rec.LithLower;
                 if (symbols[0] != 0 || symbols[1] != 0 || symbols[2] != 0) {
                     current.fill(0);
-                    for (std::uint8_t code : symbols)
-                        current[code < 201 ? code : 0] += componentWeight(componentOf(code));
+                    for (std::uint8_t code : symbols) {
+                        const std::string* component = nullptr;
+                        if (Status s = componentOf(code, component); !s)
+                            return s;
+                        current[code < 201 ? code : 0] += componentWeight(*component);
+                    }
                 }
                 const float halfTop = d + static_cast<float>(half) * step / 2;
                 for (int code = 1; code <= 200; ++code) {
@@ -210,7 +212,9 @@ Status clsExportPPDM::writeFileSet(const WellHeader& h, const std::string& dataP
                     } else if (run.open) {
                         const std::string& comp = tables.component[static_cast<std::size_t>(code)];
                         const bool isFossil = tables.fossil[static_cast<std::size_t>(code)];
-                        const std::string letter = rockLetter(run.lith);
+                        std::string letter;
+                        if (Status s = rockLetter(run.lith, letter); !s)
+                            return s;
                         std::string line = uwi + depthText(run.start) + " " + letter + "  " +
                                            comp.substr(0, comp.size() - 1) + (isFossil ? "  " : " ") +
                                            formatPicture(run.percent, "###.00");
@@ -225,15 +229,17 @@ Status clsExportPPDM::writeFileSet(const WellHeader& h, const std::string& dataP
                 }
             }
         }
-    } catch (const CodeError&) {
-        // The group stops here; the lines written so far stay.
-    }
+        return Status::success();
+    };
+    // A group that ends early is still saved with the lines it has.
+    (void)componentRuns();
     if (Status s = fossil.save(file("fossil.txt")); !s)
         return s;
     if (Status s = rockCom.save(file("rock_com.txt")); !s)
         return s;
 
-    // Half-step lines. A code outside its table ends that half; its lines are not written.
+    // Half-step lines. A code outside its table leaves out the half's rock-type and grain-size
+    // lines; its sub-interval line is written first and stays.
     AnsiTextFile grain, major, sub;
     grain.line("UWI------------------       -----TOP RT GS");
     major.line("UWI------------------       -----TOP RT RN ST OS PO PT");
@@ -245,18 +251,19 @@ Status clsExportPPDM::writeFileSet(const WellHeader& h, const std::string& dataP
             const float base = d + static_cast<float>(half + 1) * step / 2;
             if (top > h.BottomDepth || base > h.BottomDepth)
                 continue;
-            try {
-                sub.line(uwi + depthText(top) + "   " + depthText(base));
-                const std::string letter = rockLetter(half == 0 ? rec.LithUpper : rec.LithLower);
-                major.line(uwi + depthText(top) + " " + letter + "  " + code(ppdmRoundness(rec.Roundness)) +
-                           code(ppdmSorting(rec.Sorting)) + code(ppdmOilStain(rec.OilStain)) +
-                           code(ppdmPorosity(rec.PercentPorosity)) +
-                           code(ppdmPorosityType(rec.PorosityType)));
-                if (std::string gs = ppdmGrainSize(rec.GrainSize); !gs.empty())
-                    grain.line(uwi + depthText(top) + " " + letter + "  " + gs);
-            } catch (const CodeError&) {
-                // The rest of this half is left out.
-            }
+            sub.line(uwi + depthText(top) + "   " + depthText(base));
+            std::string letter;
+            if (!rockLetter(half == 0 ? rec.LithUpper : rec.LithLower, letter))
+                continue;
+            const auto oilStain = ppdmOilStain(rec.OilStain);
+            const auto porosityType = ppdmPorosityType(rec.PorosityType);
+            if (!oilStain || !porosityType)
+                continue;
+            major.line(uwi + depthText(top) + " " + letter + "  " + code(ppdmRoundness(rec.Roundness)) +
+                       code(ppdmSorting(rec.Sorting)) + code(*oilStain) +
+                       code(ppdmPorosity(rec.PercentPorosity)) + code(*porosityType));
+            if (std::string gs = ppdmGrainSize(rec.GrainSize); !gs.empty())
+                grain.line(uwi + depthText(top) + " " + letter + "  " + gs);
         }
     }
     if (Status s = grain.save(file("grain_si.txt")); !s)

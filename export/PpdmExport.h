@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/Status.h"
@@ -19,13 +20,14 @@ struct PpdmTables {
 };
 const PpdmTables& ppdmTables();
 
-// Codes of a depth record's properties; empty when the record has none.
-std::string ppdmRoundness(int code);    // "1".."4"
-std::string ppdmSorting(int code);      // "W", "M", "P"
-std::string ppdmOilStain(int code);     // "D", "Q", "M", "G"
-std::string ppdmPorosity(int flags);    // "8", "7", "4", "2", "1"
-std::string ppdmPorosityType(int code); // "X" .. "H"
-std::string ppdmGrainSize(int flags);   // "C", "9", "8", "6", "4", "2"
+// Codes of a depth record's properties; empty when the record has none. The oil stain and
+// porosity type give nothing for a code outside their tables.
+std::string ppdmRoundness(int code);                   // "1".."4"
+std::string ppdmSorting(int code);                     // "W", "M", "P"
+std::optional<std::string> ppdmOilStain(int code);     // "D", "Q", "M", "G"
+std::string ppdmPorosity(int flags);                   // "8", "7", "4", "2", "1"
+std::optional<std::string> ppdmPorosityType(int code); // "X" .. "H"
+std::string ppdmGrainSize(int flags);                  // "C", "9", "8", "6", "4", "2"
 
 // Percentage weight of a component code: 12.5 times its last digit.
 double componentWeight(const std::string& component);

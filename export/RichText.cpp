@@ -1,8 +1,7 @@
 #include "export/RichText.h"
 
-#include <cctype>
-
 #include "wellstore/FileIO.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
 
@@ -14,14 +13,10 @@ void RichTextDocument::loadPlainText(std::string text) {
 std::size_t RichTextDocument::find(std::string_view what, std::size_t start) const {
     if (what.empty() || start > text_.size() || what.size() > text_.size() - start)
         return npos;
-    auto up = [](char c) { return std::toupper(static_cast<unsigned char>(c)); };
-    for (std::size_t i = start; i + what.size() <= text_.size(); ++i) {
-        std::size_t j = 0;
-        while (j < what.size() && up(text_[i + j]) == up(what[j]))
-            ++j;
-        if (j == what.size())
+    const std::string_view text = text_;
+    for (std::size_t i = start; i + what.size() <= text.size(); ++i)
+        if (equalNoCaseAscii(text.substr(i, what.size()), what))
             return i;
-    }
     return npos;
 }
 

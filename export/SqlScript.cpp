@@ -12,6 +12,7 @@
 #include "wellstore/TextHelpers.h"
 #include "wellstore/TextRecords.h"
 #include "wellstore/WellPaths.h"
+#include "wellstore/WellSession.h"
 
 namespace zel {
 namespace {
@@ -448,11 +449,6 @@ Status CreateScript(const fs::path& well, const fs::path& outFile, const CurveEx
         }
     }
     return out.close();
-}
-
-Status writeSqlScript(const WellSession& session, const CurveTicks& ticks, const fs::path& outDir,
-                      const Clock& clock) {
-    return CreateScript(session.dataPath, outDir / "sql.ddl", session.curveExtensions, ticks, clock.now());
 }
 
 } // namespace zel

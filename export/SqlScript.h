@@ -11,7 +11,6 @@
 #include "platform/Clock.h"
 #include "platform/Status.h"
 #include "wellstore/CurveSlotFiles.h"
-#include "wellstore/WellSession.h"
 
 namespace zel {
 
@@ -30,9 +29,5 @@ std::string DatabaseSuffix(std::string_view uwi);
 // whose files fail validateWell is refused before the script is begun.
 Status CreateScript(const std::filesystem::path& well, const std::filesystem::path& outFile,
                     const CurveExtensions& extensions, const CurveTicks& ticks, const DateTime& today);
-
-// The export dialog's form: writes "sql.ddl" into outDir for the open well.
-Status writeSqlScript(const WellSession& session, const CurveTicks& ticks,
-                      const std::filesystem::path& outDir, const Clock& clock);
 
 } // namespace zel

@@ -1,15 +1,14 @@
 #include "export/SqlXmlCommand.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <utility>
 
-#include "export/SqlScript.h"
-#include "export/Synopsis.h"
-#include "export/XmlExport.h"
+#include "export/ExportJob.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
+#include "platform/FileSystem.h"
 #include "wellstore/OpenWell.h"
 
 namespace zel {
@@ -54,20 +53,19 @@ int runExportDbCommand(const std::filesystem::path&, const std::vector<std::stri
         return fail("export-db", s.message());
 
     const std::filesystem::path outDir = args[1];
-    std::error_code ec;
-    std::filesystem::create_directories(outDir, ec);
-    if (ec)
-        return fail("export-db", "cannot create " + outDir.string() + ": " + ec.message());
+    if (Status s = currentFileSystem().createDirectories(outDir); !s)
+        return fail("export-db", s.message());
     SystemClock clock;
-    if (synopsis)
-        if (Status s = WriteSynopsis(session, outDir); !s)
-            return fail("export-db", s.message());
-    if (sql)
-        if (Status s = writeSqlScript(session, ticks, outDir, clock); !s)
-            return fail("export-db", s.message());
-    if (xml)
-        if (Status s = writeXml(session, ticks, outDir); !s)
-            return fail("export-db", s.message());
+    // Every file goes straight into OUTDIR, the synopsis too.
+    ExportJob job(session, clock);
+    job.destination = outDir;
+    job.recordsFolder = outDir;
+    job.curves = ticks;
+    for (const auto& [chosen, writer] :
+         {std::pair{synopsis, &exportSynopsis}, std::pair{sql, &exportSqlScript}, std::pair{xml, &exportXml}})
+        if (chosen)
+            if (Status s = writer(job); !s)
+                return fail("export-db", s.message());
     return 0;
 }
 

@@ -32,18 +32,25 @@ Status readStepMaxima(const std::filesystem::path& curveFile, std::int64_t first
     return Status::success();
 }
 
+namespace {
+
+// Lines are gathered up to this many bytes before they are written.
+constexpr std::size_t kStreamBuffer = 1 << 20;
+
+} // namespace
+
 AnsiLineStream::~AnsiLineStream() {
-    if (file_)
-        std::fclose(file_);
+    if (file_ && !failed_)
+        flush();
 }
 
 Status AnsiLineStream::open(const std::filesystem::path& path) {
     path_ = path;
-    file_ = std::fopen(path.c_str(), "wb");
-    if (!file_)
-        return Status::failure("Cannot write the file " + path.string());
-    buffer_.resize(1 << 20);
-    std::setvbuf(file_, buffer_.data(), _IOFBF, buffer_.size());
+    file_.reset();
+    if (!fileio::open(path, OpenMode::Truncate, file_))
+        return Status::ioError("Cannot write the file " + path.string());
+    buffer_.clear();
+    buffer_.reserve(kStreamBuffer);
     failed_ = false;
     return Status::success();
 }
@@ -51,19 +58,27 @@ Status AnsiLineStream::open(const std::filesystem::path& path) {
 void AnsiLineStream::line(std::string_view text) {
     if (!file_ || failed_)
         return;
-    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
-        std::fwrite("\r\n", 1, 2, file_) != 2)
+    buffer_.append(text);
+    buffer_.append("\r\n");
+    if (buffer_.size() >= kStreamBuffer)
+        flush();
+}
+
+void AnsiLineStream::flush() {
+    if (!buffer_.empty() && !file_->append(buffer_))
         failed_ = true;
+    buffer_.clear();
 }
 
 Status AnsiLineStream::close() {
     if (!file_)
-        return Status::failure("Cannot write the file " + path_.string());
-    bool closeFailed = std::fclose(file_) != 0;
-    bool bad = failed_ || closeFailed;
-    file_ = nullptr;
-    if (bad)
-        return Status::failure("Error writing the file " + path_.string());
+        return Status::ioError("Cannot write the file " + path_.string());
+    if (!failed_)
+        flush();
+    const bool closeFailed = !file_->close();
+    file_.reset();
+    if (failed_ || closeFailed)
+        return Status::ioError("Error writing the file " + path_.string());
     return Status::success();
 }
 

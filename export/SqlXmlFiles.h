@@ -3,12 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/Status.h"
 
 namespace zel {
@@ -22,11 +23,13 @@ inline constexpr std::size_t kExportBlockRows = 4096;
 Status readStepMaxima(const std::filesystem::path& curveFile, std::int64_t first, std::size_t count,
                       std::vector<float>& out);
 
-// An output file of ANSI lines, each ended by CR LF, written through a large buffer. The file
-// is replaced when it is opened; close() reports whether every write reached the disk.
+// An output file of ANSI lines, each ended by CR LF, written through the file layer in large
+// pieces as it is produced. The file is emptied when it is opened; close() reports whether every
+// write reached the file. A write that fails drops the lines after it, and close() then fails.
 class AnsiLineStream {
   public:
     AnsiLineStream() = default;
+    // A stream left without close() still writes the lines it holds.
     ~AnsiLineStream();
     AnsiLineStream(const AnsiLineStream&) = delete;
     AnsiLineStream& operator=(const AnsiLineStream&) = delete;
@@ -37,9 +40,11 @@ class AnsiLineStream {
     Status close();
 
   private:
-    std::FILE* file_ = nullptr;
+    void flush();
+
+    std::unique_ptr<File> file_;
     std::filesystem::path path_;
-    std::vector<char> buffer_;
+    std::string buffer_;
     bool failed_ = false;
 };
 

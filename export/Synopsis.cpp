@@ -1,9 +1,5 @@
 #include "export/Synopsis.h"
 
-#include <cctype>
-#include <cstdlib>
-#include <system_error>
-
 #include "export/ExportShared.h"
 #include "export/PrintZones.h"
 #include "export/RichText.h"
@@ -201,10 +197,8 @@ std::string synopsisRtf(const SynopsisReport& report) {
 Status WriteSynopsis(const WellSession& session, const std::filesystem::path& folder) {
     if (Status s = validateDepthRange(session.header, session.headerPath); !s)
         return s;
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec)
-        return Status::failure("Cannot create the folder " + folder.string() + ": " + ec.message());
+    if (Status s = currentFileSystem().createDirectories(folder); !s)
+        return s;
     SynopsisReport report = buildSynopsis(session.header, session.extension);
     const auto& t = report.text;
     if (Status s = fileio::writeWhole(folder / "Synopsis.txt",

@@ -25,7 +25,7 @@ SynopsisReport buildSynopsis(const WellHeader& header, const HeaderExtension& ex
 std::string synopsisRtf(const SynopsisReport& report);
 
 // Writes "Synopsis.txt" and "Synopsis.rtf" of the open well into folder, creating the folder
-// when it is missing. The export dialog passes the folder "records" of the current directory.
+// when it is missing. The export dialog passes the folder "records" of the open well's folder.
 // A header whose depth range is not valid is refused before anything is written.
 Status WriteSynopsis(const WellSession& session, const std::filesystem::path& folder);
 

@@ -316,8 +316,4 @@ Status CreateXML(const WellSession& s, const CurveTicks& ticks, const fs::path& 
     return out.close();
 }
 
-Status writeXml(const WellSession& session, const CurveTicks& ticks, const fs::path& outDir) {
-    return CreateXML(session, ticks, outDir / "Well.XML");
-}
-
 } // namespace zel

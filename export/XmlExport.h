@@ -28,7 +28,4 @@ std::string XmlText(std::string_view text);
 // refused before anything is written.
 Status CreateXML(const WellSession& session, const CurveTicks& ticks, const std::filesystem::path& outFile);
 
-// The export dialog's form: writes "Well.XML" into outDir.
-Status writeXml(const WellSession& session, const CurveTicks& ticks, const std::filesystem::path& outDir);
-
 } // namespace zel

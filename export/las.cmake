@@ -1,31 +1,6 @@
-# The export dialog, the LAS writer, PPDM and the Geolog exports.
+# Tests and benchmark of the LAS writer, PPDM, the Geolog exports, the dialog's sequence and the
+# export command.
 set(_las ${CMAKE_CURRENT_LIST_DIR})
-zel_add_library(zel_export SOURCES
-  ${_las}/PrintZones.cpp
-  ${_las}/ExportShared.cpp
-  ${_las}/LasText.cpp
-  ${_las}/LasCodeTables.cpp
-  ${_las}/LasWriter.cpp
-  ${_las}/PpdmExport.cpp
-  ${_las}/GeologAscii.cpp
-  ${_las}/GeologDat.cpp
-  ${_las}/ExportDatabase.cpp
-  DEPENDS zel_wellstore)
-# The Geolog track file names the program's version.
-target_compile_definitions(zel_export PRIVATE ZEL_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
-  ZEL_VERSION_MINOR=${PROJECT_VERSION_MINOR} ZEL_VERSION_PATCH=${PROJECT_VERSION_PATCH})
-
-# Every writer together, for the dialog and the command line (the SQL, XML and synopsis writers
-# live in zel_export_db, which builds on zel_export).
-zel_add_library(zel_export_all SOURCES
-  ${_las}/ExportDatabaseWriters.cpp
-  ${_las}/cli/ExportCommand.cpp
-  DEPENDS zel_export zel_export_db)
-
-zel_add_ui_library(zel_export_ui SOURCES
-  ${_las}/ui/ExportDatabaseDialog.cpp
-  ${_las}/ui/SelectLogsToExport.cpp
-  DEPENDS zel_export_all zel_transfer_ui zel_view zel_platform_ui)
 
 zel_add_tests(export_las_tests SOURCES
   ${_las}/tests/las/PrintZonesTest.cpp
@@ -35,10 +10,12 @@ zel_add_tests(export_las_tests SOURCES
   ${_las}/tests/las/GeologAsciiTest.cpp
   ${_las}/tests/las/GeologDatTest.cpp
   ${_las}/tests/las/ExportDatabaseTest.cpp
+  ${_las}/tests/las/ExportJobTest.cpp
+  ${_las}/tests/las/ExportSharedTest.cpp
   ${_las}/tests/las/ExportCommandTest.cpp
   ${_las}/tests/las/CodeTablesTest.cpp
   ${_las}/tests/las/DamagedHeaderTest.cpp
-  DEPENDS zel_export_all zel_testing)
+  DEPENDS zel_export zel_testing)
 
 zel_add_gui_tests(export_las_gui_tests SOURCES
   ${_las}/tests/las/ExportDatabaseGuiTest.cpp

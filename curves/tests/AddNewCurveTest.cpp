@@ -1,6 +1,7 @@
 #include "curves/AddNewCurve.h"
 
 #include "curves/tests/CurveWellFixture.h"
+#include "platform/MemFileSystem.h"
 #include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
 
@@ -83,10 +84,11 @@ TEST_F(AddNewCurveTest, AWellWithoutPlaceholdersIsFull) {
     EXPECT_TRUE(state.customEntries().empty());
 }
 
+// With no well open the files' names would have no folder: nothing may be written, neither into
+// the process's current directory nor anywhere else through the file layer.
 TEST(AddNewCurveNoWell, WritesNoFiles) {
-    testing::TempDir dir;
-    std::filesystem::path cwd = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
+    MemFileSystem mem;
+    UseFileSystem use(mem);
     WellSession session; // no well open: the start-up placeholders
     testing::ScriptedGateway gw;
     AddNewCurveState state(session);
@@ -94,8 +96,7 @@ TEST(AddNewCurveNoWell, WritesNoFiles) {
     gw.answers = {Answer::Yes};
     EXPECT_TRUE(state.convert(0, 0, gw));
     state.saveChanges();
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
-    std::filesystem::current_path(cwd);
+    EXPECT_EQ(mem.files(), std::vector<std::string>{});
 }
 
 } // namespace

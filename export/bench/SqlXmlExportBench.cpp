@@ -5,8 +5,7 @@
 #include <unistd.h>
 
 #include "demo/DemoWell.h"
-#include "export/SqlScript.h"
-#include "export/XmlExport.h"
+#include "export/ExportJob.h"
 #include "wellstore/OpenWell.h"
 
 namespace {
@@ -39,11 +38,20 @@ BigWell& bigWell() {
 
 const zel::CurveTicks kAllCurves = {true, true, true, true, true, true, true, true};
 
+// The job of the well's files written beside its folder.
+zel::ExportJob jobFor(const BigWell& w, const zel::Clock& clock) {
+    zel::ExportJob job(w.session, clock);
+    job.destination = w.dir.parent_path();
+    job.curves = kAllCurves;
+    return job;
+}
+
 void BM_SqlScript100kSteps8Curves(benchmark::State& state) {
     BigWell& w = bigWell();
     zel::SystemClock clock;
+    const zel::ExportJob job = jobFor(w, clock);
     for (auto _ : state) {
-        zel::Status s = zel::writeSqlScript(w.session, kAllCurves, w.dir.parent_path(), clock);
+        zel::Status s = zel::exportSqlScript(job);
         if (!s)
             state.SkipWithError(s.message().c_str());
     }
@@ -53,8 +61,10 @@ BENCHMARK(BM_SqlScript100kSteps8Curves)->Unit(benchmark::kMillisecond)->Iteratio
 
 void BM_Xml100kSteps8Curves(benchmark::State& state) {
     BigWell& w = bigWell();
+    zel::SystemClock clock;
+    const zel::ExportJob job = jobFor(w, clock);
     for (auto _ : state) {
-        zel::Status s = zel::writeXml(w.session, kAllCurves, w.dir.parent_path());
+        zel::Status s = zel::exportXml(job);
         if (!s)
             state.SkipWithError(s.message().c_str());
     }

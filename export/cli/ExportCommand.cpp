@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "export/ExportDatabase.h"
-#include "export/ExportDatabaseWriters.h"
 #include "platform/Clock.h"
+#include "platform/FileSystem.h"
 #include "wellstore/OpenWell.h"
 #include "wellstore/WellPaths.h"
 
@@ -104,22 +104,13 @@ int runExportCommand(const std::filesystem::path&, const std::vector<std::string
     }
     state.load(session);
     state.combo1 = step ? *step : state.version == LasVersion::V3 ? 1 : 0;
-    if (state.las) {
-        if (state.filename.empty())
-            state.filename = "Export.las";
-        std::filesystem::path f = state.filename;
-        if (f.is_relative())
-            state.filename = (outDir / f).string();
-    }
 
-    std::error_code ec;
-    std::filesystem::create_directories(outDir, ec);
-    if (ec)
-        return fail("export", "cannot create " + outDir.string() + ": " + ec.message());
+    if (Status s = currentFileSystem().createDirectories(outDir); !s)
+        return fail("export", s.message());
     SystemClock clock;
     ConsoleGateway gateway("export");
-    ExportOutcome outcome =
-        runExportSequence(state, session, outDir, outDir / "records", defaultDatabaseWriters(clock), gateway);
+    // OUTDIR stands in for the open well's folder: the synopsis and a relative --file go there.
+    ExportOutcome outcome = runExportSequence(state, session, outDir, outDir, clock, gateway);
     return outcome == ExportOutcome::Finished && gateway.shown() == 0 ? 0 : 1;
 }
 

@@ -16,10 +16,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <map>
-#include <system_error>
 
-#include "export/ExportDatabaseWriters.h"
 #include "export/ui/SelectLogsToExport.h"
+#include "platform/FileSystem.h"
 #include "platform/Progress.h"
 #include "transfer/ui/CopyToDrive.h"
 #include "view/LogView.h"
@@ -43,6 +42,12 @@ class VersionButton : public QRadioButton {
     }
 };
 
+// The open well's project folder, which holds its files: the synopsis folder "records" and a LAS
+// file named without a folder are written there.
+std::filesystem::path wellFolder(const WellSession& s) {
+    return s.dataPath.parent_path();
+}
+
 } // namespace
 
 ExportDatabaseDialog::ExportDatabaseDialog(AppContext& ctx) : QDialog(ctx.mainWindow), ctx_(ctx) {
@@ -50,7 +55,6 @@ ExportDatabaseDialog::ExportDatabaseDialog(AppContext& ctx) : QDialog(ctx.mainWi
     setWindowTitle("Export Custom Database");
     setModal(true);
     curveChoice_ = new SelectLogsToExport(this);
-    writers = defaultDatabaseWriters(ctx.clock);
     chooseDestination = [this] {
         CopyToDrive& chooser = copyToDriveFor(ctx_.mainWindow, ctx_.gateway);
         chooser.showChooser();
@@ -141,9 +145,8 @@ void ExportDatabaseDialog::prepare() {
             adjustSize();
             move(screen->geometry().center() - rect().center());
         }
-        // The synopsis is written into "records" under the current directory.
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::current_path(ec) / "records", ec);
+        // The synopsis is written into "records" in the open well's folder.
+        (void)currentFileSystem().createDirectories(wellFolder(s) / "records");
         for (const std::string& row : kDatabaseRows) {
             auto* item = new QListWidgetItem(QString::fromStdString(row), list1_);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -181,16 +184,15 @@ void ExportDatabaseDialog::okClicked() {
     curveChoice_->prepare(session);
     curveChoice_->exec();
     state_.curves = curveChoice_->ticks();
-    std::filesystem::path destination = chooseDestination ? chooseDestination() : std::filesystem::path(".");
+    std::filesystem::path destination = chooseDestination ? chooseDestination() : wellFolder(session);
 
     ExportOutcome outcome;
     {
         BusyScope busy(&ctx_.progress);
         setCursor(Qt::WaitCursor);
         ctx_.view.commit(); // the exports read the files: write the record window back first
-        std::error_code ec;
-        outcome = runExportSequence(state_, session, destination,
-                                    std::filesystem::current_path(ec) / "records", writers, ctx_.gateway);
+        outcome =
+            runExportSequence(state_, session, destination, wellFolder(session), ctx_.clock, ctx_.gateway);
         unsetCursor();
     }
     fromState();

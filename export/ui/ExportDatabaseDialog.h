@@ -33,8 +33,6 @@ class ExportDatabaseDialog : public QDialog {
 
     // The destination folder; by default the folder chooser "Copy to drive". Tests replace it.
     std::function<std::filesystem::path()> chooseDestination;
-    // The writers of the synopsis, SQL script and XML document.
-    DatabaseWriters writers;
 
   private:
     void toState();

@@ -8,13 +8,7 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "export/GeologAscii.h"
-#include "export/GeologDat.h"
-#include "export/LasWriter.h"
-#include "export/PpdmExport.h"
-#include "export/SqlScript.h"
-#include "export/Synopsis.h"
-#include "export/XmlExport.h"
+#include "export/ExportJob.h"
 #include "platform/Clock.h"
 #include "platform/UserGateway.h"
 #include "view/LogView.h"
@@ -24,6 +18,7 @@
 #include "wellstore/TextHelpers.h"
 #include "wellstore/ValidateWell.h"
 #include "wellstore/WellPaths.h"
+#include "wellstore/WellRules.h"
 #include "wellstore/fuzz/WellPack.h"
 
 namespace {
@@ -70,36 +65,29 @@ void paint(const zel::LogView& view) {
 
 // Runs every export into out; returns how many succeeded.
 int exportAll(const zel::WellSession& s, const fs::path& out) {
-    zel::CurveTicks ticks;
-    ticks.fill(true);
+    static const FixedClock clock;
+    zel::ExportJob job(s, clock);
+    job.destination = out;
+    job.recordsFolder = out / "records";
+    job.curves.fill(true);
+    job.lasFile = out / "Export.las";
+    job.unitsWord = "meters";
     int ok = 0;
     for (auto [version, row] : {std::pair{zel::LasVersion::V2, 3}, std::pair{zel::LasVersion::V3, 1}}) {
-        zel::LasExportOptions o;
-        o.version = version;
-        o.stepRow = row;
-        o.curves = ticks;
-        o.file = out / "Export.las";
-        ok += zel::CreateLAS(s, o).ok();
+        job.lasVersion = version;
+        job.lasStepRow = row;
+        ok += zel::exportLas(job).ok();
     }
-    const std::string uwi(s.header.Uwi.rawView());
-    zel::clsExportPPDM ppdm;
-    ppdm.UWI = zel::CleanText(uwi).empty() ? std::string("FUZZ") : uwi;
-    ppdm.Drive = out;
-    ok += ppdm.ExportWell(s.dataPath.string()).ok();
-    zel::clsExportGeologASCII asc;
-    asc.units = "meters";
-    asc.UWI = uwi;
-    asc.Drive = out;
-    ok += asc.ExportWell(s.dataPath.string()).ok();
-    zel::clsExportGeologDAT dat;
-    dat.Well = s.dataPath.string();
-    dat.Outfile = out / "WELL.DAT";
-    dat.setCurveEntries(s, ticks);
-    ok += dat.CreateDATFile().ok();
-    static const FixedClock clock;
-    ok += zel::writeSqlScript(s, ticks, out, clock).ok();
-    ok += zel::writeXml(s, ticks, out).ok();
-    ok += zel::WriteSynopsis(s, out / "records").ok();
+    // PPDM writes nothing for a blank UWI: give the well one, so that its files are walked.
+    zel::WellSession named = s;
+    if (zel::CleanText(s.header.Uwi.rawView()).empty())
+        named.header.Uwi.set("FUZZ");
+    zel::ExportJob ppdm(named, clock);
+    ppdm.destination = out;
+    ok += zel::exportPpdm(ppdm).ok();
+    for (const auto& write : {zel::exportGeologAscii, zel::exportGeologDat, zel::exportSqlScript,
+                              zel::exportXml, zel::exportSynopsis})
+        ok += write(job).ok();
     return ok;
 }
 

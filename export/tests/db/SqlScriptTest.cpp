@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "export/ExportJob.h"
 #include "export/tests/db/DbFixtureWell.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "wellstore/FileIO.h"
@@ -27,7 +28,10 @@ TEST(SqlScript, FixtureWellMatchesTheCheckedInScript) {
     WellSession session;
     ASSERT_TRUE(testing::openDbFixtureWell(testing::writeDbFixtureWell(dir.path()), session).ok());
     testing::FixedClock clock(kToday);
-    ASSERT_TRUE(writeSqlScript(session, testing::dbFixtureTicks(), out.path(), clock).ok());
+    ExportJob job(session, clock);
+    job.destination = out.path();
+    job.curves = testing::dbFixtureTicks();
+    ASSERT_TRUE(exportSqlScript(job).ok());
     std::string diff = testing::firstDifference(testing::readFileBytes(out.path() / "sql.ddl"),
                                                 testing::expectedOutput("sql.ddl"));
     EXPECT_TRUE(diff.empty()) << diff;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "export/ExportJob.h"
 #include "export/tests/db/DbFixtureWell.h"
+#include "platform/testing/ScriptedGateway.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/OpenWell.h"
 #include "wellstore/tests/WellFixture.h"
@@ -16,7 +18,11 @@ TEST(XmlExport, FixtureWellMatchesTheCheckedInDocument) {
     TempDir dir, out;
     WellSession session;
     ASSERT_TRUE(testing::openDbFixtureWell(testing::writeDbFixtureWell(dir.path()), session).ok());
-    ASSERT_TRUE(writeXml(session, testing::dbFixtureTicks(), out.path()).ok());
+    const testing::FixedClock clock({2026, 12, 13, 9, 30, 0});
+    ExportJob job(session, clock);
+    job.destination = out.path();
+    job.curves = testing::dbFixtureTicks();
+    ASSERT_TRUE(exportXml(job).ok());
     std::string diff = testing::firstDifference(testing::readFileBytes(out.path() / "Well.XML"),
                                                 testing::expectedOutput("Well.XML"));
     EXPECT_TRUE(diff.empty()) << diff;

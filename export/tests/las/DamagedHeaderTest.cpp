@@ -10,13 +10,7 @@
 #include <future>
 #include <limits>
 
-#include "export/GeologAscii.h"
-#include "export/GeologDat.h"
-#include "export/LasWriter.h"
-#include "export/PpdmExport.h"
-#include "export/SqlScript.h"
-#include "export/Synopsis.h"
-#include "export/XmlExport.h"
+#include "export/ExportJob.h"
 #include "export/tests/las/FixtureWell.h"
 #include "platform/Clock.h"
 #include "wellstore/FileIO.h"
@@ -34,50 +28,31 @@ struct NamedExporter {
     Exporter run;
 };
 
+// Every writer of the export dialog, writing into dest (the synopsis into dest/records).
 std::vector<NamedExporter> everyExporter() {
     static const SystemClock clock;
-    const CurveTicks ticks = testing::fixtureTicks();
-    auto las = [ticks](LasVersion v, int row) {
+    auto writer = [](ExportWriter write, LasVersion version = LasVersion::V2, int stepRow = 0) {
         return [=](const WellSession& s, const fs::path& dest) {
-            LasExportOptions o;
-            o.version = v;
-            o.stepRow = row;
-            o.curves = ticks;
-            o.file = dest / "Export.las";
-            return CreateLAS(s, o);
+            ExportJob job(s, clock);
+            job.destination = dest;
+            job.recordsFolder = dest / "records";
+            job.curves = testing::fixtureTicks();
+            job.lasVersion = version;
+            job.lasStepRow = stepRow;
+            job.lasFile = dest / "Export.las";
+            job.unitsWord = "meters";
+            return write(job);
         };
     };
     return {
-        {"LAS 2.0", las(LasVersion::V2, 3)},
-        {"LAS 3.0", las(LasVersion::V3, 1)},
-        {"PPDM",
-         [](const WellSession& s, const fs::path& dest) {
-             clsExportPPDM ppdm;
-             ppdm.UWI = std::string(s.header.Uwi.rawView());
-             ppdm.Drive = dest;
-             return ppdm.ExportWell(s.dataPath.string());
-         }},
-        {"GEOLOG ASC",
-         [](const WellSession& s, const fs::path& dest) {
-             clsExportGeologASCII asc;
-             asc.units = "meters";
-             asc.UWI = std::string(s.header.Uwi.rawView());
-             asc.Drive = dest;
-             return asc.ExportWell(s.dataPath.string());
-         }},
-        {"GEOLOG DAT",
-         [ticks](const WellSession& s, const fs::path& dest) {
-             clsExportGeologDAT dat;
-             dat.Well = s.dataPath.string();
-             dat.Outfile = dest / "WELL.DAT";
-             dat.setCurveEntries(s, ticks);
-             return dat.CreateDATFile();
-         }},
-        {"SQL", [ticks](const WellSession& s,
-                        const fs::path& dest) { return writeSqlScript(s, ticks, dest, clock); }},
-        {"XML", [ticks](const WellSession& s, const fs::path& dest) { return writeXml(s, ticks, dest); }},
-        {"Synopsis",
-         [](const WellSession& s, const fs::path& dest) { return WriteSynopsis(s, dest / "records"); }},
+        {"LAS 2.0", writer(exportLas, LasVersion::V2, 3)},
+        {"LAS 3.0", writer(exportLas, LasVersion::V3, 1)},
+        {"PPDM", writer(exportPpdm)},
+        {"GEOLOG ASC", writer(exportGeologAscii)},
+        {"GEOLOG DAT", writer(exportGeologDat)},
+        {"SQL", writer(exportSqlScript)},
+        {"XML", writer(exportXml)},
+        {"Synopsis", writer(exportSynopsis)},
     };
 }
 
@@ -131,28 +106,40 @@ TEST(DamagedHeader, EveryExporterRefusesItBeforeWritingAnything) {
     }
 }
 
+// A core header whose depth range no well can have, or one that is there but cannot be read (a
+// folder of that name), stops the exports that walk the cores before they write; the others never
+// read a core. A core whose header is missing is no core at all (ExportShared's tests).
 TEST(DamagedHeader, ADamagedCoreStopsTheExportsThatWalkCoresBeforeTheyWrite) {
-    testing::TempDir tmp;
-    WellSession s = testing::writeFixtureWell(tmp.path());
-    WellPaths core = wellPathsFor(tmp.path() / "FIXTURE", LogKind::Core, 2);
-    WellHeader h;
-    h.TopDepth = 1e30f;
-    h.BottomDepth = 1e30f;
-    h.Units.set("meter");
-    ASSERT_TRUE(fileio::writeWhole(core.header, h.encode()));
-    ASSERT_TRUE(writeDepthRecords(core.data, 1, std::vector<DepthRecord>(2)));
-    for (const auto& e : everyExporter()) {
-        const fs::path dest = tmp.path() / e.name;
-        fs::create_directories(dest);
-        Status st = withinTenSeconds(e.run, s, dest, e.name);
-        const std::string name = e.name;
-        if (name == "PPDM" || name == "GEOLOG ASC" || name == "SQL") {
-            EXPECT_FALSE(st.ok()) << name;
-            EXPECT_NE(st.message().find(core.header.string()), std::string::npos)
-                << name << ": " << st.message();
-            EXPECT_TRUE(fs::is_empty(dest)) << name;
+    enum class Core { BadRange, Folder };
+    for (Core damage : {Core::BadRange, Core::Folder}) {
+        testing::TempDir tmp;
+        WellSession s = testing::writeFixtureWell(tmp.path());
+        WellPaths core = wellPathsFor(tmp.path() / "FIXTURE", LogKind::Core, 2);
+        if (damage == Core::BadRange) {
+            WellHeader h;
+            h.TopDepth = 1e30f;
+            h.BottomDepth = 1e30f;
+            h.Units.set("meter");
+            ASSERT_TRUE(fileio::writeWhole(core.header, h.encode()));
         } else {
-            EXPECT_TRUE(st.ok()) << name << ": " << st.message(); // these never read a core
+            fs::create_directories(core.header);
+        }
+        ASSERT_TRUE(writeDepthRecords(core.data, 1, std::vector<DepthRecord>(2)));
+        for (const auto& e : everyExporter()) {
+            const std::string name =
+                e.name + std::string(damage == Core::BadRange ? " (range)" : " (folder)");
+            const fs::path dest = tmp.path() / e.name;
+            fs::create_directories(dest);
+            Status st = withinTenSeconds(e.run, s, dest, name);
+            const std::string writer = e.name;
+            if (writer == "PPDM" || writer == "GEOLOG ASC" || writer == "SQL") {
+                EXPECT_FALSE(st.ok()) << name;
+                EXPECT_NE(st.message().find(core.header.string()), std::string::npos)
+                    << name << ": " << st.message();
+                EXPECT_TRUE(fs::is_empty(dest)) << name;
+            } else {
+                EXPECT_TRUE(st.ok()) << name << ": " << st.message();
+            }
         }
     }
 }

@@ -29,10 +29,6 @@ struct Harness {
     zel::testing::FixedClock clock{{2024, 3, 14, 18, 30, 0}};
     LogView view{gateway};
     AppContext ctx{view, gateway, chooser, progress, clock, {}, false, nullptr};
-    // The dialog makes the folder "records" in the current directory: keep it in the temporary one.
-    std::filesystem::path oldDir = std::filesystem::current_path();
-    Harness() { std::filesystem::current_path(tmp.path()); }
-    ~Harness() { std::filesystem::current_path(oldDir); }
 
     void openFixture() { view.session() = zel::testing::writeFixtureWell(tmp.path()); }
 };
@@ -48,7 +44,8 @@ TEST(ExportDatabaseDialog, ControlsCarryTheirNamesAndTexts) {
     h.openFixture();
     ExportDatabaseDialog d(h.ctx);
     d.prepare();
-    EXPECT_TRUE(std::filesystem::is_directory(h.tmp.path() / "records"));
+    // The synopsis folder is made in the open well's folder.
+    EXPECT_TRUE(std::filesystem::is_directory(h.tmp.path() / "FIXTURE" / "records"));
     EXPECT_EQ(d.windowTitle(), "Export Custom Database");
     EXPECT_EQ(child<QCheckBox>(d, "OptionSynopsis")->text(), "Synopsis");
     EXPECT_EQ(child<QCheckBox>(d, "OptionLAS")->text(), ".LAS");
@@ -99,7 +96,6 @@ TEST(ExportDatabaseDialog, OkAsksForCurvesAndFolderThenWrites) {
     Harness h;
     h.openFixture();
     ExportDatabaseDialog d(h.ctx);
-    d.writers = {};
     std::filesystem::path dest = h.tmp.path() / "dest";
     std::filesystem::create_directories(dest);
     int destinationAsked = 0;
@@ -143,7 +139,6 @@ TEST(ExportDatabaseDialog, BlankUwiWithPpdmKeepsTheDialogOpen) {
     h.openFixture();
     h.view.session().header.Uwi.set("");
     ExportDatabaseDialog d(h.ctx);
-    d.writers = {};
     d.chooseDestination = [&] { return h.tmp.path(); };
     d.prepare();
     child<QListWidget>(d, "List1")->item(0)->setCheckState(Qt::Checked);
@@ -154,6 +149,25 @@ TEST(ExportDatabaseDialog, BlankUwiWithPpdmKeepsTheDialogOpen) {
     EXPECT_EQ(h.gateway.texts(), std::vector<std::string>{"Enter the Unique Well ID in the header"});
     EXPECT_TRUE(d.isVisible());
     EXPECT_FALSE(zel::fileio::exists(h.tmp.path() / "FIXTURE.well.GASC"));
+}
+
+TEST(ExportDatabaseDialog, TheSynopsisAndALasFileNamedWithoutAFolderGoIntoTheOpenWellsFolder) {
+    Harness h;
+    h.openFixture();
+    ExportDatabaseDialog d(h.ctx);
+    d.chooseDestination = [&] { return h.tmp.path(); };
+    d.prepare();
+    child<QCheckBox>(d, "OptionSynopsis")->setChecked(true);
+    child<QCheckBox>(d, "OptionLAS")->setChecked(true);
+    child<QLineEdit>(d, "Filename")->setText("fixture.las");
+    QTimer::singleShot(0, [&] { child<QPushButton>(d.curveChoice(), "OKButton")->click(); });
+    d.show();
+    d.okClicked();
+    EXPECT_TRUE(h.gateway.texts().empty());
+    const std::filesystem::path well = h.tmp.path() / "FIXTURE";
+    for (const char* f : {"records/Synopsis.txt", "records/Synopsis.rtf", "fixture.las"})
+        EXPECT_TRUE(zel::fileio::exists(well / f)) << f;
+    EXPECT_FALSE(d.isVisible());
 }
 
 TEST(ExportDatabaseDialog, NoWellOpenShowsNothing) {

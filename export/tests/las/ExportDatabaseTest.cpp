@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "export/ExportDatabaseWriters.h"
 #include "export/ExportShared.h"
 #include "export/tests/las/FixtureWell.h"
 #include "platform/Clock.h"
@@ -13,22 +12,24 @@
 namespace zel {
 namespace {
 
-// Writers that record their calls in order.
+// The real writers, but the synopsis, SQL and XML ones stand in: they record their calls in order,
+// and the XML one fails.
 struct Calls {
     std::vector<std::string> order;
-    DatabaseWriters writers() {
-        DatabaseWriters w;
-        w.synopsis = [this](const WellSession&, const std::filesystem::path& folder) {
-            order.push_back("synopsis " + folder.filename().string());
+    ExportWriters writers() {
+        ExportWriters w;
+        w.synopsis = [this](const ExportJob& job) {
+            order.push_back("synopsis " + job.recordsFolder.filename().string());
             return Status::success();
         };
-        w.sql = [this](const WellSession&, const CurveTicks& t, const std::filesystem::path& dir) {
-            order.push_back("sql " + std::string(t[0] ? "1" : "-") + std::string(t[1] ? "2" : "-"));
+        w.sql = [this](const ExportJob& job) {
+            order.push_back("sql " + std::string(job.curves[0] ? "1" : "-") +
+                            std::string(job.curves[1] ? "2" : "-"));
             return Status::success();
         };
-        w.xml = [this](const WellSession&, const CurveTicks&, const std::filesystem::path&) {
+        w.xml = [this](const ExportJob&) {
             order.push_back("xml");
-            return Status::failure("Cannot create /readonly/Well.XML");
+            return Status::ioError("Cannot create /readonly/Well.XML");
         };
         return w;
     }
@@ -63,6 +64,29 @@ TEST(ExportDatabase, UnitsWordAndStepCaptions) {
     EXPECT_EQ(captions[3], "0.20  meters");
 }
 
+// The job of one press of OK takes the synopsis folder and a LAS file named without a folder in the
+// well's folder, never in the process's current directory.
+TEST(ExportDatabase, TheJobTakesRelativeNamesInTheWellsFolder) {
+    const WellSession s;
+    const SystemClock clock;
+    struct Case {
+        std::string filename;
+        std::filesystem::path file;
+    } cases[] = {
+        {"Export.las", "/wells/HZ1/Export.las"},
+        {"  logs/hz1.las ", "/wells/HZ1/logs/hz1.las"},
+        {"/elsewhere/hz1.las", "/elsewhere/hz1.las"},
+    };
+    for (const auto& c : cases) {
+        ExportDatabaseState st;
+        st.filename = c.filename;
+        const ExportJob job = st.job(s, clock, "/dest", "/wells/HZ1");
+        EXPECT_EQ(job.lasFile, c.file) << c.filename;
+        EXPECT_EQ(job.recordsFolder, "/wells/HZ1/records");
+        EXPECT_EQ(job.destination, "/dest");
+    }
+}
+
 TEST(ExportDatabase, OkSequenceWritesInOrderAndStopsAtBlankUwi) {
     testing::TempDir tmp;
     WellSession s = testing::writeFixtureWell(tmp.path());
@@ -76,7 +100,8 @@ TEST(ExportDatabase, OkSequenceWritesInOrderAndStopsAtBlankUwi) {
     st.databases = {true, true, false, true, false};
     Calls calls;
     testing::ScriptedGateway gateway;
-    EXPECT_EQ(runExportSequence(st, s, dest, tmp.path() / "records", calls.writers(), gateway),
+    SystemClock clock;
+    EXPECT_EQ(runExportSequence(st, s, dest, tmp.path(), clock, gateway, calls.writers()),
               ExportOutcome::Stopped);
     EXPECT_EQ(calls.order, std::vector<std::string>{"synopsis records"});
     EXPECT_TRUE(fileio::exists(tmp.path() / "out.las"));
@@ -95,13 +120,12 @@ TEST(ExportDatabase, OkSequenceRunsEveryTickedFormatIntoTheDestination) {
     st.databases = {true, true, true, true, true};
     Calls calls;
     testing::ScriptedGateway gateway;
-    auto old = std::filesystem::current_path();
-    std::filesystem::current_path(tmp.path());
-    ExportOutcome outcome = runExportSequence(st, s, dest, tmp.path() / "records", calls.writers(), gateway);
-    std::filesystem::current_path(old);
-    // A blank file name becomes "Export.las" in the current directory.
+    SystemClock clock;
+    const std::filesystem::path wellFolder = s.dataPath.parent_path();
+    ExportOutcome outcome = runExportSequence(st, s, dest, wellFolder, clock, gateway, calls.writers());
+    // A blank file name becomes "Export.las", written in the well's folder.
     EXPECT_EQ(st.filename, "Export.las");
-    EXPECT_TRUE(fileio::exists(tmp.path() / "Export.las"));
+    EXPECT_TRUE(fileio::exists(wellFolder / "Export.las"));
     for (const char* f : {"interval.txt", "rock_com_convert.txt", "FIXTURE.well.GASC", "WELL.DAT"})
         EXPECT_TRUE(fileio::exists(dest / f)) << f;
     EXPECT_EQ(calls.order, (std::vector<std::string>{"sql 12", "xml"}));
@@ -125,38 +149,15 @@ TEST(ExportDatabase, AFailedSynopsisIsReportedAndTheNextOutputsAreStillWritten) 
     st.databases = {true, true, true, true, true};
     SystemClock clock;
     testing::ScriptedGateway gateway;
-    EXPECT_EQ(runExportSequence(st, s, dest, tmp.path() / "blocked" / "records",
-                                defaultDatabaseWriters(clock), gateway),
+    EXPECT_EQ(runExportSequence(st, s, dest, tmp.path() / "blocked", clock, gateway),
               ExportOutcome::Finished);
     ASSERT_EQ(gateway.texts().size(), 1u);
-    EXPECT_EQ(gateway.texts()[0].rfind("Cannot create the folder " + (tmp.path() / "blocked").string(), 0),
+    EXPECT_EQ(gateway.texts()[0].rfind("Cannot create " + (tmp.path() / "blocked" / "records").string(), 0),
               0u)
         << gateway.texts()[0];
     for (const char* f : {"out.las", "interval.txt", "rock_com_convert.txt", "FIXTURE.well.GASC", "WELL.DAT",
                           "sql.ddl", "Well.XML"})
         EXPECT_TRUE(fileio::exists(dest / f)) << f;
-}
-
-} // namespace
-} // namespace zel
-
-namespace zel {
-namespace {
-
-TEST(StepForUnits, CoreStepOnlyForCoreDataFiles) {
-    struct Case {
-        const char* path;
-        const char* units;
-        int scale;
-        float step;
-    } cases[] = {
-        {"/w/HZ1/HZ1.well", "meter", 600, 2},    {"/w/HZ1/HZ1.core3", "meter", 600, 0.2f},
-        {"/w/HZ1/HZ1.CORE12", "feet", 240, 1},   {"/w/SCORE/SCORE.well", "meter", 1200, 5},
-        {"/w/CORES/CORES.well", "feet", 600, 5}, {"/w/HZ1/HZ1.corex", "meter", 240, 1},
-        {"/w/HZ1/HZ1.well", "feet", 48, 2},      {"/w/HZ1/HZ1.well", "yards", 600, 1},
-    };
-    for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(StepForUnits(c.units, c.scale, c.path), c.step) << c.path;
 }
 
 } // namespace

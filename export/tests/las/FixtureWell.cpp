@@ -43,7 +43,7 @@ DepthRecord rec(int lu, int ll, std::array<int, 3> su, std::array<int, 3> sl, in
 
 WellSession writeFixtureWell(const std::filesystem::path& dir) {
     std::filesystem::path wellDir = dir / "FIXTURE";
-    std::filesystem::create_directories(wellDir);
+    currentFileSystem().createDirectories(wellDir);
     WellPaths p = wellPathsFor(wellDir);
 
     WellHeader h;

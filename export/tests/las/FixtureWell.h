@@ -10,7 +10,8 @@
 
 namespace zel::testing {
 
-// Writes the well "FIXTURE" into dir/FIXTURE and returns its opened session.
+// Writes the well "FIXTURE" into dir/FIXTURE through the current file layer and returns its
+// opened session.
 WellSession writeFixtureWell(const std::filesystem::path& dir);
 
 // Slots 1 (GAS) and 2 (ROP) ticked; slot 3 (GAMMA) is in use but not ticked.

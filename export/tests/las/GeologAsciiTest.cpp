@@ -1,9 +1,11 @@
 #include "export/GeologAscii.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include <algorithm>
 
 #include "export/tests/las/FixtureWell.h"
+#include "platform/MemFileSystem.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/tests/WellFixture.h"
 
@@ -12,14 +14,6 @@ namespace {
 
 using testing::firstDifference;
 using testing::readText;
-
-// Runs a block with the current directory set to dir, then restores it.
-template <class F> void inDirectory(const std::filesystem::path& dir, F f) {
-    auto old = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-    f();
-    std::filesystem::current_path(old);
-}
 
 TEST(GeologAscii, FixtureWellMatchesTheHandWrittenDump) {
     testing::TempDir tmp;
@@ -34,31 +28,30 @@ TEST(GeologAscii, FixtureWellMatchesTheHandWrittenDump) {
     EXPECT_EQ(expected, actual) << firstDifference(expected, actual);
 }
 
-TEST(GeologAscii, LeavesTheCurrentDirectoryAloneAndCopiesNoStaleSets) {
-    testing::TempDir tmp;
-    testing::SmallWell w;
-    w.top = 100;
-    w.bottom = 101;
-    w.curves = {".ROP"}; // no gas curve
-    WellPaths p = testing::writeSmallWell(tmp.path() / "NOGAS", w);
-    std::filesystem::path work = tmp.path() / "work";
-    std::filesystem::create_directories(work);
+// The sets are built in memory: a stale set file of an earlier run, lying where a name without a
+// folder would go, is neither copied into the dump nor touched, and the dump is all that is written.
+TEST(GeologAscii, CopiesNoStaleSetsAndWritesOnlyTheDump) {
+    MemFileSystem mem;
+    UseFileSystem use(mem);
+    WellSession s = testing::writeFixtureWell("/w");
+    ASSERT_TRUE(mem.remove(withSuffix(s.dataPath, ".GAS"))); // no gas curve
     const std::string stale = "*CONSTANTS\r\nSET = MUD_LOG\r\nfrom another well\r\n";
-    fileio::writeWhole(work / "GAS.tmp", reinterpret_cast<const std::uint8_t*>(stale.data()), stale.size());
+    mem.put("GAS.tmp", MemFileSystem::Content(stale.begin(), stale.end()));
+    ASSERT_TRUE(mem.createDirectories("/out"));
+    std::vector<std::string> expected = mem.files();
+    expected.push_back("/out/FIXTURE.well.GASC");
+    std::sort(expected.begin(), expected.end());
     clsExportGeologASCII asc;
     asc.units = "feet";
     asc.UWI = "X";
-    asc.Drive = tmp.path();
-    inDirectory(work, [&] { ASSERT_TRUE(asc.ExportWell(p.data.string()).ok()); });
-    std::string dump = readText(tmp.path() / "NOGAS.well.GASC");
+    asc.Drive = "/out";
+    ASSERT_TRUE(asc.ExportWell(s.dataPath.string()).ok());
+    std::string dump = readText("/out/FIXTURE.well.GASC");
     EXPECT_EQ(dump.find("MUD_LOG"), std::string::npos);
     EXPECT_NE(dump.find("SET = LITH_ROP\r\n"), std::string::npos);
     EXPECT_NE(dump.find("DEPTH                feet   Real\r\n"), std::string::npos);
-    // Only the stale file is there: nothing was written to, or removed from, the current directory.
-    std::vector<std::string> names;
-    for (auto& e : std::filesystem::directory_iterator(work))
-        names.push_back(e.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"GAS.tmp"});
+    EXPECT_EQ(mem.files(), expected);
+    EXPECT_EQ(readText("GAS.tmp"), stale);
 }
 
 TEST(GeologAscii, CoreDumpCarriesTheWellsUwi) {

@@ -24,17 +24,37 @@ Status exportDat(const WellSession& s, const std::filesystem::path& out, const C
 TEST(GeologDat, FixtureWellMatchesTheHandWrittenTrackFile) {
     testing::TempDir tmp;
     WellSession s = testing::writeFixtureWell(tmp.path());
-    auto old = std::filesystem::current_path();
-    std::filesystem::current_path(tmp.path());
     Status st = exportDat(s, tmp.path() / "WELL.DAT", testing::fixtureTicks());
-    std::filesystem::current_path(old);
     ASSERT_TRUE(st.ok()) << st.message();
     std::string expected = readText(testing::fixtureExpected("WELL.DAT"));
     std::string actual = readText(tmp.path() / "WELL.DAT");
     EXPECT_EQ(expected, actual) << firstDifference(expected, actual);
-    // The tracks are joined in memory: no temporary track files are left in the current directory.
-    for (auto& e : std::filesystem::directory_iterator(tmp.path()))
-        EXPECT_NE(e.path().filename().string().rfind("DAT.", 0), 0u) << e.path();
+    // That the tracks are joined in memory, with no track files written anywhere, is checked for
+    // every writer in ExportJobTest.
+}
+
+// The header extension is read only when it is there: a missing one leaves the surface
+// coordinates' continuation blank, one that cannot be read stops the export before WELL.DAT.
+TEST(GeologDat, AMissingExtensionIsBlankAnUnreadableOneStopsTheExport) {
+    enum class Extension { Missing, Folder };
+    for (Extension e : {Extension::Missing, Extension::Folder}) {
+        testing::TempDir tmp;
+        WellSession s = testing::writeFixtureWell(tmp.path());
+        const std::filesystem::path extension = extensionPath(s.headerPath);
+        std::filesystem::remove(extension);
+        if (e == Extension::Folder)
+            std::filesystem::create_directories(extension);
+        Status st = exportDat(s, tmp.path() / "WELL.DAT", testing::fixtureTicks());
+        if (e == Extension::Missing) {
+            ASSERT_TRUE(st.ok()) << st.message();
+            EXPECT_NE(readText(tmp.path() / "WELL.DAT").find("Surface Coordinates   520 m S of N line\r\n"),
+                      std::string::npos);
+        } else {
+            EXPECT_TRUE(st.isIOError()) << st.message();
+            EXPECT_NE(st.message().find(extension.string()), std::string::npos) << st.message();
+            EXPECT_FALSE(fileio::exists(tmp.path() / "WELL.DAT"));
+        }
+    }
 }
 
 WellSession smallWell(const std::filesystem::path& dir, std::vector<DepthRecord> recs) {
