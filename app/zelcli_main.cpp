@@ -12,6 +12,7 @@
 #include "import/cli/ImportCommands.h"
 #include "platform/Console.h"
 #include "platform/ProgramDir.h"
+#include "printing/cli/PrintCommand.h"
 #include "view/render/cli/RenderCommand.h"
 #include "wellstore/create/cli/CreateCommand.h"
 
@@ -74,6 +75,11 @@ const Command kCommands[] = {
      "[--replace]  new blank well"},
     {"render", zel::runRenderCommand,
      "render WELLDIR [--scroll V] --out FILE.png [--width W]  the log picture as a PNG"},
+    {"print", zel::runPrintCommand,
+     "print WELLDIR --out FILE.pdf [--printer NAME] [--from F --to T] [--scale 240] [--no-header] [--no-log] "
+     "[--cut-sheet|--continuous] [--mono] [--low-porosity] [--print-filename] [--logo NAME] "
+     "[--client-logo FILE.bmp] [--copies N] [--paper letter|a4|legal] [--quality draft|low|medium|high] "
+     "[--core N]  the paper log as the print dialog prints it"},
 };
 
 } // namespace

@@ -57,7 +57,8 @@ void PrinterOutputFormState::create() {
         text2 = numberTextTrimmed(lastDepthWithData(well_));
     }
     label12 = "Workspace=" + numberText(well_.bottom());
-    selectDefaultPrinter();
+    if (useDefaultPrinterFile)
+        selectDefaultPrinter();
     probe();
     showCaption();
     // The resolution shown belongs to the printer now chosen.

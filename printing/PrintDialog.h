@@ -63,6 +63,8 @@ class PrinterOutputFormState {
     std::vector<std::string> logoList, clientLogoList;
     int quality = 0;
     bool closed = false;
+    // Whether creation picks the printer "DefaultPrinter.txt" names (the command line names its own).
+    bool useDefaultPrinterFile = true;
 
     // Called whenever label10 changes (the window repaints).
     std::function<void()> onProgress;
