@@ -49,15 +49,14 @@ TEST(PrintRange, ClampsToTheWellAndFindsTheFirstRecord) {
         double F, T2;
         std::int64_t record;
     } cases[] = {
-        {"1200", "1300", 1200, 1300, 1},
-        {"1203.4", "1300", 1203.4, 1300, 4},  // not snapped to the grid
-        {"1203.5", "1300", 1203.5, 1300, 4},  // 4.5 records: halves to the even one
-        {"1204.5", "1300", 1204.5, 1300, 6},  // 5.5 gives 6
-        {"900", "5000", 1200, 1400, 1},       // outside the well: the whole well
-        {"1500", "5000", 1399, 1400, 200},    // From beyond the bottom: the last two steps
-        {"1200", "800", 1200, 1201, 1},       // To above the top: the first two steps
-        {"abc", "", 1200, 1201, 1},           // no number reads as 0
-        {" 1300x", "1290", 1300, 1290, 101},  // reversed: the single step at From
+        {"1200", "1300", 1200, 1300, 1},     {"1203.4", "1300", 1203.4, 1300, 4}, // not snapped to the grid
+        {"1203.5", "1300", 1203.5, 1300, 4}, // 4.5 records: halves to the even one
+        {"1204.5", "1300", 1204.5, 1300, 6}, // 5.5 gives 6
+        {"900", "5000", 1200, 1400, 1},      // outside the well: the whole well
+        {"1500", "5000", 1399, 1400, 200},   // From beyond the bottom: the last two steps
+        {"1200", "800", 1200, 1201, 1},      // To above the top: the first two steps
+        {"abc", "", 1200, 1201, 1},          // no number reads as 0
+        {" 1300x", "1290", 1300, 1290, 101}, // reversed: the single step at From
     };
     for (const Case& c : cases) {
         const PrintRange r = printRange(c.from, c.to, 1200, 1400, 1);

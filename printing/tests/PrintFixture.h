@@ -45,7 +45,8 @@ class PrintWell {
         d.Aggregation = 1;
         return d;
     }
-    void interval(int slot, int number, const std::string& from, const std::string& to, const std::string& range) {
+    void interval(int slot, int number, const std::string& from, const std::string& to,
+                  const std::string& range) {
         session.scales.at(ScaleTable::Start, number, slot).set(from);
         session.scales.at(ScaleTable::Stop, number, slot).set(to);
         session.scales.at(ScaleTable::Range, number, slot).set(range);
@@ -62,9 +63,7 @@ class PrintWell {
         for (const auto& [step, r] : byStep)
             writeDepthRecords(paths.data, step + 1, {r});
     }
-    void header(const std::function<void(WellHeader&)>& edit) {
-        edit(session.header);
-    }
+    void header(const std::function<void(WellHeader&)>& edit) { edit(session.header); }
 
     zel::testing::TempDir dir;
     WellPaths paths;
@@ -74,7 +73,8 @@ class PrintWell {
 // A print context over a recorder: letter paper at 600 pixels per inch unless told otherwise.
 struct PrintRig {
     explicit PrintRig(const WellSession& well, double width = 8.5, double height = 11, int dpi = 600)
-        : doc(width, height, dpi), canvas(doc), ctx{canvas, job, options, well, gateway, programDir.path(), {}, {}} {}
+        : doc(width, height, dpi),
+          canvas(doc), ctx{canvas, job, options, well, gateway, programDir.path(), {}, {}} {}
 
     RecordingPrintSurface doc;
     PrintCanvas canvas;

@@ -19,16 +19,16 @@ TEST(CurveOffset, InsidePinnedOrNotPlotted) {
         std::optional<ScaleRange> range;
         std::optional<double> offset;
     } cases[] = {
-        {100, 1, r, 0},                              // b at the near edge
-        {0, 1, r, W},                                // a at the far edge
+        {100, 1, r, 0}, // b at the near edge
+        {0, 1, r, W},   // a at the far edge
         {25, 1, r, W - 225},
-        {120, 1, r, 0},                              // above the range: the end of 100
-        {-10, 1, r, 0},                              // below, but not below -15: pinned there too
-        {-999.25f, 1, r, std::nullopt},              // no sample
-        {120, 2, r, std::nullopt},                   // track 2 leaves a gap
+        {120, 1, r, 0},                 // above the range: the end of 100
+        {-10, 1, r, 0},                 // below, but not below -15: pinned there too
+        {-999.25f, 1, r, std::nullopt}, // no sample
+        {120, 2, r, std::nullopt},      // track 2 leaves a gap
         {50, 1, ScaleRange{100, 0}, 450},
-        {120, 1, ScaleRange{100, 0}, W},             // larger end at the far edge
-        {5, 1, std::nullopt, W},                     // no interval: along the far edge
+        {120, 1, ScaleRange{100, 0}, W}, // larger end at the far edge
+        {5, 1, std::nullopt, W},         // no interval: along the far edge
         {5, 2, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases)

@@ -50,12 +50,14 @@ TEST(Lithologies, ColourOnlyAddsBackgrounds) {
         std::vector<Color> fills; // the filled boxes of one half, in order
     } cases[] = {
         {3, 1, {rgb(255, 255, 0)}},
-        {3, 0, {}},                          // sandstone without colour: only its points
-        {26, 0, {kBlack}},                   // coal is black with or without colour
+        {3, 0, {}},        // sandstone without colour: only its points
+        {26, 0, {kBlack}}, // coal is black with or without colour
         {26, 1, {kBlack}},
         {29, 0, {kWhite, kWhite, kWhite, kWhite, kWhite, kWhite}}, // igneous acidic: white boxes
-        {29, 1, {rgb(210, 0, 0), rgb(210, 0, 0), rgb(210, 0, 0), rgb(210, 0, 0), rgb(210, 0, 0), rgb(210, 0, 0),
-                 rgb(210, 0, 0)}},
+        {29,
+         1,
+         {rgb(210, 0, 0), rgb(210, 0, 0), rgb(210, 0, 0), rgb(210, 0, 0), rgb(210, 0, 0), rgb(210, 0, 0),
+          rgb(210, 0, 0)}},
         {34, 1, {}}, // "Delete" draws nothing
         {40, 1, {}}, // outside the table
     };
@@ -141,8 +143,8 @@ TEST(Glyphs, LettersAndEmptyCodes) {
         int code;
         const char* letter; // nullptr: nothing drawn at all
         double dy;
-    } cases[] = {{64, "cx", -0.05}, {61, "e", -0.05}, {4, "B", -0.03}, {34, "m", 0}, {111, "F", -0.03},
-                 {35, nullptr, 0},  {50, nullptr, 0},  {60, nullptr, 0}, {128, nullptr, 0}};
+    } cases[] = {{64, "cx", -0.05}, {61, "e", -0.05}, {4, "B", -0.03},  {34, "m", 0},     {111, "F", -0.03},
+                 {35, nullptr, 0},  {50, nullptr, 0}, {60, nullptr, 0}, {128, nullptr, 0}};
     for (const Case& k : cases) {
         RecordingPrintSurface doc = glyph(k.code, 1);
         if (!k.letter) {
