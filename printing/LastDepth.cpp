@@ -39,11 +39,13 @@ double lastDepthWithData(const WellSession& well) {
         auto f = openExisting(well.file(extension));
         if (!f)
             continue;
-        std::int64_t P = lastStep * 40 + 1;
-        double d = bottom;
         std::uint8_t b[4];
-        while (P > 0) {
-            if (!readAt1(*f, P, 4, b))
+        // Depths are counted from the bottom in tenths of a step, so that a sample on a step
+        // lies exactly on its depth.
+        for (std::int64_t k = 0;; ++k) {
+            const std::int64_t P = lastStep * 40 + 1 - 4 * k;
+            const double d = bottom - k * (step / 10);
+            if (P <= 0 || !readAt1(*f, P, 4, b))
                 break;
             if (getF32(b) > 0 && last < d) {
                 last = d;
@@ -51,16 +53,15 @@ double lastDepthWithData(const WellSession& well) {
             }
             if (d < last)
                 break;
-            d -= step / 10;
-            P -= 4;
         }
     }
     // A missing data file reads as blank records.
     auto f = openExisting(well.dataPath);
     double d = bottom;
-    std::int64_t P = lastStep * 56 + 1;
     std::uint8_t b[56] = {};
-    for (;;) {
+    for (std::int64_t k = 0;; ++k) {
+        const std::int64_t P = lastStep * 56 + 1 - 56 * k;
+        d = bottom - k * step;
         if (P <= 0)
             break; // ran off the start of the file: d is a step above the top
         if (f && !readAt1(*f, P, 56, b))
@@ -70,8 +71,6 @@ double lastDepthWithData(const WellSession& well) {
             break;
         if (d < last)
             break;
-        d -= step;
-        P -= 56;
     }
     return std::clamp(d, top, bottom);
 }

@@ -188,7 +188,8 @@ PartResult PrinterOutputFormState::runPart(const std::function<PartResult(PrintC
         // new page, once. A second refusal ends the job.
         if (attempt == 0 && (e.number == printer_errors::kPropertyWithinPage ||
                              e.number == printer_errors::kPropertyNotSupported)) {
-            doc.newPage();
+            if (doc.pageHasDrawing())
+                doc.newPage();
             continue;
         }
         reportError(e);

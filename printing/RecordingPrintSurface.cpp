@@ -27,9 +27,9 @@ PageGeometry RecordingPrintSurface::geometry() const {
 void RecordingPrintSurface::setOrientation(Orientation o) {
     if (error_)
         return;
-    if (orientationError_) {
+    if (orientationFailures_ > 0) {
+        --orientationFailures_;
         error_ = orientationError_;
-        orientationError_.reset();
         return;
     }
     if (o == orientation_)

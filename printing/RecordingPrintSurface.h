@@ -86,8 +86,11 @@ class RecordingPrintSurface : public PrintDocument {
 
     // Raises this error at the n-th drawing call from now (1 = the next one); the call is not kept.
     void failAtCall(int n, PrinterError e);
-    // Raises this error when the next orientation change is asked for.
-    void failNextOrientation(PrinterError e) { orientationError_ = std::move(e); }
+    // Raises this error at the next `times` orientation changes asked for.
+    void failOrientations(PrinterError e, int times = 1) {
+        orientationError_ = std::move(e);
+        orientationFailures_ = times;
+    }
 
     // Queries.
     std::vector<Call> of(Op op, const std::function<bool(const Call&)>& keep = {}) const;
@@ -113,6 +116,7 @@ class RecordingPrintSurface : public PrintDocument {
     int failCountdown_ = 0;
     PrinterError pendingError_;
     std::optional<PrinterError> orientationError_;
+    int orientationFailures_ = 0;
 };
 
 } // namespace zel::print

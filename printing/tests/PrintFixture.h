@@ -93,3 +93,53 @@ inline bool near(double a, double b, double tolerance = 1e-6) {
 }
 
 } // namespace zel::print::testing
+
+namespace zel::print::testing {
+
+// A document that passes every call to a recorder the test keeps, so that the recorder outlives
+// the print session's document.
+class DocumentProxy : public PrintDocument {
+  public:
+    explicit DocumentProxy(RecordingPrintSurface& r) : r_(r) {}
+    PageGeometry geometry() const override { return r_.geometry(); }
+    Orientation orientation() const override { return r_.orientation(); }
+    void setOrientation(Orientation o) override { r_.setOrientation(o); }
+    int pageNumber() const override { return r_.pageNumber(); }
+    void newPage() override { r_.newPage(); }
+    bool pageHasDrawing() const override { return r_.pageHasDrawing(); }
+    void line(Point a, Point b, const Pen& p) override { r_.line(a, b, p); }
+    void polyline(const std::vector<Point>& v, const Pen& p) override { r_.polyline(v, p); }
+    void box(Point a, Point b, const Pen& p) override { r_.box(a, b, p); }
+    void fillBox(Point a, Point b, Color c) override { r_.fillBox(a, b, c); }
+    void ellipse(Point c, double rx, double ry, const Pen& p, std::optional<Color> f) override {
+        r_.ellipse(c, rx, ry, p, f);
+    }
+    void arc(Point c, double rx, double ry, double s, double e, bool radii, const Pen& p,
+             std::optional<Color> f) override {
+        r_.arc(c, rx, ry, s, e, radii, p, f);
+    }
+    void point(Point a, const Pen& p) override { r_.point(a, p); }
+    void text(int x, int y, std::string_view t, const PrintFont& f, Color c) override {
+        r_.text(x, y, t, f, c);
+    }
+    void textBox(int l, int t, int r, int b, std::string_view s, const PrintFont& f, TextAlign a,
+                 Color c) override {
+        r_.textBox(l, t, r, b, s, f, a, c);
+    }
+    bool picture(Point at, const std::filesystem::path& file, std::string& problem) override {
+        return r_.picture(at, file, problem);
+    }
+    void setClipPolygon(const std::vector<Point>& c) override { r_.setClipPolygon(c); }
+    void clearClip() override { r_.clearClip(); }
+    std::optional<PrinterError> error() const override { return r_.error(); }
+    void clearError() override { r_.clearError(); }
+    void setCopies(int copies) override { r_.setCopies(copies); }
+    void describe(const std::string& t, const std::string& s) override { r_.describe(t, s); }
+    bool end(std::string& problem) override { return r_.end(problem); }
+    void abort() override { r_.abort(); }
+
+  private:
+    RecordingPrintSurface& r_;
+};
+
+} // namespace zel::print::testing
