@@ -12,6 +12,7 @@
 #include "import/ui/AsciiImport.h"
 #include "import/ui/LASImport.h"
 #include "import/ui/QdumpEntries.h"
+#include "printing/ui/Printing.h"
 #include "view/LogView.h"
 #include "view/render/PaintLog.h"
 #include "view/render/qt/LabelWidgets.h"
@@ -94,6 +95,13 @@ Status startProgram(MainScreen& w) {
         w.wire("Button1", [&w] { w.wellDialog().showForCreating(); });
 
     w.wire("MnuFileExport", [&ctx] { showExportDatabase(ctx); });
+
+    // Printing: the printer check of the start, "Print " and toolbar button 3, the open document at the end.
+    auto printing = std::make_shared<print::Printing>(ctx);
+    printing->checkPrinterAtStartUp();
+    w.wire("MnuFilePrint", [printing] { printing->showDialog(); });
+    w.wire("Button3", [printing] { printing->showDialog(); });
+    w.onShutdown([printing] { printing->shutdown(); });
 
     // Imports; the LAS window's "Select ... Curves" opens the log-type chooser of the open well.
     w.wire("MnuImportLAS", [&ctx] {

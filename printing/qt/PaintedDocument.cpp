@@ -303,10 +303,10 @@ bool PaintedDocument::end(std::string& problem) {
 }
 
 void PaintedDocument::abort() {
-    if (painter_.isActive())
-        painter_.end();
-    finished_ = true;
+    // The device is told first, while it is still being painted on: a printer can only drop a
+    // job that has not ended.
     discardOutput();
+    stopPainting();
 }
 
 } // namespace zel::print

@@ -78,7 +78,7 @@ class PaintedDocument : public PrintDocument {
     }
     // After the painter ended: hand the document over (false with the reason when that fails).
     virtual bool finish(std::string& problem) = 0;
-    // After the painter ended without the document being handed over.
+    // Throws the document away; called while the painter may still be active.
     virtual void discardOutput() = 0;
 
   private:
