@@ -4,7 +4,9 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/FileSystem.h"
 #include "wellstore/FileIO.h"
+#include <memory>
 
 namespace zel::print {
 namespace {
@@ -77,47 +79,70 @@ std::string pdfTextString(const std::string& utf8) {
     return out + ">";
 }
 
-Status appendPdfInfo(Bytes& pdf, const PdfInfo& info) {
-    const std::string_view text(reinterpret_cast<const char*>(pdf.data()), pdf.size());
+Status pdfInfoUpdate(std::string_view text, std::uint64_t size, const PdfInfo& info, std::string& update) {
     const std::size_t start = text.rfind("startxref");
     const std::size_t trailer = text.rfind("trailer");
     if (start == std::string_view::npos || trailer == std::string_view::npos || trailer > start)
         return Status::corruption("The PDF file has no trailer");
     const std::string_view dict = text.substr(trailer, start - trailer);
     const auto prev = numberAfter(text.substr(start), "startxref");
-    const auto size = numberAfter(dict, "/Size");
+    const auto objects = numberAfter(dict, "/Size");
     const std::size_t rootAt = dict.find("/Root");
-    if (!prev || !size || rootAt == std::string_view::npos)
+    if (!prev || !objects || rootAt == std::string_view::npos)
         return Status::corruption("The PDF file's trailer cannot be read");
     const std::size_t rootEnd = dict.find('R', rootAt + 5);
     if (rootEnd == std::string_view::npos)
         return Status::corruption("The PDF file's trailer cannot be read");
     const std::string root(dict.substr(rootAt + 5, rootEnd + 1 - (rootAt + 5)));
 
-    std::string update = "\n";
-    const long long object = *size;
-    const std::size_t objectOffset = pdf.size() + update.size();
+    update = "\n";
+    const long long object = *objects;
+    const std::uint64_t objectOffset = size + update.size();
     update += std::to_string(object) + " 0 obj\n<< /Title " + pdfTextString(info.title) + " /Subject " +
               pdfTextString(info.subject) + " /Creator " + pdfTextString(info.creator) + " /Producer " +
               pdfTextString(info.creator) + " >>\nendobj\n";
-    const std::size_t xrefOffset = pdf.size() + update.size();
+    const std::uint64_t xrefOffset = size + update.size();
     char entry[32];
-    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", objectOffset);
+    std::snprintf(entry, sizeof entry, "%010llu 00000 n \n", static_cast<unsigned long long>(objectOffset));
     update += "xref\n0 1\n0000000000 65535 f \n" + std::to_string(object) + " 1\n" + entry;
     update += "trailer\n<< /Size " + std::to_string(object + 1) + " /Root" + root + " /Info " +
               std::to_string(object) + " 0 R /Prev " + std::to_string(*prev) + " >>\nstartxref\n" +
               std::to_string(xrefOffset) + "\n%%EOF\n";
+    return Status::success();
+}
+
+Status appendPdfInfo(Bytes& pdf, const PdfInfo& info) {
+    std::string update;
+    const std::string_view text(reinterpret_cast<const char*>(pdf.data()), pdf.size());
+    if (Status s = pdfInfoUpdate(text, pdf.size(), info, update); !s)
+        return s;
     pdf.insert(pdf.end(), update.begin(), update.end());
     return Status::success();
 }
 
 Status setPdfInfo(const std::filesystem::path& file, const PdfInfo& info) {
-    Bytes b;
-    if (Status s = fileio::readWhole(file, b); !s)
+    std::unique_ptr<File> f;
+    if (Status s = fileio::open(file, OpenMode::Update, f); !s)
         return s;
-    if (Status s = appendPdfInfo(b, info); !s)
+    std::uint64_t size = 0;
+    if (Status s = f->size(size); !s)
         return s;
-    return fileio::writeWhole(file, b);
+    // The trailer is at the very end; a few kilobytes hold it.
+    const std::uint64_t tailSize = size < 65536 ? size : 65536;
+    std::string tail(static_cast<std::size_t>(tailSize), '\0');
+    std::size_t got = 0;
+    if (Status s = f->readAt(size - tailSize, tail.size(), reinterpret_cast<std::uint8_t*>(tail.data()), got);
+        !s)
+        return s;
+    tail.resize(got);
+    std::string update;
+    if (Status s = pdfInfoUpdate(tail, size, info, update); !s)
+        return s;
+    if (Status s = f->writeAt(size, reinterpret_cast<const std::uint8_t*>(update.data()), update.size()); !s)
+        return s;
+    if (Status s = f->sync(); !s)
+        return s;
+    return f->close();
 }
 
 } // namespace zel::print

@@ -2,8 +2,10 @@
 // gives it a new document information dictionary, as PDF readers and "pdfinfo" show it.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/Status.h"
 #include "wellstore/Coding.h"
@@ -14,10 +16,13 @@ struct PdfInfo {
     std::string title, subject, creator; // UTF-8
 };
 
-// Appends the update to the bytes of a PDF with a classic cross-reference table. Corruption when
-// the file's trailer cannot be found.
+// The update for a PDF with a classic cross-reference table of `size` bytes whose last bytes
+// are `tail`: what to append. Corruption when the tail holds no trailer.
+Status pdfInfoUpdate(std::string_view tail, std::uint64_t size, const PdfInfo& info, std::string& update);
+// Appends the update to the bytes of a PDF.
 Status appendPdfInfo(Bytes& pdf, const PdfInfo& info);
-// The same on a file, rewritten whole.
+// Appends the update to a PDF file; only the file's end is read, so memory stays small whatever
+// the length of the document.
 Status setPdfInfo(const std::filesystem::path& file, const PdfInfo& info);
 
 // A PDF text string: UTF-16BE with its byte-order mark, in hexadecimal.
