@@ -11,9 +11,10 @@ build=${ZEL_BUILD_DIR:-$root/build}
 jobs=${ZEL_JOBS:-$(nproc)}
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl1-mesa-dev libzip-dev libpugixml-dev
-                fonts-dejavu-core)
+                fonts-dejavu-core libcups2-dev fonts-liberation2)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libxml2-utils unrtf mariadb-server
-               mariadb-client clang libclang-rt-14-dev clang-format python3 ccache)
+               mariadb-client clang libclang-rt-14-dev clang-format python3 ccache
+               poppler-utils cups cups-daemon cups-client cups-filters printer-driver-cups-pdf ghostscript)
 
 missing_packages() {
     local p

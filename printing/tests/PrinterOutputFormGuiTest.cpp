@@ -23,6 +23,9 @@
 namespace zel::print {
 namespace {
 
+// The machine's print server, if it has one, stays out of these tests: no printer is installed.
+const bool kNoPrintServer = qputenv("CUPS_SERVER", "/nonexistent/zel-tests/cups.sock");
+
 struct Window {
     zel::testing::TempDir dir;
     zel::testing::ScriptedGateway gateway;
