@@ -8,11 +8,15 @@
 #include "catalogs/ui/SymbolMenus.h"
 #include "curves/entry/ui/CurveEntryTools.h"
 #include "curves/ui/CurveDialogs.h"
+#include "editing/ui/DictionaryCommands.h"
 #include "export/ui/ExportDatabaseDialog.h"
+#include "header/ui/HeaderCommands.h"
 #include "import/ui/AsciiImport.h"
 #include "import/ui/LASImport.h"
 #include "import/ui/QdumpEntries.h"
 #include "printing/ui/Printing.h"
+#include "transfer/ui/CreateAM_PM_Report.h"
+#include "transfer/ui/ImportExportXMT.h"
 #include "view/LogView.h"
 #include "view/render/PaintLog.h"
 #include "view/render/qt/LabelWidgets.h"
@@ -95,6 +99,9 @@ Status startProgram(MainScreen& w) {
         w.wire("Button1", [&w] { w.wellDialog().showForCreating(); });
 
     w.wire("MnuFileExport", [&ctx] { showExportDatabase(ctx); });
+    // Morning and evening reports, and transmissions of an interval with its reports.
+    w.wire("MnuFileAmPmReport", [&ctx] { showCreateAmPmReport(ctx); });
+    w.wire("MnuFileXMT", [&ctx] { showImportExportXMT(ctx); });
 
     // Printing: the printer check of the start, "Print " and toolbar button 3, the open document at the end.
     auto printing = std::make_shared<print::Printing>(ctx);
@@ -122,6 +129,21 @@ Status startProgram(MainScreen& w) {
     w.wire("mnuEditCurves", [&ctx] { showDataEntry(ctx); });
     w.wire("MnuEditAdjustCurves", [&ctx] { showCurveAdjuster(ctx); });
     w.onShutdown([&ctx] { closeCurveTools(ctx); });
+
+    // The header editor: editable in the full configuration, read-only under View in the viewer's.
+    w.wire("mnuEditHeader", [&ctx] { showHeaderEditor(ctx); });
+
+    // The dictionary is read at start-up and saved after every change; the shutdown saves what a
+    // failed save left behind.
+    auto dictionary = loadProgramDictionary(ctx);
+    w.wire("MnuEditDictionary", [&ctx, dictionary] { showEditDictionary(ctx, *dictionary); });
+    if (ctx.fullConfiguration)
+        w.wire("Button11", [&ctx, dictionary] { showEditDictionary(ctx, *dictionary); });
+    w.wire("MnuFileExpandSamples", [&ctx, dictionary] { expandSamplesCommand(ctx, *dictionary); });
+    w.onShutdown([&ctx, dictionary] {
+        if (Status s = dictionary->saveIfUnsaved(); !s)
+            ctx.gateway.message(s.message(), Icon::Warning);
+    });
     return Status::success();
 }
 

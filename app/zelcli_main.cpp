@@ -7,13 +7,19 @@
 
 #include "app/CliInfo.h"
 #include "demo/DemoWell.h"
+#include "editing/dictionary/cli/ExpandCommand.h"
 #include "export/SqlXmlCommand.h"
 #include "export/cli/ExportCommand.h"
+#include "header/cli/HeaderCommand.h"
 #include "import/cli/ImportCommands.h"
 #include "platform/Console.h"
 #include "platform/ProgramDir.h"
 #include "printing/cli/PrintCommand.h"
+#include "transfer/reports/cli/ReportCommand.h"
+#include "transfer/xmt/cli/XmtCommands.h"
 #include "view/render/cli/RenderCommand.h"
+#include "wellstore/ValidateWell.h"
+#include "wellstore/WellPaths.h"
 #include "wellstore/create/cli/CreateCommand.h"
 
 namespace {
@@ -53,11 +59,12 @@ struct Command {
     const char* name;
     int (*run)(const std::filesystem::path& programDir, const Args&);
     const char* usage;
+    bool readsWell = true; // its first argument names an existing well, checked before it runs
 };
 
 const Command kCommands[] = {
     {"info", cmdInfo, "info WELLDIR                 header, depth range, curves and counts as JSON"},
-    {"demo", cmdDemo, "demo WELLDIR [--steps N]     write the demo well"},
+    {"demo", cmdDemo, "demo WELLDIR [--steps N]     write the demo well", false},
     {"export", zel::runExportCommand,
      "export WELLDIR --to OUTDIR [--synopsis] [--las 2.0|3.0 --step 0..3 --file NAME] [--curves 1,2,..] "
      "[--ppdm] [--geolog-asc] [--geolog-dat] [--sql] [--xml]  the export dialog's files"},
@@ -72,9 +79,23 @@ const Command kCommands[] = {
      "import-qdump WELLDIR FILE [--dual]  gas-detector dump into .ROP/.GAS(/.GAS2)"},
     {"create", zel::runCreateCommand,
      "create WELLDIR --top T --bottom B --scale 240|600|1200 --units meter|feet --types .GAS,.ROP,... "
-     "[--replace]  new blank well"},
+     "[--replace]  new blank well",
+     false},
     {"render", zel::runRenderCommand,
      "render WELLDIR [--scroll V] --out FILE.png [--width W]  the log picture as a PNG"},
+    {"header", zel::runHeaderCommand,
+     "header WELLDIR [--set FIELD=VALUE ...]  every header field as JSON; --set changes fields, all or none"},
+    {"report", zel::runReportCommand,
+     "report WELLDIR --date M-D-YYYY --am|--pm --fax|--hub [--replace] [--office-pipe NAME]  AM/PM report "
+     "made and saved in LibreOffice Calc"},
+    {"xmt-send", zel::runXmtSendCommand,
+     "xmt-send WELLDIR --from F --to T --out ARCHIVE [--report M-D-YYYY.AM|PM]  transmission archive of an "
+     "interval"},
+    {"xmt-receive", zel::runXmtReceiveCommand,
+     "xmt-receive WELLDIR ARCHIVE  writes a transmission's interval into the well"},
+    {"expand", zel::runExpandCommand,
+     "expand WELLDIR --from F --to T  sample descriptions in longhand into .SPL1 and .SPL2; missing words "
+     "listed"},
     {"print", zel::runPrintCommand,
      "print WELLDIR --out FILE.pdf [--printer NAME] [--from F --to T] [--scale 240] [--no-header] [--no-log] "
      "[--cut-sheet|--continuous] [--mono] [--low-porosity] [--print-filename] [--logo NAME] "
@@ -93,8 +114,17 @@ int main(int argc, char** argv) {
             std::fprintf(args.empty() ? stderr : stdout, "  %s\n", c.usage);
         return args.empty() ? 2 : 0;
     }
-    for (const auto& c : kCommands)
-        if (args[0] == c.name)
-            return c.run(programDir, Args(args.begin() + 1, args.end()));
+    for (const auto& c : kCommands) {
+        if (args[0] != c.name)
+            continue;
+        // One check of the well's files before the command reads any of them.
+        if (c.readsWell && args.size() > 1 && args[1].rfind("--", 0) != 0) {
+            zel::WellPaths paths = zel::wellPathsFor(args[1]);
+            zel::WellHeader header;
+            if (zel::Status s = zel::validateWell(paths.header, paths.data, header); !s)
+                return zel::fail(c.name, s.message());
+        }
+        return c.run(programDir, Args(args.begin() + 1, args.end()));
+    }
     return zel::fail("", "unknown command " + args[0]);
 }

@@ -38,7 +38,7 @@ Status readBmp(const std::filesystem::path& file, Bitmap& out) {
     if (Status s = fileio::readWhole(file, b); !s)
         return s;
     if (b.size() < 54 || b[0] != 'B' || b[1] != 'M')
-        return Status::failure("Not a BMP picture: " + file.string());
+        return Status::corruption("Not a BMP picture: " + file.string());
     std::int32_t offset = getI32(&b[10]), w = getI32(&b[18]), h = getI32(&b[22]);
     int bpp = getI16(&b[28]);
     std::int32_t compression = getI32(&b[30]);
@@ -46,11 +46,11 @@ Status readBmp(const std::filesystem::path& file, Bitmap& out) {
     if (topDown)
         h = -h;
     if ((bpp != 24 && bpp != 32) || compression != 0 || w <= 0 || h <= 0 || w > 20000 || h > 20000)
-        return Status::failure("Unsupported BMP picture: " + file.string());
+        return Status::corruption("Unsupported BMP picture: " + file.string());
     const std::size_t bytesPer = static_cast<std::size_t>(bpp / 8);
     const std::size_t rowBytes = (static_cast<std::size_t>(w) * bytesPer + 3) & ~std::size_t{3};
     if (offset < 0 || static_cast<std::size_t>(offset) + rowBytes * h > b.size())
-        return Status::failure("Truncated BMP picture: " + file.string());
+        return Status::corruption("Truncated BMP picture: " + file.string());
     out = Bitmap(w, h);
     for (int y = 0; y < h; ++y) {
         const std::uint8_t* row = &b[static_cast<std::size_t>(offset) + rowBytes * (topDown ? y : h - 1 - y)];

@@ -401,7 +401,7 @@ Status SymbolCatalog::readFamily(CatalogFamily family, const std::filesystem::pa
     for (const CatalogEntry& e : catalogEntries(family)) {
         std::optional<std::filesystem::path> file = findProgramFile(programDir, e.file);
         if (!file)
-            return Status::failure("File not found: " + (programDir / e.file).string());
+            return Status::notFound("File not found: " + (programDir / e.file).string());
         Bitmap picture(1, 1);
         if (Status s = readBmp(*file, picture); !s)
             return s;

@@ -46,9 +46,8 @@ bool AddNewCurveState::convert(int customIndex, int typeIndex, UserGateway& gate
 
     // Each step goes on when the one before failed: a missing curve file still leaves the slot
     // with its new type.
-    std::error_code ec;
-    if (session_.isOpen())
-        std::filesystem::rename(session_.file(old), withSuffix(session_.dataPath, type), ec);
+    if (session_.isOpen() && fileio::exists(session_.file(old)))
+        currentFileSystem().rename(session_.file(old), withSuffix(session_.dataPath, type));
     session_.curveExtensions[static_cast<std::size_t>(slot - 1)] = type;
     session_.curveDefinitions[static_cast<std::size_t>(slot - 1)] =
         defaultCurveDefinition(type, session_.header.Units.str(), DefaultsFor::Conversion);

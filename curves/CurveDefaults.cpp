@@ -1,6 +1,7 @@
 #include "curves/CurveDefaults.h"
 
 #include "wellstore/TextHelpers.h"
+#include "wellstore/WellRules.h"
 
 #include <cctype>
 #include <charconv>
@@ -32,9 +33,7 @@ std::string normalizedExtension(std::string_view extension) {
         return {};
     std::size_t e = extension.find_last_not_of(' ');
     std::string s(extension.substr(b, e - b + 1));
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
+    return upperAscii(s);
 }
 
 bool isCustomExtension(std::string_view extension) {

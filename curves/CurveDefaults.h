@@ -10,7 +10,7 @@
 #include "wellstore/CurveDefinition.h"
 #include "wellstore/CurveSlotFiles.h"
 #include "wellstore/ScaleTable.h"
-#include "wellstore/WellPaths.h" // snapToFiveSteps, used with the scale intervals
+#include "wellstore/WellRules.h" // snapToFiveSteps, used with the scale intervals
 
 namespace zel {
 

@@ -4,6 +4,7 @@
 
 #include "curves/CurveDefaults.h"
 #include "wellstore/FileIO.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {

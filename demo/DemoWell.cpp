@@ -156,11 +156,10 @@ std::uint8_t lithologyAtTvd(double tvd) {
 } // namespace
 
 Status writeDemoWell(const std::filesystem::path& dir, const DemoWellOptions& opt) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec)
-        return Status::failure("Cannot create the directory " + dir.string() + ": " + ec.message());
-    std::filesystem::create_directories(dir / "records", ec);
+    FileSystem& fs = currentFileSystem();
+    if (Status s = fs.createDirectories(dir); !s)
+        return s;
+    fs.createDirectories(dir / "records");
     const int steps = std::max(opt.steps, 50);
     const int curves = std::clamp(opt.curves, 4, 8);
     const double bottom = kTop + (steps - 1) * kStep;

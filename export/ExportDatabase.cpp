@@ -55,8 +55,9 @@ ExportOutcome runExportSequence(ExportDatabaseState& state, const WellSession& s
     };
     const std::string well = session.dataPath.string();
 
-    if (state.synopsis && writers.synopsis && failed(writers.synopsis(session, synopsisFolder)))
-        return ExportOutcome::Stopped;
+    // A synopsis that cannot be written is reported, and the next output is written all the same.
+    if (state.synopsis && writers.synopsis)
+        failed(writers.synopsis(session, synopsisFolder));
 
     if (state.las) {
         if (trimBlanks(state.filename).empty())

@@ -64,7 +64,8 @@ enum class ExportOutcome {
 // Steps 4 to 10 of OK, after the curve choice and the destination folder: the synopsis (into
 // synopsisFolder), the LAS file, then each ticked database row into destination. A blank UWI with
 // "PPDM" ticked stops with "Enter the Unique Well ID in the header"; a writer's failure is shown
-// and stops the sequence as well.
+// and stops the sequence as well, except the synopsis's: after its message the sequence goes on
+// with the next output.
 ExportOutcome runExportSequence(ExportDatabaseState& state, const WellSession& session,
                                 const std::filesystem::path& destination,
                                 const std::filesystem::path& synopsisFolder, const DatabaseWriters& writers,

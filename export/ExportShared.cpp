@@ -6,15 +6,10 @@
 #include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
+#include "wellstore/ValidateWell.h"
+#include "wellstore/WellSession.h"
 
 namespace zel {
-
-std::string upperAscii(std::string_view s) {
-    std::string u(s);
-    for (char& c : u)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-}
 
 std::string trimBlanks(std::string_view s) {
     std::size_t b = s.find_first_not_of(' ');
@@ -63,14 +58,29 @@ std::optional<std::string> exportBasePath(const std::string& dataPath) {
     return dataPath.substr(0, pos);
 }
 
-bool readExportHeader(const std::filesystem::path& file, WellHeader& out) {
-    if (!fileio::exists(file))
-        return false;
-    Bytes b;
-    if (!fileio::readAt(file, 0, WellHeader::kSize, b))
-        return false;
-    out = WellHeader::decode(b);
-    return true;
+Status exportLogs(const std::string& dataPath, std::vector<ExportLog>& out, bool withCores) {
+    out.clear();
+    auto base = exportBasePath(dataPath);
+    if (!base)
+        return Status::success();
+    std::vector<ExportLog> logs;
+    for (int n = 0; n <= (withCores ? 15 : 0); ++n) {
+        const std::string number = n == 0 ? std::string() : std::to_string(n);
+        ExportLog log;
+        log.core = n;
+        log.headerPath = findWithSuffix(*base, (n == 0 ? ".hdr" : ".hdrc") + number);
+        if (!fileio::exists(log.headerPath)) {
+            if (n == 0)
+                return Status::success();
+            continue;
+        }
+        log.dataPath = findWithSuffix(*base, (n == 0 ? ".well" : ".core") + number);
+        if (Status s = validateWell(log.headerPath, log.dataPath, log.header); !s)
+            return s;
+        logs.push_back(std::move(log));
+    }
+    out = std::move(logs);
+    return Status::success();
 }
 
 bool readExportExtension(const std::filesystem::path& file, HeaderExtension& out) {

@@ -13,6 +13,7 @@
 #include "platform/Status.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/WellHeader.h"
+#include "wellstore/WellRules.h" // upperAscii
 
 namespace zel {
 
@@ -30,15 +31,28 @@ float StepForUnits(const WellHeader& header, const std::filesystem::path& dataPa
 // else its first ".CORE"; nothing when it holds neither.
 std::optional<std::string> exportBasePath(const std::string& dataPath);
 
-// Reads a header (2859 bytes from byte 1 of the file); false when the file does not exist.
-bool readExportHeader(const std::filesystem::path& file, WellHeader& out);
+// One log the database exporters walk: the well itself or one of its cores.
+struct ExportLog {
+    std::filesystem::path headerPath;
+    std::filesystem::path dataPath;
+    WellHeader header;
+    int core = 0; // 0 for the well, else the core number
+};
+
+// The logs of the well a data path names: the well (base path + ".well"), then, with cores, each
+// core 1 to 15 whose header (base path + ".hdrc" and the number) exists. Every log's file set
+// passes validateWell before anything of it is read, and one that fails it fails the whole list,
+// so that nothing is written for a damaged well. Empty when the path names neither a well nor a
+// core or the well's header does not exist.
+Status exportLogs(const std::string& dataPath, std::vector<ExportLog>& out, bool withCores = true);
+
+// Reads a header extension (13100 bytes from byte 1 of the file); false when the file does not exist.
 bool readExportExtension(const std::filesystem::path& file, HeaderExtension& out);
 
 // The curves chosen in the curve choice window: slot k (1..8) is exported when its tick is set and
 // its extension, trimmed, is not empty.
 using CurveTicks = std::array<bool, 8>;
 
-std::string upperAscii(std::string_view s);
 std::string trimBlanks(std::string_view s);
 
 // Depth records by 0-based index, read from the data file in blocks. Records past the end of

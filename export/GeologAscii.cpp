@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "export/ExportShared.h"
+#include "export/LasText.h"
 #include "export/PpdmExport.h"
 #include "export/PrintZones.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/TextRecords.h"
+#include "wellstore/WellPaths.h"
 #include "wellstore/WellSession.h"
 
 namespace zel {
@@ -44,22 +46,6 @@ std::string tableOrThrow(std::string (*lookup)(int), int code) {
     }
 }
 
-std::string flatten(std::string_view text, bool quotes) {
-    std::string out;
-    for (char c : text) {
-        auto u = static_cast<unsigned char>(c);
-        if (u <= 12)
-            continue;
-        if (u == 13)
-            out += " \\n ";
-        else if (quotes && c == '"')
-            out += "'' ";
-        else
-            out += c;
-    }
-    return trimBlanks(out);
-}
-
 std::string depth(float d) {
     return formatPicture(d, "#####.00");
 }
@@ -71,7 +57,7 @@ struct Sets {
 } // namespace
 
 std::string GeologText(std::string_view text) {
-    return flatten(text, true);
+    return FlattenQuotes(text);
 }
 
 std::optional<std::string> geologRockType(int lith) {
@@ -83,24 +69,28 @@ std::optional<std::string> geologRockType(int lith) {
 std::string StripLeadingMarks(std::string_view text) {
     std::size_t first = text.find_first_not_of("[]0123456789.- ");
     std::string_view rest = first == std::string_view::npos ? std::string_view() : text.substr(first, 512);
-    return flatten(rest, false);
+    return FlattenText(rest);
 }
 
 std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::string& dataPath,
                                            float step) const {
     Sets sets;
+    // Row r of every set lies at top + r x step; the rows are counted once, never summed toward the end.
+    const std::int64_t rows = depthRows(h.TopDepth, h.BottomDepth, step);
+    auto depthOf = [&](std::int64_t r) {
+        return static_cast<float>(depthForRecord(r + 1, h.TopDepth, step));
+    };
     std::vector<std::pair<float, DepthRecord>> records;
     bool recordsOk = true;
     {
         RecordBlocks blocks(dataPath);
-        std::int64_t r = 0;
-        for (float d = h.TopDepth; step > 0 && d <= h.BottomDepth; d += step, ++r) {
+        for (std::int64_t r = 0; r < rows; ++r) {
             DepthRecord rec;
             if (!blocks.get(r, rec)) {
                 recordsOk = false;
                 break;
             }
-            records.emplace_back(d, rec);
+            records.emplace_back(depthOf(r), rec);
         }
     }
 
@@ -167,9 +157,8 @@ std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::strin
         out.line(nameLine);
         out.line("*DATA");
         CurveBlocks samples(file);
-        std::int64_t k = 0;
-        for (float d = h.TopDepth; step > 0 && d <= h.BottomDepth; d += step, ++k)
-            out.line(depth(d) + "  " + formatPicture(maxSample(samples.step(k), 0, 10), "####.00"));
+        for (std::int64_t k = 0; k < rows; ++k)
+            out.line(depth(depthOf(k)) + "  " + formatPicture(maxSample(samples.step(k), 0, 10), "####.00"));
     };
     curveSet(sets.gas, ".GAS", "SET = MUD_LOG", "GAS                  Units    Real");
 
@@ -267,25 +256,18 @@ std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::strin
 }
 
 Status clsExportGeologASCII::ExportWell(const std::string& dataPath) {
-    auto base = exportBasePath(dataPath);
-    if (!base)
-        return Status::success();
-    WellHeader header;
-    if (!readExportHeader(*base + ".hdr", header))
-        return Status::success();
-    auto writeDump = [&](const WellHeader& h, const std::string& data) {
-        std::string text = dumpFile(h, data, StepForUnits(h, data));
-        std::filesystem::path out = Drive / (std::filesystem::path(data).filename().string() + ".GASC");
-        return fileio::writeWhole(out, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    };
-    if (Status s = writeDump(header, *base + ".well"); !s)
+    std::vector<ExportLog> logs;
+    if (Status s = exportLogs(dataPath, logs); !s)
         return s;
-    for (int n = 1; n <= 15; ++n) {
-        WellHeader core;
-        if (!readExportHeader(*base + ".hdrc" + std::to_string(n), core))
-            continue;
-        core.Uwi.set(UWI);
-        if (Status s = writeDump(core, *base + ".core" + std::to_string(n)); !s)
+    for (ExportLog& log : logs) {
+        if (log.core > 0)
+            log.header.Uwi.set(UWI);
+        const std::string data = log.dataPath.string();
+        std::string text = dumpFile(log.header, data, StepForUnits(log.header, data));
+        std::filesystem::path out = Drive / (log.dataPath.filename().string() + ".GASC");
+        if (Status s =
+                fileio::writeWhole(out, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+            !s)
             return s;
     }
     return Status::success();

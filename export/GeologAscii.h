@@ -30,9 +30,11 @@ class clsExportGeologASCII {
 
     // Writes Drive/<data file name>.GASC for the well and then for each core. The sets are built in
     // memory: nothing is written to the current directory, and nothing of an earlier run is copied.
+    // A log whose files fail validateWell is refused with its message before anything is written.
     Status ExportWell(const std::string& dataPath);
 
-    // The dump file's text for one data file (the well or a core) and its header.
+  private:
+    // The dump file's text for one data file (the well or a core) and its checked header.
     std::string dumpFile(const WellHeader& header, const std::string& dataPath, float step) const;
 };
 

@@ -11,6 +11,8 @@
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/TextRecords.h"
+#include "wellstore/ValidateWell.h"
+#include "wellstore/WellPaths.h"
 #include "wellstore/WellSession.h"
 
 #ifndef ZEL_VERSION_MAJOR
@@ -240,18 +242,27 @@ void clsExportGeologDAT::setCurveEntries(const WellSession& s, const CurveTicks&
     top_ = s.header.TopDepth;
     bottom_ = s.header.BottomDepth;
     step_ = s.step;
+    headerPath_ = s.headerPath;
 }
 
 Status clsExportGeologDAT::CreateDATFile() {
     static const std::array<std::string, 128> symbolCodes = makeSymbolCodes();
     auto base = exportBasePath(Well);
+    // Both depth ranges the tracks walk are checked first: the header file's and the open well's.
+    std::vector<ExportLog> logs;
+    if (Status s = exportLogs(Well, logs, false); !s)
+        return s;
+    if (Status s = validateDepthRange(top_, bottom_, headerPath_); !s)
+        return s;
     WellHeader h;
     HeaderExtension ext;
-    if (base) {
-        readExportHeader(*base + ".hdr", h);
+    if (!logs.empty()) {
+        h = logs.front().header;
         readExportExtension(*base + ".hdrV2", ext);
     }
-    const std::string dataPath = base ? *base + ".well" : Well;
+    const std::string dataPath = !logs.empty() ? logs.front().dataPath.string()
+                                 : base        ? *base + ".well"
+                                               : Well;
     const float step = StepForUnits(h, Well);
     const std::string H = D10(h.TopDepth);
 
@@ -295,8 +306,9 @@ Status clsExportGeologDAT::CreateDATFile() {
         numbers.line(H + "   CURVE_TRACK   " + id + CleanText(def.Label.rawView()) + "   " +
                      CleanText(def.CurveUnits.rawView()) + "   " + formatPicture(step_, "##0.00"));
         CurveBlocks samples(file);
-        std::int64_t index = 0;
-        for (float d = top_; step_ > 0 && d <= bottom_; d += step_, ++index) {
+        const std::int64_t rows = depthRows(top_, bottom_, step_);
+        for (std::int64_t index = 0; index < rows; ++index) {
+            const float d = static_cast<float>(depthForRecord(index + 1, top_, step_));
             for (int i = 1; i <= ScaleTable::kIntervals; ++i) {
                 double start = numberOf(scales_.at(ScaleTable::Start, i, k).rawView());
                 if (start == 0)
@@ -336,8 +348,9 @@ Status clsExportGeologDAT::CreateDATFile() {
         const std::filesystem::path etxt = withSuffix(dataPath, ".etxt"),
                                     ltxt = withSuffix(dataPath, ".ltxt");
         RecordBlocks records(dataPath);
-        std::int64_t r = 0;
-        for (float d = h.TopDepth; step > 0 && d <= h.BottomDepth; d += step, ++r) {
+        const std::int64_t rows = depthRows(h.TopDepth, h.BottomDepth, step);
+        for (std::int64_t r = 0; r < rows; ++r) {
+            const float d = static_cast<float>(depthForRecord(r + 1, h.TopDepth, step));
             DepthRecord rec;
             if (Status s = records.get(r, rec); !s)
                 return s;

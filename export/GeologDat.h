@@ -39,7 +39,8 @@ class clsExportGeologDAT {
     // intervals, depth range and step, which the curve tracks follow.
     void setCurveEntries(const WellSession& session, const CurveTicks& ticks);
 
-    // Builds every track in memory and joins them into Outfile. A code outside its table or an
+    // Builds every track in memory and joins them into Outfile. A well whose files fail
+    // validateWell, an open well's depth range that is not valid, a code outside its table or an
     // unreadable text record stops the export with a message; Outfile is then not written.
     Status CreateDATFile();
 
@@ -49,6 +50,7 @@ class clsExportGeologDAT {
     CurveDefinitions definitions_{};
     ScaleTable scales_;
     float top_ = 0, bottom_ = 0, step_ = 1;
+    std::filesystem::path headerPath_; // the open well's header, named when its range is refused
 };
 
 } // namespace zel

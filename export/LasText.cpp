@@ -20,23 +20,36 @@ std::string PadLAS3Description(std::string_view text) {
     return s + "{F}";
 }
 
-std::string FlattenText(std::string_view text) {
+namespace {
+
+std::string flatten(std::string_view text, bool quotes) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
         auto u = static_cast<unsigned char>(c);
         if (u <= 12)
             continue;
-        if (u == 13) {
+        if (u == 13)
             out += " \\n ";
-            continue;
-        }
-        out += c;
+        else if (quotes && c == '"')
+            out += "'' ";
+        else
+            out += c;
     }
     std::size_t b = out.find_first_not_of(' ');
     if (b == std::string::npos)
         return {};
     return out.substr(b, out.find_last_not_of(' ') - b + 1);
+}
+
+} // namespace
+
+std::string FlattenText(std::string_view text) {
+    return flatten(text, false);
+}
+
+std::string FlattenQuotes(std::string_view text) {
+    return flatten(text, true);
 }
 
 Status ReadLithologyDescription(const std::filesystem::path& dataPath, int n, std::string& out) {
@@ -50,7 +63,7 @@ Status ReadLithologyDescription(const std::filesystem::path& dataPath, int n, st
     } else if (n < 1) {
         return Status::failure("Bad text record number " + std::to_string(n));
     }
-    out = FlattenText(CleanText(r.Text.rawView()));
+    out = FlattenQuotes(CleanText(r.Text.rawView()));
     return Status::success();
 }
 
@@ -71,7 +84,7 @@ Status ReadEngineeringTexts(const std::filesystem::path& dataPath, const DepthRe
         std::string_view text = r.Text.rawView();
         if (!text.empty() && text[0] == '.')
             text = text.substr(text.size() >= 2 ? 2 : text.size());
-        out += FlattenText(CleanText(text)) + " ";
+        out += FlattenQuotes(CleanText(text)) + " ";
     }
     if (out.find_first_not_of(' ') == std::string::npos)
         out = " ";

@@ -21,12 +21,17 @@ std::string PadLAS3Description(std::string_view text);
 // backslash, the letter n and a blank) and trims blanks at both ends.
 std::string FlattenText(std::string_view text);
 
-// The description of LithoTextRecord n of the well's ".ltxt" file on one line. A file that does
-// not exist reads as blank records.
+// FlattenText that also writes each double quote as two apostrophes and a blank, so that the text
+// can stand inside a field enclosed in double quotes (a LAS 3.0 text column, a Geolog text)
+// without ending it: no reader has a way to take a double quote inside such a field.
+std::string FlattenQuotes(std::string_view text);
+
+// The description of LithoTextRecord n of the well's ".ltxt" file on one line, its double quotes
+// written as FlattenQuotes does. A file that does not exist reads as blank records.
 Status ReadLithologyDescription(const std::filesystem::path& dataPath, int n, std::string& out);
 
-// The engineering texts of a record (its EngTextRecNo above 0, in order), each flattened and
-// followed by one blank; a text beginning with "." loses its first two characters (the
+// The engineering texts of a record (its EngTextRecNo above 0, in order), each flattened with
+// FlattenQuotes and followed by one blank; a text beginning with "." loses its first two characters (the
 // justification prefix). A blank result is a single blank.
 Status ReadEngineeringTexts(const std::filesystem::path& dataPath, const DepthRecord& record,
                             std::string& out);

@@ -6,6 +6,8 @@
 
 #include "export/LasText.h"
 #include "wellstore/TextHelpers.h"
+#include "wellstore/ValidateWell.h"
+#include "wellstore/WellPaths.h"
 
 namespace zel {
 namespace {
@@ -275,12 +277,14 @@ Status CreateLAS(const WellSession& s, const LasExportOptions& o) {
     if (CleanText(s.dataPath.string()).empty())
         return Status::success();
     const WellHeader& h = s.header;
+    if (Status st = validateDepthRange(h, s.headerPath); !st)
+        return st;
     const int perRow = samplesPerRow(o.stepRow);
     const int rowsPerRecord = 10 / perRow;
     const float step = s.step;
     const float d = step / static_cast<float>(rowsPerRecord);
-    if (!(d > 0) && !(d < 0))
-        return Status::failure("The depth step of the well is 0");
+    if (!(d > 0))
+        return Status::failure("The depth step of the well is not positive");
 
     AnsiTextFile out;
     if (o.version == LasVersion::V2)
@@ -296,11 +300,14 @@ Status CreateLAS(const WellSession& s, const LasExportOptions& o) {
     RecordBlocks records(s.dataPath);
     const Las3CodeTables tables = LoadLAS3CodeTables();
 
-    float depth = h.TopDepth;
-    int offset = 0;
+    // Row k lies at top + k x d in record k / rowsPerRecord, from sample (k mod rowsPerRecord) x
+    // perRow on. The rows are counted once; the depth is never summed toward the bottom.
+    const std::int64_t rows = depthRows(h.TopDepth, h.BottomDepth, d);
     std::string line;
-    while (d > 0 ? depth <= h.BottomDepth : depth >= h.BottomDepth) {
-        const auto e = static_cast<std::int64_t>(static_cast<double>((depth - h.TopDepth) / step) + 0.018);
+    for (std::int64_t k = 0; k < rows; ++k) {
+        const auto depth = static_cast<float>(depthForRecord(k + 1, h.TopDepth, d));
+        const std::int64_t e = k / rowsPerRecord;
+        const int offset = static_cast<int>(k % rowsPerRecord) * perRow;
         DepthRecord record;
         Status st = records.get(e, record);
         if (!st)
@@ -323,10 +330,6 @@ Status CreateLAS(const WellSession& s, const LasExportOptions& o) {
             line += " ";
             out.line(line);
         }
-        offset += perRow;
-        if (offset > 9)
-            offset = 0;
-        depth += d;
     }
     return out.save(o.file);
 }

@@ -24,7 +24,8 @@ struct LasExportOptions {
 // Samples aggregated into one output row for a Combo1 row; any other row counts as row 0.
 int samplesPerRow(int stepRow);
 
-// Writes the LAS file of the session's well. Nothing is written when the data path is blank.
+// Writes the LAS file of the session's well. Nothing is written when the data path is blank; a
+// header whose depth range is not valid is refused before anything is written.
 Status CreateLAS(const WellSession& session, const LasExportOptions& options);
 
 // The parts of the file, exposed for the tests of their layout.

@@ -7,8 +7,8 @@
 
 #include "export/ExportShared.h"
 #include "export/PrintZones.h"
-#include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
+#include "wellstore/WellPaths.h"
 
 namespace zel {
 namespace {
@@ -143,27 +143,14 @@ double componentWeight(const std::string& component) {
 Status clsExportPPDM::ExportWell(const std::string& dataPath) {
     if (CleanText(UWI).empty())
         return Status::success();
-    auto base = exportBasePath(dataPath);
-    if (!base)
-        return Status::success();
-    WellHeader header;
-    if (!readExportHeader(*base + ".hdr", header))
-        return Status::success();
-    std::string wellData = *base + ".Well";
-    // The data file is named ".well"; accept the spelling on disk.
-    if (!fileio::exists(wellData) && fileio::exists(*base + ".well"))
-        wellData = *base + ".well";
-    Status s = writeFileSet(header, wellData, StepForUnits(header, wellData));
-    if (!s)
+    std::vector<ExportLog> logs;
+    if (Status s = exportLogs(dataPath, logs); !s)
         return s;
-    for (int n = 1; n <= 15; ++n) {
-        WellHeader core;
-        if (!readExportHeader(*base + ".hdrc" + std::to_string(n), core))
-            continue;
-        core.Uwi.set(UWI);
-        std::string coreData = *base + ".core" + std::to_string(n);
-        s = writeFileSet(core, coreData, StepForUnits(core, coreData));
-        if (!s)
+    for (ExportLog& log : logs) {
+        if (log.core > 0)
+            log.header.Uwi.set(UWI);
+        const std::string data = log.dataPath.string();
+        if (Status s = writeFileSet(log.header, data, StepForUnits(log.header, data)); !s)
             return s;
     }
     return Status::success();
@@ -184,12 +171,12 @@ Status clsExportPPDM::writeFileSet(const WellHeader& h, const std::string& dataP
     std::vector<std::pair<float, DepthRecord>> records;
     {
         RecordBlocks blocks(dataPath);
-        std::int64_t r = 0;
-        for (float d = h.TopDepth; step > 0 && d <= h.BottomDepth; d += step, ++r) {
+        const std::int64_t rows = depthRows(h.TopDepth, h.BottomDepth, step);
+        for (std::int64_t r = 0; r < rows; ++r) {
             DepthRecord rec;
             if (Status s = blocks.get(r, rec); !s)
                 return s;
-            records.emplace_back(d, rec);
+            records.emplace_back(static_cast<float>(depthForRecord(r + 1, h.TopDepth, step)), rec);
         }
     }
 
@@ -279,7 +266,10 @@ Status clsExportPPDM::writeFileSet(const WellHeader& h, const std::string& dataP
     if (Status s = sub.save(file("sub_inte.txt")); !s)
         return s;
 
-    // Rock-type intervals from the rock_com lines: a line each time the rock letter changes.
+    // Rock-type intervals from the rock_com lines: a line each time the rock letter changes. Each
+    // line's top and rock letter are taken as its run wrote them rather than as blank-separated
+    // words of the line: a UWI holding a blank, or the blank letter of lithologies 0 and 32 to 34,
+    // would shift the words.
     AnsiTextFile convert;
     if (!rockRuns.empty()) {
         auto group = rockRuns.front();

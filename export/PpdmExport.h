@@ -37,7 +37,8 @@ class clsExportPPDM {
 
     // Writes the file set of the well, then of each core (each core's set replaces the one
     // before). Returns at once when the cleaned UWI is blank, the path names neither a well nor
-    // a core, or the header file is missing. A failure is a file that cannot be written.
+    // a core, or the header file is missing. A failure is a log whose files fail validateWell
+    // (then nothing is written) or a file that cannot be written.
     Status ExportWell(const std::string& dataPath);
 
   private:

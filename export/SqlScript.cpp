@@ -11,6 +11,7 @@
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/TextRecords.h"
+#include "wellstore/WellPaths.h"
 
 namespace zel {
 namespace {
@@ -283,13 +284,11 @@ std::string quoteShort(const std::string& text) {
 
 // The rows of one table T: its text rows, each written once before the first row that refers
 // to it, and one row per depth step.
-Status writeWellRows(AnsiLineStream& out, const std::string& t, const fs::path& headerPath,
-                     const fs::path& dataPath, const std::vector<CurveColumn>& curves) {
-    WellHeader h;
-    readExportHeader(headerPath, h);
+Status writeWellRows(AnsiLineStream& out, const std::string& t, const WellHeader& h, const fs::path& dataPath,
+                     const std::vector<CurveColumn>& curves) {
     const double step = rowStep(h, dataPath);
     const double top = h.TopDepth;
-    const std::int64_t rows = exportRowCount(top, h.BottomDepth, step);
+    const std::int64_t rows = depthRows(top, h.BottomDepth, step);
     const fs::path ltxt = findWithSuffix(dataPath, ".ltxt");
     const fs::path etxt = findWithSuffix(dataPath, ".etxt");
     std::vector<fs::path> curveFiles;
@@ -400,14 +399,11 @@ std::string DatabaseSuffix(std::string_view uwi) {
 Status CreateScript(const fs::path& well, const fs::path& outFile, const CurveExtensions& extensions,
                     const CurveTicks& ticks, const DateTime& today) {
     const std::vector<CurveColumn> curves = curveColumns(extensions, ticks);
-    const auto base = exportBasePath(well.string());
-    fs::path headerPath;
-    WellHeader header;
-    bool haveHeader = false;
-    if (base) {
-        headerPath = findWithSuffix(*base, ".hdr");
-        haveHeader = readExportHeader(headerPath, header);
-    }
+    // The well and its cores, every one checked before the script is begun.
+    std::vector<ExportLog> logs;
+    if (Status s = exportLogs(well.string(), logs); !s)
+        return s;
+    const WellHeader header = logs.empty() ? WellHeader{} : logs.front().header;
     const std::string db = "ZEL_" + DatabaseSuffix(header.Uwi.rawView());
 
     AnsiLineStream out;
@@ -422,43 +418,30 @@ Status CreateScript(const fs::path& well, const fs::path& outFile, const CurveEx
     writeLookupTables(out);
     writeLookupRows(out);
 
-    if (haveHeader) {
-        auto coreHeader = [&](int n) { return findWithSuffix(*base, ".hdrc" + std::to_string(n)); };
+    if (!logs.empty()) {
+        auto tableName = [](const ExportLog& log) {
+            return log.core == 0 ? std::string("WELL") : "CORE" + std::to_string(log.core);
+        };
         const std::string hashes61(61, '#'), hashes53(53, '#');
-        out.line(hashes61);
-        out.line("#  Main WELL Table definitions start here.");
-        out.line(hashes61);
-        out.blankLine();
-        writeTableDefinitions(out, "WELL", curves);
-        for (int n = 1; n <= 15; ++n) {
-            if (!fileio::exists(coreHeader(n)))
-                continue;
+        for (const ExportLog& log : logs) {
             out.line(hashes61);
-            out.line("#  CORE" + std::to_string(n) + " Table definitions start here.");
+            out.line(log.core == 0 ? std::string("#  Main WELL Table definitions start here.")
+                                   : "#  CORE" + std::to_string(log.core) + " Table definitions start here.");
             out.line(hashes61);
             out.blankLine();
-            writeTableDefinitions(out, "CORE" + std::to_string(n), curves);
-            out.blankLine();
-            out.blankLine();
+            writeTableDefinitions(out, tableName(log), curves);
+            if (log.core > 0) {
+                out.blankLine();
+                out.blankLine();
+            }
         }
-        out.line(hashes53);
-        out.line("#  Main well data starts here");
-        out.line(hashes53);
-        out.blankLine();
-        if (Status s = writeWellRows(out, "WELL", headerPath, findWithSuffix(*base, ".Well"), curves); !s) {
-            out.close();
-            return s;
-        }
-        for (int n = 1; n <= 15; ++n) {
-            if (!fileio::exists(coreHeader(n)))
-                continue;
+        for (const ExportLog& log : logs) {
             out.line(hashes53);
-            out.line("#  CORE" + std::to_string(n) + " well data starts here");
+            out.line(log.core == 0 ? std::string("#  Main well data starts here")
+                                   : "#  CORE" + std::to_string(log.core) + " well data starts here");
             out.line(hashes53);
             out.blankLine();
-            Status s = writeWellRows(out, "CORE" + std::to_string(n), coreHeader(n),
-                                     findWithSuffix(*base, ".core" + std::to_string(n)), curves);
-            if (!s) {
+            if (Status s = writeWellRows(out, tableName(log), log.header, log.dataPath, curves); !s) {
                 out.close();
                 return s;
             }

@@ -26,7 +26,8 @@ std::string DatabaseSuffix(std::string_view uwi);
 
 // Writes the script for the well whose data path is `well` (ending in ".well") to outFile,
 // replacing it. The header is read from the well's ".hdr" file; curve slot k takes part when
-// ticks[k] is set and extensions[k] is not blank. `today` dates the comment block.
+// ticks[k] is set and extensions[k] is not blank. `today` dates the comment block. A well or core
+// whose files fail validateWell is refused before the script is begun.
 Status CreateScript(const std::filesystem::path& well, const std::filesystem::path& outFile,
                     const CurveExtensions& extensions, const CurveTicks& ticks, const DateTime& today);
 

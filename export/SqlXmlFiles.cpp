@@ -1,19 +1,12 @@
 #include "export/SqlXmlFiles.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "wellstore/Coding.h"
 #include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
 
 namespace zel {
-
-std::int64_t exportRowCount(double top, double bottom, double step) {
-    if (!(step > 0) || !(bottom >= top))
-        return 0;
-    return static_cast<std::int64_t>(std::floor((bottom - top) / step + 1e-4)) + 1;
-}
 
 Status readStepMaxima(const std::filesystem::path& curveFile, std::int64_t first, std::size_t count,
                       std::vector<float>& out) {

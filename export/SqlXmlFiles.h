@@ -13,11 +13,6 @@
 
 namespace zel {
 
-// Depth steps written for a depth range: top, top + step, ... up to bottom inclusive. The
-// depth of row i is top + i x step; a tolerance of a ten-thousandth of a step keeps the bottom row when a
-// step such as 0.2 is not exact in binary. An inverted range or a step that is not positive gives 0.
-std::int64_t exportRowCount(double top, double bottom, double step);
-
 // Rows handled per block when files are read.
 inline constexpr std::size_t kExportBlockRows = 4096;
 

@@ -10,6 +10,7 @@
 #include "printing/PresentDates.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
+#include "wellstore/ValidateWell.h"
 
 namespace zel {
 namespace {
@@ -198,6 +199,8 @@ std::string synopsisRtf(const SynopsisReport& report) {
 }
 
 Status WriteSynopsis(const WellSession& session, const std::filesystem::path& folder) {
+    if (Status s = validateDepthRange(session.header, session.headerPath); !s)
+        return s;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec)

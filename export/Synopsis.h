@@ -26,6 +26,7 @@ std::string synopsisRtf(const SynopsisReport& report);
 
 // Writes "Synopsis.txt" and "Synopsis.rtf" of the open well into folder, creating the folder
 // when it is missing. The export dialog passes the folder "records" of the current directory.
+// A header whose depth range is not valid is refused before anything is written.
 Status WriteSynopsis(const WellSession& session, const std::filesystem::path& folder);
 
 } // namespace zel

@@ -10,6 +10,8 @@
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/TextRecords.h"
+#include "wellstore/ValidateWell.h"
+#include "wellstore/WellPaths.h"
 
 namespace zel {
 namespace {
@@ -283,9 +285,11 @@ std::string XmlText(std::string_view text) {
 }
 
 Status CreateXML(const WellSession& s, const CurveTicks& ticks, const fs::path& outFile) {
+    if (Status st = validateDepthRange(s.header, s.headerPath); !st)
+        return st;
     fs::path target = outFile.empty() ? s.dataPath.parent_path() / "Well.xml" : outFile;
     const std::string root = "ZEL_" + nameChars(XmlName(CleanText(s.header.Uwi.rawView())));
-    const std::int64_t rows = exportRowCount(s.header.TopDepth, s.header.BottomDepth, s.step);
+    const std::int64_t rows = depthRows(s.header.TopDepth, s.header.BottomDepth, s.step);
 
     AnsiLineStream out;
     if (Status st = out.open(target); !st)

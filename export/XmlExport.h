@@ -24,7 +24,8 @@ std::string XmlText(std::string_view text);
 
 // Writes the document for the open well to outFile (replacing it); an empty outFile writes
 // "Well.xml" in the well's folder. Curve slot k is exported when ticks[k] is set, its
-// extension is not blank and its file exists.
+// extension is not blank and its file exists. A header whose depth range is not valid is
+// refused before anything is written.
 Status CreateXML(const WellSession& session, const CurveTicks& ticks, const std::filesystem::path& outFile);
 
 // The export dialog's form: writes "Well.XML" into outDir.

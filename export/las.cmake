@@ -37,6 +37,7 @@ zel_add_tests(export_las_tests SOURCES
   ${_las}/tests/las/ExportDatabaseTest.cpp
   ${_las}/tests/las/ExportCommandTest.cpp
   ${_las}/tests/las/CodeTablesTest.cpp
+  ${_las}/tests/las/DamagedHeaderTest.cpp
   DEPENDS zel_export_all zel_testing)
 
 zel_add_gui_tests(export_las_gui_tests SOURCES

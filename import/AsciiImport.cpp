@@ -9,6 +9,7 @@
 #include "import/TvdSegment.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {
@@ -16,10 +17,7 @@ namespace {
 constexpr long kBlockLines = 1000;
 
 std::string upperClean(const std::string& s) {
-    std::string u = CleanText(s);
-    for (char& c : u)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
+    return upperAscii(CleanText(s));
 }
 
 } // namespace
@@ -37,7 +35,7 @@ Status AsciiPreview(const std::filesystem::path& file, std::string& out) {
     out.clear();
     FileSource src(file);
     if (!src.isOpen())
-        return Status::failure("Cannot open " + file.string());
+        return Status::ioError("Cannot open " + file.string());
     return AsciiPreviewData(src, out);
 }
 
@@ -161,7 +159,7 @@ Status AsciiImportFile(const std::filesystem::path& file, const WellSession& ses
         return Status::success();
     FileSource src(file);
     if (!src.isOpen())
-        return Status::failure("Cannot open " + file.string());
+        return Status::ioError("Cannot open " + file.string());
     return AsciiImportData(src, session, settings, progress, result);
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "import/LasScanner.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {
@@ -16,13 +17,6 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-std::string upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-}
-
 bool oneOf(const std::string& s, std::initializer_list<const char*> words) {
     return std::any_of(words.begin(), words.end(), [&](const char* w) { return s == w; });
 }
@@ -32,10 +26,10 @@ bool oneOf(const std::string& s, std::initializer_list<const char*> words) {
 bool LasDataSet::depthIndexed() const {
     if (curves.empty())
         return false;
-    const std::string unit = upper(trim(curves[0].unit));
+    const std::string unit = upperAscii(trim(curves[0].unit));
     if (!unit.empty())
         return oneOf(unit, {"M", "F", "FT", "FEET", "FOOT", "METER", "METERS", "METRE", "METRES"});
-    return oneOf(upper(curves[0].mnemonic), {"DEPT", "DEPTH", "MD"});
+    return oneOf(upperAscii(curves[0].mnemonic), {"DEPT", "DEPTH", "MD"});
 }
 
 std::vector<std::size_t> LasHeader::offered() const {
@@ -67,10 +61,10 @@ std::size_t LasHeader::defaultSet() const {
 }
 
 std::string LasHeader::label(std::size_t set) const {
-    const std::string name = upper(sets[set].name);
+    const std::string name = upperAscii(sets[set].name);
     int same = 1;
     for (std::size_t i = 0; i < set; ++i)
-        same += upper(sets[i].name) == name ? 1 : 0;
+        same += upperAscii(sets[i].name) == name ? 1 : 0;
     return sets[set].name + (same > 1 ? " (" + std::to_string(same) + ")" : std::string());
 }
 
@@ -93,7 +87,7 @@ Status ReadLASHeader(LineReader& in, LasHeader& out, Diagnostics* diag) {
 Status ReadLASHeaderFile(const std::filesystem::path& file, LasHeader& out, Diagnostics* diag) {
     FileSource src(file);
     if (!src.isOpen())
-        return Status::failure("Cannot open " + file.string());
+        return Status::ioError("Cannot open " + file.string());
     LineReader in(src);
     return ReadLASHeader(in, out, diag);
 }

@@ -14,6 +14,7 @@
 #include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {
@@ -25,10 +26,7 @@ struct Row {
 };
 
 std::string upperClean(const std::string& s) {
-    std::string u = CleanText(s);
-    for (char& c : u)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
+    return upperAscii(CleanText(s));
 }
 
 // Progress against the file length, reported only when the shown thousandth changes.
@@ -86,13 +84,14 @@ Status LasImporter::run(ByteSource& source, std::size_t set) {
             break;
         }
     if (depthCurve < 0)
-        return Status::failure("No Depth column specified");
+        return Status::invalidArgument("No Depth column specified");
     std::array<bool, 9> used{};
     for (int s : slots_) {
         if (s < kNoSlot || s > 8)
-            return Status::failure("Bad curve slot " + std::to_string(s));
+            return Status::invalidArgument("Bad curve slot " + std::to_string(s));
         if (s >= 1 && used[s])
-            return Status::failure("Two LAS curves are paired with " + session_.curveExtensions[s - 1]);
+            return Status::invalidArgument("Two LAS curves are paired with " +
+                                           session_.curveExtensions[s - 1]);
         if (s >= 1)
             used[s] = true;
     }
@@ -108,15 +107,15 @@ Status LasImporter::run(ByteSource& source, std::size_t set) {
         set = header.defaultSet();
     const std::vector<std::size_t> offered = header.offered();
     if (std::find(offered.begin(), offered.end(), set) == offered.end())
-        return Status::failure("The LAS file has no such data set");
+        return Status::invalidArgument("The LAS file has no such data set");
     const LasDataSet& chosen = header.sets[set];
     if (chosen.curves.size() != slots_.size())
-        return Status::failure("The LAS file lists " + std::to_string(chosen.curves.size()) +
-                               " curves, not the " + std::to_string(slots_.size()) + " that were paired");
+        return Status::corruption("The LAS file lists " + std::to_string(chosen.curves.size()) +
+                                  " curves, not the " + std::to_string(slots_.size()) + " that were paired");
     if (!chosen.hasData())
-        return Status::failure("The LAS file has no ~A data section");
+        return Status::corruption("The LAS file has no ~A data section");
     if (!source.rewind())
-        return Status::failure("The LAS file cannot be read a second time");
+        return Status::ioError("The LAS file cannot be read a second time");
     return readSet(source, header, set, depthCurve);
 }
 
@@ -162,14 +161,14 @@ Status LasImporter::readSet(ByteSource& source, const LasHeader& header, std::si
                                (row.lastLine() != row.firstLine()
                                     ? " (row ends on line " + std::to_string(row.lastLine()) + ")"
                                     : std::string()));
-                return Status::failure("Data Alignment problem");
+                return Status::corruption("Data Alignment problem");
             }
             ++result_.rowsRead;
             if (progress_ && result_.rowsRead % 100 == 0 && progress_->keepResponsive()) {
                 if (buffered)
                     if (Status s = flush(); !s)
                         return s;
-                return Status::failure("The import was stopped");
+                return Status::invalidArgument("The import was stopped");
             }
 
             const LasRowReader::Value& d = row[static_cast<std::size_t>(depthCurve)];
@@ -268,7 +267,7 @@ Status ImportLASFile(const std::filesystem::path& file, const std::vector<int>& 
                      std::size_t set) {
     FileSource src(file);
     if (!src.isOpen())
-        return Status::failure("Cannot open " + file.string());
+        return Status::ioError("Cannot open " + file.string());
     return ImportLASData(src, slots, session, progress, result, set);
 }
 

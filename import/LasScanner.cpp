@@ -4,6 +4,7 @@
 
 #include "import/LasSections.h"
 #include "import/NumberText.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {
@@ -14,13 +15,6 @@ std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
         s.remove_suffix(1);
     return s;
-}
-
-std::string upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
 }
 
 } // namespace
@@ -103,8 +97,8 @@ bool LasScanner::startSection(std::string_view title, long line) {
         break;
     }
     if (header_.sets.empty()) {
-        status_ = Status::failure("Not a LAS file: the data section (line " + std::to_string(line) +
-                                  ") comes before any curve section");
+        status_ = Status::corruption("Not a LAS file: the data section (line " + std::to_string(line) +
+                                     ") comes before any curve section");
         return false;
     }
     auto it = latest_.find(t.key);
@@ -152,7 +146,7 @@ void LasScanner::headerLine(std::string_view line, long number) {
         set.curveLines.append(line).append("\r\n");
         return;
     }
-    std::string mnem = upper(h.mnemonic);
+    std::string mnem = upperAscii(h.mnemonic);
     if (mnem == "NULL") {
         null_.line = std::string(line);
         null_.text = std::string(h.value);
@@ -166,7 +160,7 @@ void LasScanner::headerLine(std::string_view line, long number) {
                 diag_->warn(number, "the NULL value \"" + null_.text + "\" is not a number");
         }
     } else if (section_ == Section::Version) {
-        std::string value = upper(h.value);
+        std::string value = upperAscii(h.value);
         if (mnem == "VERS") {
             header_.version = std::string(h.value);
         } else if (mnem == "WRAP") {
@@ -189,24 +183,24 @@ void LasScanner::finish() {
         if (s.dataLines.empty())
             s.null = null_;
     if (!in_.error().ok()) {
-        status_ = anyData_ ? in_.error() : Status::failure("Not a LAS file: " + in_.error().message());
+        status_ = anyData_ ? in_.error() : Status::corruption("Not a LAS file: " + in_.error().message());
         return;
     }
     if (!anyLine_) {
-        status_ = Status::failure("Not a LAS file: the file is empty");
+        status_ = Status::corruption("Not a LAS file: the file is empty");
         return;
     }
     if (header_.sets.empty()) {
-        status_ = Status::failure("Not a LAS file: it has no ~Curve section");
+        status_ = Status::corruption("Not a LAS file: it has no ~Curve section");
         return;
     }
     if (header_.offered().empty()) {
         bool tooMany = false;
         for (const LasDataSet& s : header_.sets)
             tooMany |= s.tooManyCurves;
-        status_ = Status::failure(tooMany ? "The LAS file has more than " + std::to_string(kMaxLasCurves) +
-                                                " curves"
-                                          : std::string("Not a LAS file: its curve section lists no curves"));
+        status_ = Status::corruption(
+            tooMany ? "The LAS file has more than " + std::to_string(kMaxLasCurves) + " curves"
+                    : std::string("Not a LAS file: its curve section lists no curves"));
     }
 }
 

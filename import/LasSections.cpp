@@ -1,4 +1,5 @@
 #include "import/LasSections.h"
+#include "wellstore/WellRules.h"
 
 #include <cctype>
 
@@ -14,19 +15,12 @@ std::string_view trim(std::string_view s) {
 }
 
 char up(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
-std::string upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u)
-        c = up(c);
-    return u;
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // Removes the first occurrence of an upper-case part from a text, comparing without case.
 std::string without(std::string_view text, std::string_view part) {
-    std::size_t at = upper(text).find(part);
+    std::size_t at = upperAscii(text).find(part);
     if (at == std::string::npos)
         return std::string(text);
     return std::string(text.substr(0, at)) + std::string(text.substr(at + part.size()));
@@ -36,7 +30,7 @@ std::string without(std::string_view text, std::string_view part) {
 // ("Phase_Definition_RMDATA" and "Phase_data_RMDATA" both give "PHASE_RMDATA"); the LAS 2.0
 // names of the log's curves and data give "LOG".
 std::string keyOf(std::string_view name) {
-    std::string k = upper(without(without(name, "_DEFINITION"), "_DATA"));
+    std::string k = upperAscii(without(without(name, "_DEFINITION"), "_DATA"));
     if (k == "CURVE" || k == "C" || k == "ASCII" || k == "A")
         return "LOG";
     return k;
@@ -49,7 +43,7 @@ LasSectionTitle classifyLasSection(std::string_view title) {
     std::string_view rest = title.substr(1); // after "~"
     std::size_t wordEnd = rest.find_first_of(" \t|");
     std::string_view word = rest.substr(0, wordEnd);
-    const std::string w = upper(word);
+    const std::string w = upperAscii(word);
     const bool definition = w.find("_DEFINITION") != std::string::npos;
     const bool parameter = w.find("_PARAMETER") != std::string::npos;
 

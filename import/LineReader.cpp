@@ -68,7 +68,7 @@ bool LineReader::fill() {
     if (got == 0) {
         eof_ = true;
         if (source_.failed())
-            error_ = Status::failure("Cannot read the file (line " + std::to_string(line_ + 1) + ")");
+            error_ = Status::ioError("Cannot read the file (line " + std::to_string(line_ + 1) + ")");
         return false;
     }
     end_ += got;
@@ -98,8 +98,8 @@ bool LineReader::next(std::string_view& line) {
             haveEnd = false;
         if (!haveEnd && !eof_) {
             if (i - pos_ > maxLine_) {
-                error_ = Status::failure("Line " + std::to_string(line_ + 1) + " is longer than " +
-                                         std::to_string(maxLine_) + " characters");
+                error_ = Status::corruption("Line " + std::to_string(line_ + 1) + " is longer than " +
+                                            std::to_string(maxLine_) + " characters");
                 return false;
             }
             std::size_t offset = i - pos_;
@@ -116,15 +116,15 @@ bool LineReader::next(std::string_view& line) {
             return false; // nothing left
         std::size_t len = i - pos_;
         if (len > maxLine_) {
-            error_ = Status::failure("Line " + std::to_string(line_ + 1) + " is longer than " +
-                                     std::to_string(maxLine_) + " characters");
+            error_ = Status::corruption("Line " + std::to_string(line_ + 1) + " is longer than " +
+                                        std::to_string(maxLine_) + " characters");
             return false;
         }
         line = std::string_view(base + pos_, len);
         ++line_;
         if (std::memchr(line.data(), '\0', line.size())) {
-            error_ = Status::failure("Line " + std::to_string(line_) +
-                                     " holds NUL bytes: the file is binary or UTF-16 text");
+            error_ = Status::corruption("Line " + std::to_string(line_) +
+                                        " holds NUL bytes: the file is binary or UTF-16 text");
             return false;
         }
         std::size_t next = i;

@@ -21,7 +21,7 @@ constexpr InputError kTypeMismatch{13, "Type mismatch"};
 constexpr InputError kDeviceIo{57, "Device I/O error"};
 
 Status inputError(QdumpKind kind, InputError e) {
-    return Status::failure(
+    return Status::corruption(
         std::string(kind == QdumpKind::Single ? "Qdump input error#=" : "Qdump2 input error#=") + " " +
         std::to_string(e.number) + " " + e.description);
 }
@@ -83,11 +83,11 @@ class FieldReader {
 Status QdumpCheckTargets(const WellSession& session, QdumpKind kind) {
     const bool single = kind == QdumpKind::Single;
     if (!fileio::exists(session.file(".ROP")))
-        return Status::failure(single ? "ROP file not available" : "ROP file missing");
+        return Status::notFound(single ? "ROP file not available" : "ROP file missing");
     if (!fileio::exists(session.file(".GAS")))
-        return Status::failure(single ? "GAS file not available" : "Total gas File missing");
+        return Status::notFound(single ? "GAS file not available" : "Total gas File missing");
     if (!single && !fileio::exists(session.file(".GAS2")))
-        return Status::failure("Dual gas file missing");
+        return Status::notFound("Dual gas file missing");
     return Status::success();
 }
 
@@ -158,7 +158,7 @@ Status QdumpImportFile(const std::filesystem::path& file, const WellSession& ses
     FileSource src(file);
     if (!src.isOpen()) {
         result.notOpened = true; // the window reports nothing for a file it cannot open
-        return Status::failure("Cannot open " + file.string());
+        return Status::ioError("Cannot open " + file.string());
     }
     return QdumpImportData(src, session, kind, progress, result);
 }

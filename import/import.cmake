@@ -20,8 +20,6 @@ zel_add_gui_tests(import_gui_tests SOURCES
 
 # libFuzzer targets for the three readers (clang only): import/fuzz/run-fuzz.sh SECONDS builds and runs them.
 if(ZEL_FUZZ)
-  target_compile_options(zel_import PRIVATE -fsanitize=fuzzer-no-link,address)
-  target_link_options(zel_import INTERFACE -fsanitize=address)
   foreach(target fuzz_las fuzz_ascii fuzz_qdump)
     add_executable(${target} fuzz/${target}.cpp fuzz/ScratchWell.cpp)
     target_link_libraries(${target} PRIVATE zel_import)

@@ -25,4 +25,14 @@ class SystemClock : public Clock {
     }
 };
 
+// The years the date spinners run through, from kEarliestYear to latestYear; typed dates are held
+// to the same upper bound. It moves with the clock: the later of 2025 and the current year plus
+// one, so that a date of the coming year can always be entered. Every dialog that bounds a year
+// (header editor, reports, transmissions) reads it here.
+inline constexpr int kEarliestYear = 1990;
+inline int latestYear(const Clock& clock) {
+    const int next = clock.now().year + 1;
+    return next > 2025 ? next : 2025;
+}
+
 } // namespace zel

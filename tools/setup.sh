@@ -10,11 +10,13 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZEL_BUILD_DIR:-$root/build}
 jobs=${ZEL_JOBS:-$(nproc)}
 
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl1-mesa-dev libzip-dev libpugixml-dev
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl1-mesa-dev libzip-dev libssl-dev libpugixml-dev
                 fonts-dejavu-core libcups2-dev fonts-liberation2)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libxml2-utils unrtf mariadb-server
-               mariadb-client clang libclang-rt-14-dev clang-format python3 ccache
+               mariadb-client clang libclang-rt-14-dev clang-format python3 ccache p7zip-full zip python3-uno
                poppler-utils cups cups-daemon cups-client cups-filters printer-driver-cups-pdf ghostscript)
+# The report tests drive LibreOffice Calc; without an office installed, the variant without windows.
+command -v soffice >/dev/null || test_packages+=(libreoffice-calc-nogui)
 
 missing_packages() {
     local p
@@ -57,6 +59,9 @@ configure_and_build() {
 case "$mode" in
 run)
     install_packages "${build_packages[@]}"
+    # Reports open in LibreOffice Calc; an installed office (with or without its windows) is kept.
+    command -v soffice >/dev/null || install_packages libreoffice-calc
+    install_packages python3-uno
     configure_and_build -DZEL_BUILD_TESTS=OFF -DZEL_BUILD_BENCHMARKS=OFF
     demo="$build/bin/DEMO"
     [ -f "$demo/DEMO.hdr" ] || "$build/bin/zelcli" demo "$demo"
@@ -66,7 +71,8 @@ test)
     install_packages "${build_packages[@]}" "${test_packages[@]}"
     install_node_tools
     configure_and_build -DZEL_BUILD_TESTS=ON -DZEL_BUILD_BENCHMARKS=ON
-    # Bounded fuzzing of the importers' readers (a clang build of their own), then the tests.
+    # Bounded fuzzing of the importers' readers and of a whole well (a clang build of their own),
+    # then the tests.
     if [ -x "$root/import/fuzz/run-fuzz.sh" ]; then
         ZEL_FUZZ_BUILD="$build-fuzz" "$root/import/fuzz/run-fuzz.sh" "${ZEL_FUZZ_SECONDS:-30}" > "$build-fuzz.log" 2>&1 ||
             { tail -n 60 "$build-fuzz.log"; echo "fuzzing found a crash: see $build-fuzz.log" >&2; exit 1; }

@@ -10,6 +10,7 @@
 #include "platform/Progress.h"
 #include "platform/UserGateway.h"
 #include "view/RecordWindow.h"
+#include "wellstore/WellRules.h"
 #include "wellstore/WellSession.h"
 
 namespace zel {
@@ -23,7 +24,6 @@ struct Depths {
 
 class LogView {
   public:
-    static constexpr int kStepPixels = 15;
     static constexpr int kWidthExtra = 37; // window width = 15 n + 37
     static constexpr int kMaxHeight = 700;
     static constexpr int kDefaultScrollMaximum = 1000;

@@ -12,7 +12,7 @@ Status readCurveSamples(const std::filesystem::path& file, std::int64_t first, s
                         std::vector<float>& out) {
     out.assign(count, 0.0f);
     if (first < 0)
-        return Status::failure("Bad sample index " + std::to_string(first));
+        return Status::invalidArgument("Bad sample index " + std::to_string(first));
     Bytes b;
     Status s = fileio::readAt(file, static_cast<std::uint64_t>(first) * 4, count * 4, b);
     if (!s)
@@ -28,7 +28,7 @@ Status readCurveSamples(const std::filesystem::path& file, std::int64_t first, s
 Status writeCurveSamples(const std::filesystem::path& file, std::int64_t first,
                          const std::vector<float>& samples) {
     if (first < 0)
-        return Status::failure("Bad sample index " + std::to_string(first));
+        return Status::invalidArgument("Bad sample index " + std::to_string(first));
     Bytes b(samples.size() * 4);
     for (std::size_t i = 0; i < samples.size(); ++i)
         putF32(b.data() + 4 * i, samples[i]);

@@ -19,7 +19,7 @@ Status readDepthRecords(const std::filesystem::path& dataPath, std::int64_t firs
                         std::vector<DepthRecord>& out) {
     out.assign(count, DepthRecord{});
     if (firstRecord < 1)
-        return Status::failure("Bad record number " + std::to_string(firstRecord));
+        return Status::invalidArgument("Bad record number " + std::to_string(firstRecord));
     Bytes b;
     Status s = fileio::readAt(dataPath, static_cast<std::uint64_t>(firstRecord - 1) * DepthRecord::kSize,
                               count * DepthRecord::kSize, b);
@@ -33,7 +33,7 @@ Status readDepthRecords(const std::filesystem::path& dataPath, std::int64_t firs
 Status writeDepthRecords(const std::filesystem::path& dataPath, std::int64_t firstRecord,
                          const std::vector<DepthRecord>& records) {
     if (firstRecord < 1)
-        return Status::failure("Bad record number " + std::to_string(firstRecord));
+        return Status::invalidArgument("Bad record number " + std::to_string(firstRecord));
     Bytes b(records.size() * DepthRecord::kSize);
     for (std::size_t i = 0; i < records.size(); ++i)
         records[i].encode(b.data() + i * DepthRecord::kSize);

@@ -1,6 +1,7 @@
 #include "wellstore/NewWellRange.h"
 
 #include "wellstore/WellPaths.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
 

@@ -6,38 +6,25 @@
 #include "wellstore/CurveFile.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/FileIO.h"
+#include "wellstore/ValidateWell.h"
 
 namespace zel {
 namespace {
 
 constexpr std::int64_t kBlockSamples = 65536;
 constexpr std::int64_t kBlockRecords = 4096;
-// A guard against headers whose depth range would make the well absurdly long.
-constexpr double kMaxSteps = 50'000'000;
 
 } // namespace
 
 Status loadWellFiles(WellSession& s) {
-    auto headerSize = fileio::size(s.headerPath);
-    if (!headerSize)
-        return Status::failure("Create a blank new file first");
-    if (*headerSize <= 50)
-        return Status::failure("Need to create a blank well file first");
-    if (*headerSize != WellHeader::kSize)
-        return Status::failure("The header file is damaged: " + s.headerPath.string() + " holds " +
-                               std::to_string(*headerSize) + " bytes instead of 2859");
-    if (!fileio::exists(s.dataPath))
-        return Status::failure("Create a blank new file first");
-
-    Bytes b;
-    if (Status st = fileio::readAt(s.headerPath, 0, WellHeader::kSize, b); !st)
-        return st;
     WellSession next = s;
-    next.header = WellHeader::decode(b);
+    if (Status st = validateWell(s.headerPath, s.dataPath, next.header); !st)
+        return st;
     auto& h = next.header;
     next.extension = HeaderExtension{};
     auto ext = extensionPath(s.headerPath);
     if (fileio::exists(ext)) {
+        Bytes b;
         if (Status st = fileio::readAt(ext, 0, HeaderExtension::kSize, b); !st)
             return st;
         next.extension = HeaderExtension::decode(b);
@@ -51,10 +38,6 @@ Status loadWellFiles(WellSession& s) {
     if (scale != 48 && scale != 240 && scale != 600 && scale != 1200)
         scale = 240;
     next.step = stepFor(next.kind, units, scale);
-
-    if (!std::isfinite(h.TopDepth) || !std::isfinite(h.BottomDepth) || h.BottomDepth < h.TopDepth ||
-        (h.BottomDepth - h.TopDepth) / next.step > kMaxSteps)
-        return Status::failure("The header holds no valid depth range: " + s.headerPath.string());
 
     next.curveDefinitions = CurveDefinitions{};
     if (auto p = findWithSuffix(s.dataPath, ".Curves"); fileio::exists(p))

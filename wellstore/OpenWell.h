@@ -9,9 +9,9 @@
 
 namespace zel {
 
-// Reads the header (exactly 2859 bytes), its extension, the curve definitions, scale table,
-// log types and custom colours of the well whose paths are in the session, and sets the step,
-// the units and the well name. On failure the session is left as it was.
+// Checks the well with validateWell, then reads its header, extension, curve definitions, scale
+// table, log types and custom colours, and sets the step, the units and the well name. On failure
+// the session is left as it was.
 Status loadWellFiles(WellSession& session);
 
 // The deepest depth with data: a curve sample greater than 0 or a record with a deep-side

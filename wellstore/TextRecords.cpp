@@ -38,7 +38,7 @@ namespace {
 template <class R> Status readText(const std::filesystem::path& file, std::int64_t m, R& out) {
     out = R{};
     if (m < 1)
-        return Status::failure("Bad text record number " + std::to_string(m));
+        return Status::invalidArgument("Bad text record number " + std::to_string(m));
     Bytes b;
     Status s = fileio::readAt(file, static_cast<std::uint64_t>(m - 1) * R::kSize, R::kSize, b);
     if (s)
@@ -48,7 +48,7 @@ template <class R> Status readText(const std::filesystem::path& file, std::int64
 
 template <class R> Status writeText(const std::filesystem::path& file, std::int64_t m, const R& r) {
     if (m < 1)
-        return Status::failure("Bad text record number " + std::to_string(m));
+        return Status::invalidArgument("Bad text record number " + std::to_string(m));
     Bytes b(R::kSize);
     r.encode(b.data());
     return fileio::writeAt(file, static_cast<std::uint64_t>(m - 1) * R::kSize, b);

@@ -1,11 +1,10 @@
 #include "wellstore/WellList.h"
 
 #include <algorithm>
-#include <cctype>
-#include <system_error>
 
 #include "wellstore/FileIO.h"
 #include "wellstore/WellHeader.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {
@@ -13,19 +12,19 @@ namespace {
 bool hasHdrExtension(const std::string& name) {
     if (name.size() < 4)
         return false;
-    std::string ext = name.substr(name.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
-    return ext == ".HDR";
+    return equalNoCaseAscii(std::string_view(name).substr(name.size() - 4), ".HDR");
 }
 
 std::vector<std::filesystem::path> sortedEntries(const std::filesystem::path& dir, bool directories) {
     std::vector<std::filesystem::path> out;
-    std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(dir, ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        std::error_code e2;
-        if (directories ? it->is_directory(e2) : it->is_regular_file(e2))
-            out.push_back(it->path());
+    FileSystem& fs = currentFileSystem();
+    std::vector<std::string> names;
+    if (!fs.children(dir, names))
+        return out;
+    for (const auto& name : names) {
+        std::filesystem::path p = dir / name;
+        if (directories ? fs.isDirectory(p) : fs.isFile(p))
+            out.push_back(p);
     }
     std::sort(out.begin(), out.end());
     return out;

@@ -1,4 +1,5 @@
 #include "wellstore/WellPaths.h"
+#include "wellstore/WellRules.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,9 +32,7 @@ std::filesystem::path withSuffix(const std::filesystem::path& base, std::string_
 
 std::string wellNameFromDataPath(const std::filesystem::path& data) {
     std::string name = data.filename().string();
-    std::string upper = name;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return std::toupper(c); });
+    std::string upper = upperAscii(name);
     auto pos = upper.rfind(".WELL");
     if (pos == std::string::npos)
         return {};
@@ -61,12 +60,12 @@ std::int64_t stepCount(double top, double bottom, double step) {
     return std::llround((bottom - top) / step) + 1;
 }
 
-double snapToFiveSteps(double depth, double step) {
-    // Steps are stored as floats (0.2f is not 0.2): work with the step rounded to thousandths.
-    double five = 5.0 * std::round(step * 1000.0) / 1000.0;
-    if (five <= 0)
-        return depth;
-    return std::trunc(depth / five + 0.5) * five;
+std::int64_t depthRows(double top, double bottom, double step) {
+    if (!std::isfinite(top) || !std::isfinite(bottom) || !std::isfinite(step) || !(step > 0) ||
+        !(bottom >= top))
+        return 0;
+    const double rows = std::floor((bottom - top) / step + 1e-4) + 1;
+    return rows >= static_cast<double>(kMaxDepthRows) ? kMaxDepthRows : static_cast<std::int64_t>(rows);
 }
 
 std::int64_t recordForDepth(double depth, double top, double step) {

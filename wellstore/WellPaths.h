@@ -35,9 +35,14 @@ float stepFor(LogKind kind, std::string_view units, int displayScale);
 
 // Number of depth steps of a range: (bottom - top) / step + 1, rounded to the nearest integer.
 std::int64_t stepCount(double top, double bottom, double step);
-// A typed depth snapped to the nearest multiple of 5 x step, as wells are created and scale
-// intervals added: truncate(depth / (5 step) + 0.5) x 5 step.
-double snapToFiveSteps(double depth, double step);
+// The most rows a walk over a depth range takes: a valid well has at most 1,000,001 steps (depths
+// within +-100,000 and a step of at least 0.2), and an export writes at most ten rows a step.
+inline constexpr std::int64_t kMaxDepthRows = 20'000'000;
+// Rows of a walk from top to bottom inclusive by step (row i at top + i x step), counted once so that
+// no loop sums a depth toward its end. A tolerance of a ten-thousandth of a step keeps the bottom
+// row when a step such as 0.2 is not exact in binary. 0 for a range that is not finite or is
+// inverted, or a step that is not positive; never more than kMaxDepthRows.
+std::int64_t depthRows(double top, double bottom, double step);
 // Record number (1-based) of a depth on the step grid, and back.
 std::int64_t recordForDepth(double depth, double top, double step);
 double depthForRecord(std::int64_t record, double top, double step);

@@ -6,17 +6,10 @@
 #include <system_error>
 
 #include "wellstore/FileIO.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
-namespace {
-
-bool equalNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
-}
-
-} // namespace
+namespace {} // namespace
 
 std::int64_t WellSession::stepSpan() const {
     double span = std::trunc(static_cast<double>(header.BottomDepth) - header.TopDepth);
@@ -29,7 +22,7 @@ std::filesystem::path WellSession::file(std::string_view suffix) const {
 
 int WellSession::slotOf(std::string_view extension) const {
     for (int i = 0; i < 8; ++i)
-        if (!curveExtensions[i].empty() && equalNoCase(curveExtensions[i], extension))
+        if (!curveExtensions[i].empty() && equalNoCaseAscii(curveExtensions[i], extension))
             return i + 1;
     return 0;
 }
@@ -39,14 +32,15 @@ std::filesystem::path findWithSuffix(const std::filesystem::path& base, std::str
     if (fileio::exists(exact))
         return exact;
     std::string want = base.filename().string() + std::string(suffix);
-    std::error_code ec;
-    for (auto it =
-             std::filesystem::directory_iterator(base.parent_path().empty() ? "." : base.parent_path(), ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (equalNoCase(name, want) && it->is_regular_file(ec))
-            return it->path();
-    }
+    const std::filesystem::path dir = base.parent_path().empty() ? "." : base.parent_path();
+    FileSystem& fs = currentFileSystem();
+    std::vector<std::string> names;
+    if (!fs.children(dir, names))
+        return exact;
+    std::sort(names.begin(), names.end()); // the same choice whatever order the folder lists
+    for (const auto& name : names)
+        if (equalNoCaseAscii(name, want) && fs.isFile(dir / name))
+            return base.parent_path() / name;
     return exact;
 }
 

@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
+#include "wellstore/FileIO.h"
 #include "wellstore/tests/WellFixture.h"
 
 namespace {
@@ -14,8 +16,9 @@ struct CliRun {
     std::string out;
 };
 
+// Every run is given 60 s: a command that steps a depth without end fails instead of hanging.
 CliRun run(const std::string& args) {
-    std::string cmd = std::string(ZELCLI_PATH) + " " + args + " 2>&1";
+    std::string cmd = "timeout 60 " + std::string(ZELCLI_PATH) + " " + args + " 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
     std::string out;
     std::array<char, 4096> buf;
@@ -47,6 +50,37 @@ TEST(Cli, ErrorsGoToStandardErrorWithNonZeroStatus) {
     EXPECT_NE(missing.out.find("Create a blank new file first"), std::string::npos) << missing.out;
     EXPECT_NE(run("frobnicate").status, 0);
     EXPECT_NE(run("").status, 0);
+}
+
+TEST(Cli, EveryCommandOnAWellRefusesADamagedHeaderBeforeReadingIt) {
+    zel::testing::TempDir dir;
+    const auto well = (dir.path() / "DEMO").string(), out = (dir.path() / "out").string();
+    ASSERT_EQ(run("demo " + well + " --steps 40").status, 0);
+    const auto header = dir.path() / "DEMO" / "DEMO.hdr";
+    zel::WellHeader h = zel::testing::readHeader(header);
+    h.TopDepth = 1e30f;
+    h.BottomDepth = 1e30f;
+    ASSERT_TRUE(zel::fileio::writeWhole(header, h.encode()));
+    const std::string commands[] = {
+        "info " + well,
+        "export " + well + " --to " + out + " --las 2.0 --step 3",
+        "export " + well + " --to " + out + " --las 3.0",
+        "export " + well + " --to " + out + " --ppdm --geolog-asc --geolog-dat",
+        "export " + well + " --to " + out + " --synopsis --sql --xml",
+        "export-db " + well + " " + out,
+        "import-las " + well + " /nonexistent.las --depth DEPT --pair GR=.GAMMA",
+        "import-ascii " + well + " /nonexistent.txt --header 0 --depth 1 --col .GAS=2",
+        "import-qdump " + well + " /nonexistent.dmp",
+        "render " + well + " --out " + out + "/log.png",
+    };
+    for (const auto& c : commands) {
+        CliRun r = run(c);
+        EXPECT_EQ(r.status, 1) << c << "\n" << r.out;
+        EXPECT_NE(r.out.find("The header holds no valid depth range: " + header.string()), std::string::npos)
+            << c << "\n"
+            << r.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(out)) << "nothing was written";
 }
 
 } // namespace

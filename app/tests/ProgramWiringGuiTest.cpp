@@ -22,9 +22,9 @@ TEST(ProgramStart, LoadsTheCatalogAndWiresTheEditingEntries) {
     EXPECT_FALSE(w.menu("MnuSymbols")->actions().isEmpty());
     EXPECT_TRUE(w.action("mnuEditCurves")->isEnabled());
     EXPECT_TRUE(w.action("MnuEditAdjustCurves")->isEnabled());
-    for (const char* name :
-         {"MnuFileNew", "MnuFileExport", "MnuImportLAS", "MnuImportASCII", "MnuImportQdump",
-          "MnuImportQdump2", "mnuEditCurveDefs", "mnuEditScaleChanges", "MnuEditAddCurve", "Button1"})
+    for (const char* name : {"MnuFileNew", "MnuFileExport", "MnuImportLAS", "MnuImportASCII",
+                             "MnuImportQdump", "MnuImportQdump2", "mnuEditCurveDefs", "mnuEditScaleChanges",
+                             "MnuEditAddCurve", "Button1", "MnuFileAmPmReport", "MnuFileXMT"})
         EXPECT_TRUE(w.action(name)->isEnabled()) << name;
 }
 

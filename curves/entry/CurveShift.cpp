@@ -52,7 +52,7 @@ Status shiftCurveSamples(const std::filesystem::path& curveFile, double top, dou
     const std::int64_t d = 10 * static_cast<std::int64_t>(range.steps);
     const std::int64_t lo = std::min(first, first + d), hi = std::max(last, last + d);
     if (lo < 0 || last < first || d == 0)
-        return Status::failure("Bad shift range for " + curveFile.string());
+        return Status::invalidArgument("Bad shift range for " + curveFile.string());
     std::vector<float> buf;
     Status s = readCurveSamples(curveFile, lo, static_cast<std::size_t>(hi - lo + 1), buf);
     if (!s)
@@ -84,12 +84,12 @@ Status shiftLithologyRecords(const std::filesystem::path& dataFile, double top, 
     const std::int64_t Mm = stepOf(range.to, top, step) + 1;
     const std::int64_t M = range.steps;
     if (M == 0 || Mm <= J)
-        return Status::failure("Bad shift range for " + dataFile.string());
+        return Status::invalidArgument("Bad shift range for " + dataFile.string());
     const std::int64_t firstMoved = M > 0 ? J : J + 1;
     const std::int64_t lastMoved = M > 0 ? Mm - 1 : Mm;
     const std::int64_t lo = std::min(firstMoved, firstMoved + M), hi = std::max(lastMoved, lastMoved + M);
     if (lo < 1)
-        return Status::failure("Bad shift range for " + dataFile.string());
+        return Status::invalidArgument("Bad shift range for " + dataFile.string());
     constexpr std::size_t n = DepthRecord::kSize;
     Bytes buf;
     Status s = fileio::readAt(dataFile, static_cast<std::uint64_t>(lo - 1) * n,

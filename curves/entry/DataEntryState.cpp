@@ -14,12 +14,6 @@
 namespace zel {
 namespace {
 
-std::string upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // Positions stay on sample boundaries (1 more than a multiple of 4), so a position computed from
 // a depth is moved down to the sample it falls in.
 std::int64_t floorToSample(std::int64_t e) {
@@ -96,7 +90,7 @@ void DataEntryState::chooseCurve(int listIndex) {
     curveIndex_ = listIndex;
     slot_ = slot;
     file_ = file;
-    std::string u = upper(ext);
+    std::string u = upperAscii(ext);
     interpolateEnabled_ = u.find("TVD") != std::string::npos || u.find("OZ") != std::string::npos ||
                           u.find("OF") != std::string::npos;
     int pps = session_.curveDefinitions[static_cast<std::size_t>(slot - 1)].PointsPerStep;

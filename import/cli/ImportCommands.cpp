@@ -10,18 +10,10 @@
 #include "import/QdumpImport.h"
 #include "platform/Console.h"
 #include "wellstore/OpenWell.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {
-
-bool equalNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 std::vector<std::string> splitList(const std::string& s) {
     std::vector<std::string> out;
@@ -89,7 +81,7 @@ int findCurve(const std::vector<LasCurve>& curves, const std::string& mnem) {
         if (curves[i].mnemonic == mnem)
             return static_cast<int>(i);
     for (std::size_t i = 0; i < curves.size(); ++i)
-        if (equalNoCase(curves[i].mnemonic, mnem))
+        if (equalNoCaseAscii(curves[i].mnemonic, mnem))
             return static_cast<int>(i);
     return -1;
 }
@@ -122,7 +114,7 @@ int runImportLasCommand(const std::filesystem::path&, const std::vector<std::str
         set = kNoLasSet;
         std::string names;
         for (std::size_t i : offered) {
-            if (equalNoCase(header.label(i), value))
+            if (equalNoCaseAscii(header.label(i), value))
                 set = i;
             names += (names.empty() ? "" : ", ") + header.label(i);
         }

@@ -1,6 +1,8 @@
 #!/bin/sh
-# Builds the import fuzz targets with clang and libFuzzer and runs each for a bounded time
-# with a seed corpus from the test data.
+# Builds the fuzz targets with clang and libFuzzer and runs each for a bounded time with a seed
+# corpus: the three import readers (seeds from the test data) and the whole well (wellstore/fuzz:
+# open, paint and every export; seeds made from the demo well). Every input has a time limit, so
+# a loop that does not end counts as a failure.
 #   import/fuzz/run-fuzz.sh [SECONDS_PER_TARGET]      (default 60)
 # The build goes to $ZEL_FUZZ_BUILD (default build-fuzz in the repository). A crash leaves the
 # failing input in that directory and makes the script exit non-zero.
@@ -12,7 +14,7 @@ TESTDATA=$ROOT/testdata
 
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DZEL_FUZZ=ON -DZEL_BUILD_GUI=OFF \
   -DZEL_BUILD_TESTS=OFF -DZEL_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$BUILD" --target fuzz_las fuzz_ascii fuzz_qdump -- -j2
+cmake --build "$BUILD" --target fuzz_las fuzz_ascii fuzz_qdump fuzz_well fuzz_well_seeds -- -j2
 
 CORPUS=$BUILD/fuzz-corpus
 rm -rf "$CORPUS"
@@ -24,11 +26,15 @@ printf '\001\000\006depth gas rop\n1000.0,12.5,3\n1001 1.5E+02 4\n12-05-2004 1 2
 printf '\000\000\017Line 1 x\n1000 900 5 6 7\n1002 901 5 6 7\n1004 0 1 2 3\n' > "$CORPUS/ascii/seed2"
 printf '\0001000.0, 12.5, 30\r\n1000.5 13 31\r\n' > "$CORPUS/qdump/seed1"
 printf '\0011001 1 2\n3\n1002,4,5,6\n\n' > "$CORPUS/qdump/seed2"
+"$BUILD/bin/fuzz_well_seeds" "$CORPUS/well"
 
 status=0
-for t in las ascii qdump; do
+for t in las ascii qdump well; do
+  # A packed well holds a 13100-byte header extension besides its records and curves.
+  max_len=65536
+  [ "$t" = well ] && max_len=131072
   echo "== fuzz_$t for ${SECONDS_PER_TARGET}s"
-  (cd "$BUILD" && "$BUILD/bin/fuzz_$t" -max_total_time="$SECONDS_PER_TARGET" -max_len=65536 -timeout=10 \
+  (cd "$BUILD" && "$BUILD/bin/fuzz_$t" -max_total_time="$SECONDS_PER_TARGET" -max_len="$max_len" -timeout=10 \
       -rss_limit_mb=2048 -print_final_stats=1 "$CORPUS/$t") || status=1
 done
 exit $status

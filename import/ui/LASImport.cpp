@@ -25,6 +25,7 @@
 #include "import/LasImport.h"
 #include "import/ui/DisplayText.h"
 #include "view/LogView.h"
+#include "wellstore/WellRules.h"
 
 namespace zel::ui {
 
@@ -181,9 +182,7 @@ void LASImport::SelectInput() {
     auto chosen = ctx_.chooser.openFile("Select File", {}, "LAS Files (*.LAS *.las)");
     if (!chosen)
         return;
-    std::string upper = *chosen;
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string upper = upperAscii(*chosen);
     if (upper.find(".LAS") == std::string::npos) {
         ctx_.gateway.message("Not a LAS file");
         return;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "view/RecordWindow.h"
+#include "wellstore/WellRules.h" // kStepPixels
 #include "wellstore/WellSession.h"
 
 namespace zel {
@@ -14,7 +15,6 @@ class LogView;
 
 namespace zel::render {
 
-inline constexpr int kStepPixels = 15;    // one depth step is a slot 15 pixels wide
 inline constexpr int kTwipsPerPixel = 15; // 1/1440 inch per pixel of the screen the log is laid out for
 inline constexpr int kTrack1Bottom = 150; // track 1 curves: y 0 to 150
 inline constexpr int kTrack2Top = 180;    // lithology track: y 180 to 480

@@ -8,7 +8,7 @@ namespace zel::render {
 Status LoadGrid(const std::filesystem::path& programDir, RenderResources& resources) {
     auto file = findProgramFile(programDir, "horzgrid.bmp");
     if (!file)
-        return Status::failure("File not found: " + (programDir / "horzgrid.bmp").string());
+        return Status::notFound("File not found: " + (programDir / "horzgrid.bmp").string());
     Bitmap grid(0, 0);
     if (Status s = readBmp(*file, grid); !s)
         return s;

@@ -8,17 +8,17 @@
 #include "wellstore/CurveFile.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/FileIO.h"
+#include "wellstore/WellRules.h"
 #include "wellstore/create/ProjectDirectory.h"
 
 namespace zel {
 namespace {
 
 void removeIgnoringCase(const std::filesystem::path& base, std::string_view suffix) {
-    std::error_code ec;
     // Files of older wells may spell the suffix in another case; remove every spelling.
     for (int i = 0; i < 4; ++i) {
         std::filesystem::path p = findWithSuffix(base, suffix);
-        if (!std::filesystem::remove(p, ec))
+        if (!fileio::exists(p) || !currentFileSystem().remove(p))
             break;
     }
 }
@@ -63,15 +63,14 @@ bool copyDefaultReportDocument(const std::filesystem::path& programDir,
         gateway.ask(std::string("Do you want to overwrite the") + kReportDocument + " document",
                     Buttons::YesNo) != Answer::Yes)
         return false;
-    std::error_code ec;
-    std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, ec);
-    return !ec;
+    Bytes content;
+    return fileio::readWhole(source, content) && fileio::writeWhole(target, content);
 }
 
 Status createWell(const CreateWellRequest& request, WellSession& session, UserGateway& gateway,
                   const SelectLogTypesFn& selectLogTypes, const std::filesystem::path& programDir) {
     if (!request.rangeValid())
-        return Status::failure(kInvalidDepthRange);
+        return Status::invalidArgument(kInvalidDepthRange);
 
     WellSession next = session;
     next.headerPath = request.paths.header;
@@ -85,11 +84,11 @@ Status createWell(const CreateWellRequest& request, WellSession& session, UserGa
 
     // The records folder and the report document are conveniences: their failure does not
     // stop the creation of the well itself.
-    std::error_code ec;
-    std::filesystem::create_directory(childIgnoringCase(projectDir, "records"), ec);
+    if (currentFileSystem().isDirectory(projectDir)) // the project directory itself is never made here
+        currentFileSystem().createDirectories(childIgnoringCase(projectDir, "records"));
     copyDefaultReportDocument(programDir, projectDir, request.kind, gateway);
 
-    std::filesystem::remove(request.paths.data, ec);
+    currentFileSystem().remove(request.paths.data);
 
     next.header = WellHeader{};
     next.extension = HeaderExtension{};

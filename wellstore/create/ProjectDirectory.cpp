@@ -1,29 +1,25 @@
 #include "wellstore/create/ProjectDirectory.h"
 
-#include <cctype>
+#include <algorithm>
 #include <string>
-#include <system_error>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
-namespace {
-
-std::string upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-}
-
-} // namespace
 
 std::filesystem::path childIgnoringCase(const std::filesystem::path& dir, std::string_view name) {
-    std::error_code ec;
-    if (std::filesystem::exists(dir / name, ec))
+    FileSystem& fs = currentFileSystem();
+    if (fs.isFile(dir / name) || fs.isDirectory(dir / name))
         return dir / name;
-    std::string key = upper(name);
-    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (upper(it->path().filename().string()) == key)
-            return it->path();
+    std::vector<std::string> names;
+    if (fs.children(dir, names)) {
+        std::sort(names.begin(), names.end());
+        for (const auto& n : names)
+            if (equalNoCaseAscii(n, name))
+                return dir / n;
+    }
     return dir / name;
 }
 
@@ -40,13 +36,13 @@ std::optional<std::filesystem::path> createProjectDirectory(const std::filesyste
     if (name->find_first_of("/\\:") != std::string::npos)
         return std::nullopt;
 
+    FileSystem& fs = currentFileSystem();
     std::filesystem::path existing = childIgnoringCase(current, *name);
-    std::error_code ec;
-    if (std::filesystem::is_directory(existing, ec))
+    if (fs.isDirectory(existing))
         return existing;
-    std::filesystem::path created = current / upper(*name);
-    std::filesystem::create_directory(created, ec);
-    if (!std::filesystem::is_directory(created, ec))
+    std::filesystem::path created = current / upperAscii(*name);
+    fs.createDirectories(created);
+    if (!fs.isDirectory(created))
         return std::nullopt;
     return created;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "wellstore/WellPaths.h"
 
 namespace zel {
@@ -45,6 +48,29 @@ TEST(DepthArithmetic, RecordsAndDepths) {
     EXPECT_EQ(recordForDepth(1010, 1000, 2), 6);
     EXPECT_DOUBLE_EQ(depthForRecord(6, 1000, 2), 1010);
     EXPECT_EQ(stepCount(100, 101, 0.2), 6);
+}
+
+TEST(DepthArithmetic, DepthRowsAreCountedOnceAndBounded) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double top, bottom, step;
+        std::int64_t rows;
+    } cases[] = {
+        {1000, 1004, 1, 5},
+        {1000, 1004, 0.5, 9},
+        {1001, 1001.2f, 0.2f, 2}, // single-precision depths: the bottom row is kept
+        {100, 101, 0.1, 11},
+        {1000, 1000, 1, 1},
+        {1000, 999, 1, 0},
+        {1000, 1004, 0, 0},
+        {1000, 1004, -1, 0},
+        {std::nan(""), 1004, 1, 0},
+        {1000, inf, 1, 0},
+        {1e30, 1e30, 1, 1}, // a step that no longer moves such a depth is never summed
+        {-1e30, 1e30, 1, kMaxDepthRows},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(depthRows(c.top, c.bottom, c.step), c.rows) << c.top << " " << c.bottom << " " << c.step;
 }
 
 } // namespace

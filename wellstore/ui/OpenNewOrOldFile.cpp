@@ -1,5 +1,7 @@
 #include "wellstore/ui/OpenNewOrOldFile.h"
 
+#include "wellstore/WellRules.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
@@ -103,7 +105,7 @@ void OpenNewOrOldFile::build() {
     option7_ = radio("Option7", "Core", typeFrame);
     combo1_ = new QComboBox(typeFrame);
     combo1_->setObjectName("Combo1");
-    for (int i = 1; i <= 15; ++i)
+    for (int i = 1; i <= kCoreLogCount; ++i)
         combo1_->addItem(QString::number(i));
     auto* tl = new QGridLayout(typeFrame);
     tl->addWidget(option6_, 0, 0);

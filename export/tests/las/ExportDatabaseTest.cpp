@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "export/ExportDatabaseWriters.h"
 #include "export/ExportShared.h"
 #include "export/tests/las/FixtureWell.h"
+#include "platform/Clock.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/tests/WellFixture.h"
@@ -106,6 +108,33 @@ TEST(ExportDatabase, OkSequenceRunsEveryTickedFormatIntoTheDestination) {
     // The XML writer failed: its message is shown and the dialog stays open.
     EXPECT_EQ(outcome, ExportOutcome::Stopped);
     EXPECT_EQ(gateway.texts(), std::vector<std::string>{"Cannot create /readonly/Well.XML"});
+}
+
+TEST(ExportDatabase, AFailedSynopsisIsReportedAndTheNextOutputsAreStillWritten) {
+    testing::TempDir tmp;
+    WellSession s = testing::writeFixtureWell(tmp.path());
+    std::filesystem::path dest = tmp.path() / "dest";
+    std::filesystem::create_directories(dest);
+    // The synopsis folder cannot be made: a file stands where its parent folder would be.
+    ASSERT_TRUE(fileio::writeWhole(tmp.path() / "blocked", Bytes{}));
+    ExportDatabaseState st;
+    st.synopsis = true;
+    st.las = true;
+    st.filename = (dest / "out.las").string();
+    st.curves = testing::fixtureTicks();
+    st.databases = {true, true, true, true, true};
+    SystemClock clock;
+    testing::ScriptedGateway gateway;
+    EXPECT_EQ(runExportSequence(st, s, dest, tmp.path() / "blocked" / "records",
+                                defaultDatabaseWriters(clock), gateway),
+              ExportOutcome::Finished);
+    ASSERT_EQ(gateway.texts().size(), 1u);
+    EXPECT_EQ(gateway.texts()[0].rfind("Cannot create the folder " + (tmp.path() / "blocked").string(), 0),
+              0u)
+        << gateway.texts()[0];
+    for (const char* f : {"out.las", "interval.txt", "rock_com_convert.txt", "FIXTURE.well.GASC", "WELL.DAT",
+                          "sql.ddl", "Well.XML"})
+        EXPECT_TRUE(fileio::exists(dest / f)) << f;
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // Writes the fixture well's LAS 2.0 (one row per record) and LAS 3.0 (two rows per record)
-// files into a folder, for the check with an independent LAS reader.
+// files into a folder, for the check with independent LAS readers, and a LAS 3.0 file of the
+// well whose second description holds a single double quote.
 #include <cstdio>
 #include <filesystem>
 
 #include "export/LasWriter.h"
 #include "export/tests/las/FixtureWell.h"
+#include "wellstore/TextRecords.h"
+#include "wellstore/WellPaths.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -22,6 +25,15 @@ int main(int argc, char** argv) {
     o.version = zel::LasVersion::V3;
     o.stepRow = 1;
     o.file = out / "fixture_v3.las";
+    if (st)
+        st = zel::CreateLAS(s, o);
+    // The same well with a description holding a single double quote (a thickness in inches).
+    zel::LithoTextRecord quoted;
+    quoted.InUse = -1;
+    quoted.Text.set("1002.5 sst, 2\" bed");
+    if (st)
+        st = zel::writeLithoText(zel::withSuffix(s.dataPath, ".ltxt"), 2, quoted);
+    o.file = out / "fixture_v3_quote.las";
     if (st)
         st = zel::CreateLAS(s, o);
     if (!st) {

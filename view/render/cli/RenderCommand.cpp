@@ -86,7 +86,7 @@ int runRenderCommand(const std::filesystem::path& programDir, const std::vector<
     view.window().forgetPosition();
 
     render::LogPaintState state;
-    const int pictureWidth = render::kStepPixels * view.visibleSteps() + LogView::kWidthExtra - 30;
+    const int pictureWidth = kStepPixels * view.visibleSteps() + LogView::kWidthExtra - 30;
     const render::LogFrame frame =
         render::frameOf(view, pictureWidth, resources.grid.height() > 0 ? resources.grid.height() : 661);
     QImage image = render::renderLogImage(frame, render::bitmapsOf(catalog), resources, state);

@@ -1,9 +1,10 @@
-// Parses the LAS files of the fixture well with an independent reader and compares curves,
-// depths and values with what the well holds. Usage: node check_las.js FIXTURE_WRITER OUTDIR
+// Parses the LAS files of the fixture well with independent readers (las-js, and las3.js for the
+// LAS 3.0 data section) and compares curves, depths and values with what the well holds. Usage: node check_las.js FIXTURE_WRITER OUTDIR
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
+const { readLas3, splitData } = require('./las3');
 
 let Las;
 try {
@@ -41,26 +42,41 @@ async function main() {
   check('2.0 NULL', +well.NULL.value, N);
   check('2.0 rows without nulls', (await v2.dataStripped()).map((r) => r[0]), [1001, 1002]);
 
-  // LAS 3.0: the reader takes the version and curve sections; the data section is TAB-delimited
-  // (DLM TAB) with quoted text columns, which is read here by its delimiter. Rows of a record's
-  // upper half end with a TAB and a blank after the last column: trailing white space is not data.
+  // LAS 3.0: las-js takes the version and curve sections but splits data on blanks whatever the
+  // delimiter, so the data section is read by las3.js, which honours DLM and the quoting rule.
   const text3 = read('fixture_v3.las');
   const v3 = new Las(text3, { loadFile: false });
   check('3.0 version', await v3.version(), 3);
   const names = await v3.header();
   check('3.0 curves', names, ['DEPTH', 'GAS', 'ROP', 'LITHO', 'AC1', 'AC2', 'AC3', 'GRNSZ', 'RND', 'SRT', 'OS',
     'PPOR', 'PORT', 'SNDR', 'LTXT', 'ETXT']);
-  const dataPart = text3.split(/~A[^\r\n]*\r\n/)[1];
-  const rows = dataPart.split('\r\n').filter((l) => l.trim() !== '').map((l) =>
-    l.trimEnd().split('\t').map((c) => c.trim()).map((c) => (c.startsWith('"') ? c.slice(1, -1).trim() : +c)));
-  check('3.0 column count', rows.map((r) => r.length), rows.map(() => names.length));
+  const las3 = readLas3(text3);
+  check('3.0 read without errors', las3.errors, []);
+  check('3.0 version by las3', las3.version, 3);
+  check('3.0 delimiter', las3.delimiter, '\t');
+  check('3.0 curves by las3', las3.curves, names);
+  const rows = las3.rows.map((r) => r.map((v) => (typeof v === 'string' ? v.trim() : v)));
   check('3.0 depths', rows.map((r) => r[0]), [1000, 1000.5, 1001, 1001.5, 1002, 1002.5, 1003, 1003.5, 1004]);
   check('3.0 GAS', rows.map((r) => r[1]), [N, N, 12.38, 2, -0.13, -0.13, 0.5, 0.5, 250.5]);
   check('3.0 ROP', rows.map((r) => r[2]), [2.5, 2.5, 5, 10, 0, 0, N, N, N]);
   check('3.0 LITHO', rows.map((r) => r[3]), ['SS', 'SS', 'SS', 'SH GY', 'SH GY', '', '', '', 'LS M']);
   check('3.0 AC1', rows.map((r) => r[4]), ['Glau', 'Glau', 'Glau', 'Glau', '', 'Anhy str', '', '', 'Calca']);
   check('3.0 OS', rows.map((r) => r[10]), ['LIVE', '', '', '', 'DEAD', '', 'QUEST', '', '']);
-  check('3.0 ETXT', rows[0][15], 'Trip at 1000 m');
+  check('3.0 SNDR', rows.map((r) => r[13]), ['IIA', '', '', '', '', '', 'I', '', '']);
+  check('3.0 LTXT', rows[0][14], "[1000-1001] Sandstone, fine \\n grained '' clean''");
+  check('3.0 ETXT', [rows[0][15], rows[2][15]], ['Trip at 1000 m', "Mud '' heavy'' Gas peak \\n flow"]);
+
+  // A description with a single double quote (a bed thickness in inches) keeps every column.
+  const quoted = readLas3(read('fixture_v3_quote.las'));
+  check('3.0 single quote read without errors', quoted.errors, []);
+  check('3.0 single quote rows', quoted.rows.length, 9);
+  check('3.0 single quote text', quoted.rows[4][14], "1002.5 sst, 2''  bed");
+  check('3.0 single quote next column', quoted.rows[4][15], ' ');
+
+  // The reader itself refuses what the writer used to write: a quote inside a quoted value.
+  check('las3 refuses an inner quote', splitData('1\t"sst, 2" bed"\t"x"', '\t').error !== undefined, true);
+  check('las3 reads a comma file', splitData('1, "a, b" ,2', ',').values, [1, 'a, b', 2]);
+  check('las3 reads a space file', splitData(' 1  "a b"   2', ' ').values, [1, 'a b', 2]);
 
   console.log(`${passes} passed, ${failures} failed`);
   process.exit(failures ? 1 : 0);

@@ -1,0 +1,84 @@
+#include "platform/qt/SettingsFile.h"
+
+#include <QSettings>
+#include <QString>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zel {
+namespace {
+
+constexpr const char* kViewerPassword = "Archives/ViewerPassword";
+constexpr const char* kArchivePassword = "Archives/ArchivePassword";
+constexpr const char* kTraditional = "Archives/TraditionalEncryption";
+
+QString qpath(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
+}
+
+// Creates the file empty with mode 0600 when it is missing, and narrows the mode of an existing
+// one, so the password never sits in a file others can read.
+Status ownerOnly(const std::filesystem::path& p) {
+    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return Status::ioError("Cannot write the settings file " + p.string() + ": " + std::strerror(errno));
+    int r = ::fchmod(fd, 0600);
+    int err = errno;
+    ::close(fd);
+    if (r != 0)
+        return Status::ioError("Cannot protect the settings file " + p.string() + ": " + std::strerror(err));
+    return Status::success();
+}
+
+} // namespace
+
+SettingsFile::SettingsFile(std::filesystem::path programDir) : path_(std::move(programDir) / kFileName) {}
+
+std::string SettingsFile::viewerPassword() const {
+    QSettings s(qpath(path_), QSettings::IniFormat);
+    QString v = s.value(kViewerPassword).toString();
+    return v.isEmpty() ? std::string(kDefaultViewerPassword) : v.toStdString();
+}
+
+std::optional<std::string> SettingsFile::archivePassword() const {
+    QSettings s(qpath(path_), QSettings::IniFormat);
+    QString v = s.value(kArchivePassword).toString();
+    if (v.isEmpty())
+        return std::nullopt;
+    return v.toStdString();
+}
+
+bool SettingsFile::traditionalEncryption() const {
+    QSettings s(qpath(path_), QSettings::IniFormat);
+    return s.value(kTraditional, false).toBool();
+}
+
+Status SettingsFile::setArchivePassword(const std::string& password) {
+    return write(kArchivePassword, &password, nullptr);
+}
+
+Status SettingsFile::setTraditionalEncryption(bool on) {
+    return write(kTraditional, nullptr, &on);
+}
+
+Status SettingsFile::write(const char* key, const std::string* text, const bool* flag) {
+    if (Status s = ownerOnly(path_); !s)
+        return s;
+    {
+        QSettings s(qpath(path_), QSettings::IniFormat);
+        if (text)
+            s.setValue(key, QString::fromStdString(*text));
+        else
+            s.setValue(key, *flag);
+        s.sync();
+        if (s.status() != QSettings::NoError)
+            return Status::ioError("Cannot write the settings file " + path_.string());
+    }
+    // QSettings replaces the file on sync; the new one must be as private as the old.
+    return ownerOnly(path_);
+}
+
+} // namespace zel

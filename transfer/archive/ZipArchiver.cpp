@@ -1,0 +1,371 @@
+#include "transfer/archive/ZipArchiver.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <zip.h>
+
+#include "transfer/archive/WinZipAesCheck.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Owns an open archive; an archive not closed on purpose is discarded, leaving the file as it was.
+struct ZipHandle {
+    zip_t* z = nullptr;
+    ZipHandle() = default;
+    ZipHandle(const ZipHandle&) = delete;
+    ZipHandle& operator=(const ZipHandle&) = delete;
+    ~ZipHandle() {
+        if (z)
+            zip_discard(z);
+    }
+};
+
+std::string codeText(int code) {
+    zip_error_t e;
+    zip_error_init_with_code(&e, code);
+    std::string text = zip_error_strerror(&e);
+    zip_error_fini(&e);
+    return text;
+}
+
+Status openForReading(const fs::path& archive, ZipHandle& h) {
+    int err = 0;
+    h.z = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
+    if (h.z)
+        return Status::success();
+    switch (err) {
+    case ZIP_ER_NOENT:
+        return Status::notFound("No such file: " + archive.string());
+    case ZIP_ER_NOZIP:
+    case ZIP_ER_INCONS:
+    case ZIP_ER_MULTIDISK:
+        return Status::corruption("The archive " + archive.string() +
+                                  " is damaged, truncated or not a ZIP archive (" + codeText(err) + ")");
+    default:
+        return Status::ioError("Cannot open the archive " + archive.string() + ": " + codeText(err));
+    }
+}
+
+ArchiveEntryInfo entryInfo(zip_t* z, zip_uint64_t i) {
+    ArchiveEntryInfo info;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z, i, 0, &st) == 0) {
+        if (st.valid & ZIP_STAT_NAME)
+            info.name = st.name;
+        if (st.valid & ZIP_STAT_SIZE)
+            info.size = st.size;
+        if (st.valid & ZIP_STAT_COMP_SIZE)
+            info.compressedSize = st.comp_size;
+        if (st.valid & ZIP_STAT_ENCRYPTION_METHOD) {
+            info.encrypted = st.encryption_method != ZIP_EM_NONE;
+            info.traditional = st.encryption_method == ZIP_EM_TRAD_PKWARE;
+        }
+    }
+    info.directory = !info.name.empty() && (info.name.back() == '/' || info.name.back() == '\\');
+    zip_uint8_t opsys = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(z, i, 0, &opsys, &attributes) == 0 && opsys == ZIP_OPSYS_UNIX) {
+        mode_t type = (attributes >> 16) & S_IFMT;
+        if (type == S_IFDIR)
+            info.directory = true;
+        else if (type != 0 && type != S_IFREG)
+            info.special = true;
+    }
+    return info;
+}
+
+Status listOpen(zip_t* z, std::vector<ArchiveEntryInfo>& out) {
+    out.clear();
+    zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i)
+        out.push_back(entryInfo(z, static_cast<zip_uint64_t>(i)));
+    return Status::success();
+}
+
+Status wrongPassword(const fs::path& archive) {
+    return Status::invalidArgument("Wrong password for the archive " + archive.string());
+}
+
+// Streams one entry to `sink`, checking that it holds no more than it declares (a ZIP bomb may
+// lie in its directory) and, through libzip, its checksum.
+bool isAes(zip_uint16_t method) {
+    return method == ZIP_EM_AES_128 || method == ZIP_EM_AES_192 || method == ZIP_EM_AES_256;
+}
+
+// A CRC error after every byte of an AES entry without a CRC (see WinZipAesCheck.h) is the
+// library's, not the data's, when the entry's authentication code matches.
+bool spuriousCrcError(zip_t* z, zip_uint64_t index, const std::string& password) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_ENCRYPTION_METHOD) ||
+        !isAes(st.encryption_method) || !(st.valid & ZIP_STAT_CRC) || st.crc != 0)
+        return false;
+    return winZipAesMacMatches(z, index, st.encryption_method, password);
+}
+
+Status readEntry(zip_t* z, zip_uint64_t index, const ArchiveEntryInfo& info, const fs::path& archive,
+                 const std::string& password, const std::function<Status(const char*, std::size_t)>& sink,
+                 const std::function<bool(std::uint64_t)>& advanced) {
+    zip_file_t* f = zip_fopen_index(z, index, 0);
+    if (!f) {
+        int code = zip_error_code_zip(zip_get_error(z));
+        if (code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD)
+            return wrongPassword(archive);
+        if (code == ZIP_ER_ENCRNOTSUPP || code == ZIP_ER_COMPNOTSUPP)
+            return Status::invalidArgument("The entry \"" + info.name + "\" of the archive " +
+                                           archive.string() + " uses a method this program cannot read (" +
+                                           zip_strerror(z) + ")");
+        return Status::corruption("The entry \"" + info.name + "\" of the archive " + archive.string() +
+                                  " cannot be read: " + zip_strerror(z));
+    }
+    std::vector<char> buf(1 << 18);
+    std::uint64_t total = 0;
+    Status result;
+    for (;;) {
+        zip_int64_t n = zip_fread(f, buf.data(), buf.size());
+        if (n < 0) {
+            int code = zip_error_code_zip(zip_file_get_error(f));
+            if (code == ZIP_ER_CRC && total == info.size && spuriousCrcError(z, index, password))
+                break;
+            if (info.traditional && code == ZIP_ER_CRC)
+                result = Status::invalidArgument("Wrong password for the archive " + archive.string() +
+                                                 ", or its entry \"" + info.name + "\" is damaged");
+            else
+                result = Status::corruption("The entry \"" + info.name + "\" of the archive " +
+                                            archive.string() + " is damaged: " + zip_file_strerror(f));
+            break;
+        }
+        if (n == 0)
+            break;
+        total += static_cast<std::uint64_t>(n);
+        if (total > info.size) {
+            result = Status::corruption("The archive is refused: the entry \"" + info.name +
+                                        "\" holds more than the " + std::to_string(info.size) +
+                                        " bytes it declares (a ZIP bomb). Nothing was extracted.");
+            break;
+        }
+        if (result = sink(buf.data(), static_cast<std::size_t>(n)); !result)
+            break;
+        if (advanced && advanced(static_cast<std::uint64_t>(n))) {
+            result = Status::invalidArgument("Stopped by the user");
+            break;
+        }
+    }
+    zip_fclose(f);
+    if (result && total != info.size)
+        result = Status::corruption("The entry \"" + info.name + "\" of the archive " + archive.string() +
+                                    " is shorter than it declares");
+    return result;
+}
+
+Status errnoStatus(const std::string& what, const fs::path& p, int err) {
+    return Status::ioError(what + " " + p.string() + ": " + std::strerror(err));
+}
+
+// Writes one extracted file. The file must not exist: a second entry of the same name, or a name
+// that meets a link, is refused instead of followed.
+Status writeEntryFile(zip_t* z, zip_uint64_t index, const ArchiveEntryInfo& info, const fs::path& archive,
+                      const std::string& password, const fs::path& path,
+                      const std::function<bool(std::uint64_t)>& advanced) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errnoStatus("Cannot create", path, errno);
+    Status s = readEntry(
+        z, index, info, archive, password,
+        [&](const char* data, std::size_t n) {
+            while (n > 0) {
+                ssize_t w = ::write(fd, data, n);
+                if (w < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    return errnoStatus("Cannot write", path, errno);
+                }
+                data += w;
+                n -= static_cast<std::size_t>(w);
+            }
+            return Status::success();
+        },
+        advanced);
+    if (s && ::fsync(fd) != 0)
+        s = errnoStatus("Cannot write", path, errno);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (s && zip_stat_index(z, index, 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME)) {
+        timespec times[2] = {{st.mtime, 0}, {st.mtime, 0}};
+        ::futimens(fd, times);
+    }
+    if (::close(fd) != 0 && s)
+        s = errnoStatus("Cannot write", path, errno);
+    return s;
+}
+
+void reportProgress(zip_t*, double fraction, void* state) {
+    auto* sink = static_cast<ProgressSink*>(state);
+    sink->progress(std::lround(fraction * 1000.0), 1000);
+}
+
+int cancelRequested(zip_t*, void* state) {
+    return static_cast<ProgressSink*>(state)->keepResponsive() ? 1 : 0;
+}
+
+} // namespace
+
+Status ZipArchiver::create(const fs::path& archive, const std::vector<ArchiveItem>& items,
+                           const std::string& password, ArchiveEncryption encryption,
+                           ProgressSink* progress) {
+    if (items.empty())
+        return Status::invalidArgument("There are no files to put into the archive " + archive.string());
+    if (password.empty())
+        return Status::invalidArgument("An archive needs a password: " + archive.string());
+    const zip_uint16_t method =
+        encryption == ArchiveEncryption::Traditional ? ZIP_EM_TRAD_PKWARE : ZIP_EM_AES_256;
+    if (!zip_encryption_method_supported(method, 1))
+        return Status::invalidArgument(
+            std::string("This installation's ZIP library cannot write ") +
+            (encryption == ArchiveEncryption::Traditional ? "traditional" : "AES") + " encryption");
+    ZipHandle h;
+    int err = 0;
+    h.z = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!h.z)
+        return Status::ioError("Cannot create the archive " + archive.string() + ": " + codeText(err));
+    for (const ArchiveItem& item : items) {
+        // libzip opens the files only when it writes the archive, and then does not say which
+        // one failed: each is checked here first.
+        int fd = ::open(item.source.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return errnoStatus("Cannot read", item.source, errno);
+        ::close(fd);
+        zip_source_t* src = zip_source_file(h.z, item.source.c_str(), 0, -1);
+        if (!src)
+            return Status::ioError("Cannot read " + item.source.string() + ": " + zip_strerror(h.z));
+        zip_int64_t index = zip_file_add(h.z, item.name.c_str(), src, ZIP_FL_OVERWRITE);
+        if (index < 0) {
+            zip_source_free(src);
+            return Status::ioError("Cannot add " + item.name + " to the archive " + archive.string() + ": " +
+                                   zip_strerror(h.z));
+        }
+        auto i = static_cast<zip_uint64_t>(index);
+        if (zip_set_file_compression(h.z, i, ZIP_CM_DEFLATE,
+                                     static_cast<zip_uint32_t>(options_.compressionLevel)) != 0 ||
+            zip_file_set_encryption(h.z, i, method, password.c_str()) != 0)
+            return Status::ioError("Cannot add " + item.name + " to the archive " + archive.string() + ": " +
+                                   zip_strerror(h.z));
+    }
+    if (progress) {
+        zip_register_progress_callback_with_state(h.z, 0.01, reportProgress, nullptr, progress);
+        zip_register_cancel_callback_with_state(h.z, cancelRequested, nullptr, progress);
+    }
+    // libzip writes a file beside the archive and renames it into place when it is complete.
+    if (zip_close(h.z) != 0) {
+        int code = zip_error_code_zip(zip_get_error(h.z));
+        std::string text = zip_strerror(h.z);
+        if (code == ZIP_ER_CANCELLED)
+            return Status::invalidArgument("Stopped by the user: the archive " + archive.string() +
+                                           " was not written");
+        return Status::ioError("Cannot write the archive " + archive.string() + ": " + text);
+    }
+    h.z = nullptr;
+    return Status::success();
+}
+
+Status ZipArchiver::list(const fs::path& archive, std::vector<ArchiveEntryInfo>& out) {
+    ZipHandle h;
+    if (Status s = openForReading(archive, h); !s)
+        return s;
+    return listOpen(h.z, out);
+}
+
+Status ZipArchiver::test(const fs::path& archive, const std::string& password, ProgressSink* progress) {
+    ZipHandle h;
+    if (Status s = openForReading(archive, h); !s)
+        return s;
+    std::vector<ArchiveEntryInfo> entries;
+    listOpen(h.z, entries);
+    zip_set_default_password(h.z, password.c_str());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].directory)
+            continue;
+        Status s = readEntry(
+            h.z, i, entries[i], archive, password, [](const char*, std::size_t) { return Status::success(); },
+            nullptr);
+        if (!s)
+            return s;
+        if (progress)
+            progress->progress(static_cast<long>(i + 1), static_cast<long>(entries.size()));
+    }
+    return Status::success();
+}
+
+Status ZipArchiver::extract(const fs::path& archive, const std::string& password, const fs::path& targetDir,
+                            ProgressSink* progress) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(targetDir, ec)))
+        return Status::invalidArgument("Cannot extract into " + targetDir.string() + ": it exists already");
+    ZipHandle h;
+    if (Status s = openForReading(archive, h); !s)
+        return s;
+    std::vector<ArchiveEntryInfo> entries;
+    listOpen(h.z, entries);
+    std::uint64_t archiveSize = fs::file_size(archive, ec);
+    if (ec)
+        return Status::ioError("Cannot read the archive " + archive.string() + ": " + ec.message());
+    fs::path parent = targetDir.parent_path().empty() ? fs::path(".") : targetDir.parent_path();
+    std::uint64_t freeSpace = 0;
+    if (options_.freeSpace) {
+        freeSpace = options_.freeSpace(parent);
+    } else {
+        fs::space_info space = fs::space(parent, ec);
+        freeSpace = ec ? 0 : space.available;
+    }
+    if (Status s = checkEntriesForExtraction(entries, archiveSize, freeSpace); !s)
+        return s;
+
+    if (!fs::create_directory(targetDir, ec) || ec)
+        return Status::ioError("Cannot create the folder " + targetDir.string() + ": " + ec.message());
+    zip_set_default_password(h.z, password.c_str());
+    std::uint64_t total = 0, done = 0;
+    for (const auto& e : entries)
+        total += e.size;
+    auto advanced = [&](std::uint64_t n) {
+        done += n;
+        if (!progress)
+            return false;
+        progress->progress(total ? static_cast<long>(done * 1000 / total) : 1000, 1000);
+        return progress->keepResponsive();
+    };
+    Status result;
+    for (std::size_t i = 0; i < entries.size() && result; ++i) {
+        fs::path path = targetDir;
+        for (const std::string& c : entryComponents(entries[i].name))
+            path /= c;
+        if (entries[i].directory) {
+            fs::create_directories(path, ec);
+            if (ec)
+                result = Status::ioError("Cannot create the folder " + path.string() + ": " + ec.message());
+            continue;
+        }
+        fs::create_directories(path.parent_path(), ec);
+        if (ec) {
+            result = Status::ioError("Cannot create the folder " + path.parent_path().string() + ": " +
+                                     ec.message());
+            break;
+        }
+        result = writeEntryFile(h.z, i, entries[i], archive, password, path, advanced);
+    }
+    if (!result) {
+        fs::remove_all(targetDir, ec);
+        return result;
+    }
+    return Status::success();
+}
+
+} // namespace zel

@@ -1,0 +1,66 @@
+// "Receive .XMT": a transmission archive extracted into the "recv" folder and its interval
+// written into the open well. Everything is read and checked before the well is touched, so a
+// transmission that is refused changes nothing.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Archive.h"
+#include "platform/Status.h"
+#include "transfer/xmt/XmtFiles.h"
+#include "wellstore/Coding.h"
+#include "wellstore/DepthRecord.h"
+#include "wellstore/WellSession.h"
+
+namespace zel {
+
+// LoadXMT: extracts the archive safely into a fresh folder, then moves its ".xmt" files into
+// recvDir. The ".xmt" files of an older transmission are removed first, so that none of them is
+// taken for part of this one.
+Status LoadXMT(const std::filesystem::path& archivePath, const std::filesystem::path& recvDir,
+               Archiver& archiver, const std::string& password);
+
+// What receiving will write, worked out in memory.
+struct XmtReceivePlan {
+    XmtInterval interval;
+    std::vector<DepthRecord> records; // the interval's records, links pointing into the well's files
+    Bytes litho, eng;                 // the well's whole text files after the receive
+    bool lithoChanged = false, engChanged = false;
+    struct Curve {
+        std::filesystem::path file;
+        std::vector<float> samples;
+    };
+    std::vector<Curve> curves;
+    std::vector<std::string> missingCurves;           // curve transmissions not found (skipped)
+    std::vector<std::int64_t> lithoPlaced, engPlaced; // well records the received texts went to
+};
+
+// Reads and checks the transmission in recvDir against the well: the header file, the interval
+// inside the well, the record and text files present, their sizes matching the interval, every
+// text link pointing at a transmitted record, and each curve transmission long enough. Then
+// frees the texts the interval linked to and places the received texts in the first free records.
+Status prepareReceive(const WellSession& session, const std::filesystem::path& recvDir, XmtReceivePlan& plan);
+
+// Writes the plan into the well: each text file replaced whole, then the interval's records and
+// the curve blocks in place.
+Status applyReceive(const WellSession& session, const XmtReceivePlan& plan);
+
+// prepareReceive, then applyReceive when everything was found in order.
+Status receiveTransmission(const WellSession& session, const std::filesystem::path& recvDir,
+                           XmtReceivePlan& plan);
+
+// The received reports in print order: the morning reports, the evening reports, then the first
+// expanded sample file. Spreadsheet reports are printed by the spreadsheet program, the others as
+// text lines.
+struct ReceivedPrintout {
+    std::filesystem::path file;
+    bool spreadsheet = false;
+};
+std::vector<ReceivedPrintout> receivedPrintouts(const std::filesystem::path& recvDir);
+
+// The lines of a text file written in the ANSI code page, as UTF-8, without their line ends.
+Status readTextLines(const std::filesystem::path& file, std::vector<std::string>& lines);
+
+} // namespace zel

@@ -1,0 +1,142 @@
+#include "transfer/xmt/cli/XmtCommands.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+
+#include "platform/Console.h"
+#include "platform/qt/SettingsFile.h"
+#include "transfer/archive/ZipArchiver.h"
+#include "transfer/reports/AmPmReport.h"
+#include "transfer/xmt/XmtFiles.h"
+#include "transfer/xmt/XmtPassword.h"
+#include "transfer/xmt/XmtReceive.h"
+#include "transfer/xmt/XmtSend.h"
+#include "wellstore/OpenWell.h"
+#include "wellstore/WellPaths.h"
+
+namespace zel {
+namespace {
+
+const char* const kSendUsage =
+    "usage: zelcli xmt-send WELLDIR --from F --to T --out ARCHIVE [--report M-D-YYYY.AM|M-D-YYYY.PM]";
+const char* const kReceiveUsage = "usage: zelcli xmt-receive WELLDIR ARCHIVE";
+
+Status openWell(const std::string& dir, WellSession& session) {
+    WellPaths paths = wellPathsFor(dir);
+    session.dataPath = paths.data;
+    session.headerPath = paths.header;
+    return loadWellFiles(session);
+}
+
+std::optional<double> number(const std::string& text) {
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0')
+        return std::nullopt;
+    return v;
+}
+
+// "M-D-YYYY.AM" or "M-D-YYYY.PM".
+bool parseReport(const std::string& text, DateBoxes& date, bool& pm) {
+    auto dot = text.rfind('.');
+    if (dot == std::string::npos)
+        return false;
+    std::string half = text.substr(dot + 1);
+    if (half != "AM" && half != "PM" && half != "am" && half != "pm")
+        return false;
+    pm = half == "PM" || half == "pm";
+    return parseDateText(text.substr(0, dot), date);
+}
+
+} // namespace
+
+int runXmtSendCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args) {
+    if (args.empty() || args[0].rfind("--", 0) == 0)
+        return fail("xmt-send", kSendUsage);
+    std::optional<double> from, to;
+    std::filesystem::path out;
+    std::vector<std::pair<DateBoxes, bool>> reports;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (i + 1 >= args.size())
+            return fail("xmt-send", a + " needs a value\n" + kSendUsage);
+        const std::string& v = args[++i];
+        if (a == "--from" || a == "--to") {
+            auto d = number(v);
+            if (!d)
+                return fail("xmt-send", a + " needs a depth: " + v);
+            (a == "--from" ? from : to) = d;
+        } else if (a == "--out") {
+            out = v;
+        } else if (a == "--report") {
+            DateBoxes date;
+            bool pm = false;
+            if (!parseReport(v, date, pm))
+                return fail("xmt-send", "a report is named M-D-YYYY.AM or M-D-YYYY.PM: " + v);
+            reports.emplace_back(date, pm);
+        } else {
+            return fail("xmt-send", "unknown option " + a + "\n" + kSendUsage);
+        }
+    }
+    if (!from || !to || out.empty())
+        return fail("xmt-send", kSendUsage);
+
+    WellSession session;
+    if (Status s = openWell(args[0], session); !s)
+        return fail("xmt-send", s.message());
+    ConsoleGateway gateway("xmt-send");
+    gateway.readInputFromStdin(true);
+    SettingsFile settings(programDir);
+    std::string password;
+    if (Status s = transmissionPassword(settings, gateway, true, password); !s)
+        return fail("xmt-send", s.message());
+
+    // As the dialog does when it opens: the files of an older transmission go.
+    const std::filesystem::path send = programDir / xmt::kSendFolder;
+    if (Status s = removeXmtFiles(send); !s)
+        return fail("xmt-send", s.message());
+    for (const auto& [date, pm] : reports) {
+        if (addReports(recordsFolder(session), send, date, pm, gateway, nullptr) != AddReportOutcome::Added)
+            return fail("xmt-send", "no report of " + dateText(date) + (pm ? ".PM" : ".AM") + " in " +
+                                        recordsFolder(session).string());
+    }
+    XmtSendResult result;
+    if (Status s = writeTransmission(session, *from, *to, send, result); !s)
+        return fail("xmt-send", s.message());
+    ZipArchiver archiver;
+    if (Status s = StoreXMT(send, out, archiver, password, settings.archiveEncryption()); !s)
+        return fail("xmt-send", s.message());
+    std::cout << out.string() << ": " << result.steps << " steps, " << result.lithoTexts << " descriptions, "
+              << result.engTexts << " engineering texts, " << reports.size() << " reports\n";
+    return 0;
+}
+
+int runXmtReceiveCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args) {
+    if (args.size() != 2 || args[0].rfind("--", 0) == 0 || args[1].rfind("--", 0) == 0)
+        return fail("xmt-receive", kReceiveUsage);
+    WellSession session;
+    if (Status s = openWell(args[0], session); !s)
+        return fail("xmt-receive", s.message());
+    ConsoleGateway gateway("xmt-receive");
+    gateway.readInputFromStdin(true);
+    SettingsFile settings(programDir);
+    std::string password;
+    if (Status s = transmissionPassword(settings, gateway, false, password); !s)
+        return fail("xmt-receive", s.message());
+    const std::filesystem::path recv = programDir / xmt::kRecvFolder;
+    ZipArchiver archiver;
+    if (Status s = LoadXMT(args[1], recv, archiver, password); !s)
+        return fail("xmt-receive", s.message());
+    XmtReceivePlan plan;
+    if (Status s = receiveTransmission(session, recv, plan); !s)
+        return fail("xmt-receive", s.message());
+    for (const std::string& name : plan.missingCurves)
+        gateway.message(name + xmt::kNoFileCap);
+    std::cout << args[0] << ": " << plan.interval.steps << " steps from " << plan.interval.from << " to "
+              << plan.interval.to << ", " << plan.lithoPlaced.size() << " descriptions, "
+              << plan.engPlaced.size() << " engineering texts\n";
+    return 0;
+}
+
+} // namespace zel

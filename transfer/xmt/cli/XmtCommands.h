@@ -1,0 +1,15 @@
+// zelcli xmt-send and xmt-receive: transmissions without a window.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zel {
+
+// xmt-send WELLDIR --from F --to T --out ARCHIVE [--report M-D-YYYY.AM|PM]
+int runXmtSendCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
+// xmt-receive WELLDIR ARCHIVE
+int runXmtReceiveCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
+
+} // namespace zel
