@@ -3,6 +3,7 @@
 #include "printing/HeaderParts.h"
 #include "printing/PresentDates.h"
 #include "printing/PrintNumbers.h"
+#include "wellstore/WellRules.h"
 
 namespace zel::print {
 
@@ -52,10 +53,7 @@ void HeaderSections::endWithBox(double bottom, double gap) {
 
 HeaderUnits headerUnits(const WellHeader& h) {
     HeaderUnits u;
-    std::string units = cleaned(h.Units);
-    std::transform(units.begin(), units.end(), units.begin(),
-                   [](unsigned char ch) { return std::toupper(ch); });
-    u.meter = units == "METER";
+    u.meter = upperAscii(cleaned(h.Units)) == "METER";
     u.u = u.meter ? "m" : "ft";
     u.size = u.meter ? "mm" : "inch";
     return u;

@@ -5,19 +5,10 @@
 #include "catalogs/SymbolCatalog.h"
 #include "platform/FileSystem.h"
 #include "wellstore/TextHelpers.h"
+#include "wellstore/WellRules.h"
 
 namespace zel::print {
 namespace {
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
-}
 
 // A child of a folder whose name equals `name` without regard to case.
 std::optional<std::string> childNamed(const std::filesystem::path& dir, const std::string& name) {
@@ -29,7 +20,7 @@ std::optional<std::string> childNamed(const std::filesystem::path& dir, const st
         if (n == name)
             return n;
     for (const std::string& n : names)
-        if (lower(n) == lower(name))
+        if (equalNoCaseAscii(n, name))
             return n;
     return std::nullopt;
 }
@@ -57,7 +48,7 @@ std::vector<std::string> clientLogoListEntries(const std::filesystem::path& prog
         return out;
     std::sort(names.begin(), names.end());
     for (const std::string& n : names)
-        if (n.size() > 4 && lower(n.substr(n.size() - 4)) == ".bmp" &&
+        if (n.size() > 4 && equalNoCaseAscii(n.substr(n.size() - 4), ".bmp") &&
             currentFileSystem().isFile(*folder / n))
             out.push_back(n);
     return out;
@@ -78,7 +69,7 @@ std::optional<std::filesystem::path> clientLogoFile(const std::filesystem::path&
 }
 
 std::string logoFileName(const std::string& listText) {
-    const std::string key = upper(CleanText(listText));
+    const std::string key = upperAscii(CleanText(listText));
     if (key == "BENTA LOGO")
         return "BENTA.bmp";
     if (key == "KELDA LOGO")

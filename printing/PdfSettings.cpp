@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "wellstore/TextHelpers.h"
+#include "wellstore/WellRules.h"
 
 namespace zel::print {
 
@@ -24,13 +25,11 @@ double PdfPaper::heightInches() const {
 }
 
 std::optional<PdfPaperSize> pdfPaperSizeNamed(const std::string& name) {
-    std::string n = name;
-    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (n == "letter")
+    if (equalNoCaseAscii(name, "letter"))
         return PdfPaperSize::Letter;
-    if (n == "a4")
+    if (equalNoCaseAscii(name, "a4"))
         return PdfPaperSize::A4;
-    if (n == "legal")
+    if (equalNoCaseAscii(name, "legal"))
         return PdfPaperSize::Legal;
     return std::nullopt;
 }

@@ -12,16 +12,10 @@
 #include "printing/PrinterFiles.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/TextHelpers.h"
+#include "wellstore/WellRules.h"
 
 namespace zel::print {
-namespace {
-
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
-}
-
-} // namespace
+namespace {} // namespace
 
 int printScaleForDisplayScale(int displayScale) {
     switch (displayScale) {
@@ -92,9 +86,10 @@ void PrinterOutputFormState::selectDefaultPrinter() {
     std::optional<std::string> chosen = readDefaultPrinter(session_.programDir());
     if (!chosen)
         return;
-    const std::string wanted = upper(*chosen);
+    const std::string wanted = upperAscii(*chosen);
     for (const InstalledPrinter& p : session_.system().printers()) {
-        if (upper(p.deviceName).find(wanted) == std::string::npos || p.deviceName == session_.currentPrinter)
+        if (upperAscii(p.deviceName).find(wanted) == std::string::npos ||
+            p.deviceName == session_.currentPrinter)
             continue;
         session_.currentPrinter = p.deviceName;
         // The stored settings of the printer now chosen stand for its defaults.
@@ -125,10 +120,10 @@ void PrinterOutputFormState::showCaption() {
     printerList.clear();
     for (const InstalledPrinter& p : printers)
         printerList.push_back(p.deviceName);
-    const std::string current = upper(session_.currentPrinter);
+    const std::string current = upperAscii(session_.currentPrinter);
     printerText.clear();
     for (const std::string& name : printerList)
-        if (upper(name).find(current) != std::string::npos) {
+        if (upperAscii(name).find(current) != std::string::npos) {
             printerText = name;
             break;
         }
@@ -233,7 +228,7 @@ GoResult PrinterOutputFormState::go() {
             onProgress();
     };
     BusyScope busy(progress_);
-    const bool meter = upper(well_.header.Units.str()) == "METER";
+    const bool meter = upperAscii(well_.header.Units.str()) == "METER";
     session_.noteWell(ansi::toUtf8(CleanText(well_.header.WellName.rawView())), meter ? "m" : "ft");
     bool complete = true;
     bool failed = false;

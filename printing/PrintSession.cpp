@@ -5,16 +5,10 @@
 #include "printing/LogLayout.h"
 #include "printing/PrintNumbers.h"
 #include "printing/PrinterFiles.h"
+#include "wellstore/WellRules.h"
 
 namespace zel::print {
-namespace {
-
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
-}
-
-} // namespace
+namespace {} // namespace
 
 std::optional<InstalledPrinter> findPrinter(const std::vector<InstalledPrinter>& printers,
                                             const std::string& name) {
@@ -37,9 +31,9 @@ bool PrintSession::chooseStartupPrinter() {
         return true;
     }
     if (auto chosen = readDefaultPrinter(programDir_)) {
-        const std::string wanted = upper(*chosen);
+        const std::string wanted = upperAscii(*chosen);
         for (const InstalledPrinter& p : system_.printers())
-            if (upper(p.deviceName).find(wanted) != std::string::npos) {
+            if (upperAscii(p.deviceName).find(wanted) != std::string::npos) {
                 currentPrinter = p.deviceName;
                 return true;
             }

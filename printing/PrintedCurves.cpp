@@ -9,19 +9,13 @@
 #include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
+#include "wellstore/WellRules.h"
 
 namespace zel::print {
 namespace {
 
 constexpr float kNothing = -1000.0f;
 constexpr double kLabelStep = 0.1; // inches a labelled slot moves the next labels into the track
-
-std::string upper(std::string s) {
-    for (char& ch : s)
-        if (ch >= 'a' && ch <= 'z')
-            ch = static_cast<char>(ch - 'a' + 'A');
-    return s;
-}
 
 // Depths held as floats and sums of them: equal to well within a hundredth.
 bool sameDepth(double a, double b) {
@@ -168,7 +162,7 @@ void PrintedCurves::writeLabels(PrintCanvas& cv, int index, const CurveDefinitio
     const int track = def.Track == 2 ? 2 : 1;
     const double near = nearEdge(track, Y0), W = trackWidth(track);
     o -= kLabelStep;
-    const std::string label = upper(def.Label.str());
+    const std::string label = upperAscii(def.Label.str());
     const bool values =
         range && label.find("OZ") == std::string::npos && label.find("OF") == std::string::npos;
     const std::string a = values ? numberText(range->low) : std::string();

@@ -11,6 +11,7 @@
 #include "printing/cli/ConsolePrintSystem.h"
 #include "wellstore/OpenWell.h"
 #include "wellstore/WellPaths.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {
@@ -142,7 +143,7 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Choices& 
                     problem = "the quality must be draft, low, medium or high";
             }
         } else if (a == "--core") {
-            problem = number(c.core, 1, 15);
+            problem = number(c.core, 1, kCoreLogCount);
         } else {
             problem = "unknown option " + a;
         }

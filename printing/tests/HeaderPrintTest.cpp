@@ -234,8 +234,9 @@ TEST(PrintWellHeader, LogosFromTheProgramFolder) {
         for (const Call& i : images) {
             logo = logo || i.points[0] == Point{0.18 * kDpi, 0.18 * kDpi};
             client = client || i.points[0] == Point{5.0 * kDpi, 0.18 * kDpi};
-            if (i.points[0] == Point{5.0 * kDpi, 0.18 * kDpi})
+            if (i.points[0] == Point{5.0 * kDpi, 0.18 * kDpi}) {
                 EXPECT_DOUBLE_EQ(i.rx, 2.0 * kDpi); // 192 pixels at 96 per inch
+            }
         }
         EXPECT_TRUE(logo) << c.logo;
         EXPECT_EQ(client, c.clientPicture) << c.client;

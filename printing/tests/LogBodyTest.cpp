@@ -78,8 +78,9 @@ TEST(PrintNarrowLog, TrackLayoutFromY0) {
         EXPECT_EQ(frameFrom(b.doc(), 1, 1.5), expected) << k.height;
         // The frame runs to 0.02 inch past the page.
         for (const Call& l : b.doc().of(Op::Line))
-            if (testing::near(l.points[0].x, 1.5 * kDpi, 1e-6) && l.points[0].y == l.points[1].y)
+            if (testing::near(l.points[0].x, 1.5 * kDpi, 1e-6) && l.points[0].y == l.points[1].y) {
                 EXPECT_DOUBLE_EQ(l.points[1].x, (k.height + 0.02) * kDpi);
+            }
         // The titles, at x 0.25 across from their tracks.
         struct Title {
             const char* text;
