@@ -216,6 +216,14 @@ PartResult PrintCoreHeader(PrintContext& ctx) {
         ctx.gateway.message(kPageTooShort);
         return PartResult::Refused;
     }
+    // Core-log headers follow each other down a page. Anything else on the current page (a log,
+    // a well header's last page) is not drawn over, and the header position it left does not
+    // apply: the core header starts at the top of a page of its own.
+    if (surface.pageNumber() != job.CoreHeaderPage) {
+        if (surface.pageHasDrawing())
+            surface.newPage();
+        job.PagePosition = 0;
+    }
     cv.color = kWhite;
     cv.lineWidth = 1;
     cv.point(0.01, 0.01);
@@ -247,6 +255,7 @@ PartResult PrintCoreHeader(PrintContext& ctx) {
         job.PagePosition -= job.PageLength;
         surface.newPage();
     }
+    job.CoreHeaderPage = surface.pageNumber();
     return cv.failed() ? PartResult::PrinterFailed : PartResult::Done;
 }
 

@@ -19,6 +19,7 @@ struct PrintJobState {
     double CutSheetMargin = 0; // inches, the printer's unprintable top offset (at least 0.57), or 0
     int TVDFrom = 0;           // device pixels across the paper: the well path at the step's start
     int TVDTo = 0;             // and at its end
+    int CoreHeaderPage = 0;    // the page a core-log header ended on: the next one goes on below it
 };
 
 // The print scales offered, in the order of the option buttons Option3 to Option9.

@@ -89,6 +89,7 @@ std::string PrintSession::documentSubject() const {
 
 Status PrintSession::output() {
     job.PagePosition = 0;
+    job.CoreHeaderPage = 0;
     if (!document_)
         return Status::success();
     for (int k = pageBreaksBeforeEnd(document_->pageNumber()); k > 0; --k)
@@ -109,6 +110,7 @@ void PrintSession::discard() {
     canvas_.reset();
     document_.reset();
     job.PagePosition = 0;
+    job.CoreHeaderPage = 0;
 }
 
 void PrintSession::closeAtShutdown(UserGateway& gateway) {

@@ -280,7 +280,8 @@ struct CoreLog {
 TEST(PrintCoreHeader, OneBoxedLineAndTheNextOneBelowIt) {
     CoreLog core(1);
     PrintRig rig(core.well.session);
-    rig.job.PagePosition = 2;
+    rig.job.PagePosition = 2; // where an earlier core header on this page ended
+    rig.job.CoreHeaderPage = 1;
     ASSERT_EQ(PrintCoreHeader(rig.ctx), PartResult::Done);
     ASSERT_EQ(PrintCoreHeader(rig.ctx), PartResult::Done);
     const std::string line = "CORE # 1  -  Formation:Cardium  Cut:18 m  Recovered:17.5 m";
@@ -304,12 +305,32 @@ TEST(PrintCoreHeader, ALineThatCrossesThePageEndIsDrawnAgainOnTheNext) {
     CoreLog core(1);
     PrintRig rig(core.well.session);
     rig.job.PagePosition = 10.8;
+    rig.job.CoreHeaderPage = 1;
     ASSERT_EQ(PrintCoreHeader(rig.ctx), PartResult::Done);
     ASSERT_EQ(rig.doc.onPage(2).size(), rig.doc.onPage(1).size() - 1); // page 1 also has the opening point
     const Call again = rig.doc.of(Op::Text).back();
     EXPECT_EQ(again.page, 2);
     EXPECT_EQ(again.y, px(10.8 - 11 + 0.4063 - 0.3));
     EXPECT_NEAR(rig.job.PagePosition, 10.8 - 11 + 0.4063 + 0.25, 1e-9);
+}
+
+TEST(PrintCoreHeader, AfterOtherPrintingItStartsAtTheTopOfAPageOfItsOwn) {
+    struct Case {
+        bool drawn; // the current page holds something else (a log's last page)
+        int page;   // the page the core header starts on
+    } cases[] = {{true, 2}, {false, 1}};
+    for (const Case& c : cases) {
+        CoreLog core(1);
+        PrintRig rig(core.well.session);
+        if (c.drawn)
+            rig.doc.line({0, 0}, {600, 600}, Pen{});
+        rig.job.PagePosition = -7.2; // left by a well header's last pass
+        ASSERT_EQ(PrintCoreHeader(rig.ctx), PartResult::Done);
+        const Call text = rig.doc.of(Op::Text).front();
+        EXPECT_EQ(text.page, c.page);
+        EXPECT_EQ(text.y, px(0.4063 - 0.3)) << c.drawn;
+        EXPECT_EQ(rig.job.CoreHeaderPage, c.page);
+    }
 }
 
 TEST(PrintCoreHeader, MissingMainWellOrCoreNumberBeyondTheHeader) {
