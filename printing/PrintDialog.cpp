@@ -197,7 +197,9 @@ GoResult PrinterOutputFormState::go() {
     gateway_.message(kAlignPaper);
     if (job.Printing)
         return GoResult::NotStarted;
-    if (Status s = session_.ensureDocument(quality, options.cutSheet); !s) {
+    if (Status s = session_.ensureDocument(quality, options.cutSheet,
+                                           ansi::toUtf8(CleanText(well_.header.WellName.rawView())));
+        !s) {
         if (!s.message().empty())
             reportError({printer_errors::kPrinterError, s.message()});
         return GoResult::NotStarted;

@@ -42,7 +42,7 @@ bool PrintSession::chooseStartupPrinter() {
     return false;
 }
 
-Status PrintSession::ensureDocument(int quality, bool cutSheet) {
+Status PrintSession::ensureDocument(int quality, bool cutSheet, const std::string& title) {
     if (document_)
         return Status::success();
     DocumentRequest request;
@@ -50,6 +50,7 @@ Status PrintSession::ensureDocument(int quality, bool cutSheet) {
     request.settings = storedSettings;
     request.quality = quality;
     request.cutSheet = cutSheet;
+    request.title = title;
     std::unique_ptr<PrintDocument> doc;
     if (Status s = system_.openDocument(request, doc); !s)
         return s;
@@ -92,6 +93,10 @@ Status PrintSession::output() {
     job.CoreHeaderPage = 0;
     if (!document_)
         return Status::success();
+    if (document_->pageNumber() == 1 && !document_->pageHasDrawing()) {
+        discard();
+        return Status::success();
+    }
     for (int k = pageBreaksBeforeEnd(document_->pageNumber()); k > 0; --k)
         document_->newPage();
     document_->describe(documentTitle(), documentSubject());

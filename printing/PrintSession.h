@@ -39,8 +39,8 @@ class PrintSession {
     PrintDocument* document() { return document_.get(); }
     PrintCanvas* canvas() { return canvas_.get(); }
     bool hasDocument() const { return static_cast<bool>(document_); }
-    // Opens a document on the current printer when none is open.
-    Status ensureDocument(int quality, bool cutSheet);
+    // Opens a document on the current printer when none is open; the title names its print job.
+    Status ensureDocument(int quality, bool cutSheet, const std::string& title = {});
     // A document made elsewhere (tests, the command line).
     void adoptDocument(std::unique_ptr<PrintDocument> document);
 
@@ -51,8 +51,8 @@ class PrintSession {
     std::string documentSubject() const;
 
     // Ends the document: two page breaks when the current page number is odd, then it goes to
-    // the printer. The header position starts again at the top. Without a document nothing
-    // reaches the printer.
+    // the printer. The header position starts again at the top. A document nothing was drawn on
+    // is thrown away: blank sheets do not reach the printer.
     Status output();
     // Throws the open document away.
     void discard();

@@ -37,6 +37,7 @@ struct DocumentRequest {
     std::string settings; // the stored settings of the printer (may be empty)
     int quality = 0;      // 0 to 3
     bool cutSheet = false;
+    std::string title; // the name of the print job (UTF-8)
 };
 
 enum class SetupResult { Changed, Unchanged, CannotOpen, NoSettings };

@@ -165,7 +165,7 @@ TEST(Output, OddPagesGetTwoMoreBeforeTheEnd) {
     struct Case {
         int lastPage;
         int emitted;
-    } cases[] = {{1, 2}, {3, 4}, {4, 4}};
+    } cases[] = {{0, 0}, {1, 2}, {3, 4}, {4, 4}}; // 0: nothing drawn, no blank sheets
     for (const Case& c : cases) {
         ScriptedSystem system;
         PrintSession session(system, "/nonexistent");
@@ -176,10 +176,13 @@ TEST(Output, OddPagesGetTwoMoreBeforeTheEnd) {
             raw->line({0, 0}, {1, 1}, Pen{});
             raw->newPage();
         }
-        raw->line({0, 0}, {1, 1}, Pen{});
+        if (c.lastPage > 0)
+            raw->line({0, 0}, {1, 1}, Pen{});
         session.job.PagePosition = 3.2;
         ASSERT_TRUE(session.output());
         EXPECT_EQ(raw->pagesEmitted(), c.emitted) << c.lastPage;
+        EXPECT_EQ(raw->ended(), c.lastPage > 0);
+        EXPECT_EQ(raw->aborted(), c.lastPage == 0);
         EXPECT_EQ(session.job.PagePosition, 0);
     }
     // Without a document nothing reaches the printer.

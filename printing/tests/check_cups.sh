@@ -8,9 +8,11 @@
 # Run as another user, cupsd runs unprivileged and the queue, with the same driver and filters,
 # prints into a file; the PostScript that arrives is turned into PDF with ghostscript the way the
 # cups-pdf backend does it.
-# usage: check_cups.sh ZELCLI WORKDIR
+# The window program's path (Qt's printing support, QPrinter) is checked too when its test
+# program is given.
+# usage: check_cups.sh ZELCLI WORKDIR [WINDOW_PRINT_TEST]
 set -eu
-zelcli=$1 work=$2
+zelcli=$1 work=$2 window=${3:-}
 cupsd=/usr/sbin/cupsd
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -x "$cupsd" ] || { echo "no cupsd (Debian package cups-daemon)"; exit 1; }
@@ -31,6 +33,7 @@ stop() {
         wait "$pid" 2>/dev/null || true
     fi
     [ -n "$queueconf" ] && rm -f "$queueconf"
+    cp "$private/log/error_log" "$work/cupsd-error_log" 2>/dev/null || true
     rm -rf "$private"
 }
 trap stop EXIT INT TERM
@@ -107,43 +110,65 @@ ok() { echo "ok   $1"; }
 bad() { echo "FAIL $1"; fail=1; }
 
 "$zelcli" demo "$work/DEMO" --steps 200 > /dev/null
+
+# Waits until the queue is empty and the job's output has arrived; converts it to PDF as the
+# cups-pdf backend does when the queue printed into a file.
+arrive() { # arrive NAME: leaves $work/NAME.pdf
+    arrived=""
+    i=0
+    while [ $i -lt 120 ]; do
+        if [ -z "$(lpstat -o "$queue" 2>/dev/null)" ]; then
+            arrived=$(find "$private/out" -type f \( -name "*.pdf" -o -name "*.ps" \) -size +0 | head -n 1)
+            [ -n "$arrived" ] && break
+        fi
+        i=$((i + 1))
+        sleep 0.5
+    done
+    if [ -z "$arrived" ]; then
+        bad "the $1 job arrived"; tail -n 40 "$private/log/error_log" 2>/dev/null || true; return 1
+    fi
+    ok "the $1 job arrived ($(basename "$arrived"))"
+    if [ "$mode" = file ]; then
+        gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -sOutputFile="$work/$1.pdf" "$arrived"
+    else
+        cp "$arrived" "$work/$1.pdf"
+    fi
+    rm -f "$arrived"
+}
+
+# What arrived reads as a log body.
+readsAsLog() { # readsAsLog NAME
+    pdftotext -layout "$work/$1.pdf" "$work/$1.txt"
+    for text in "DATATRACK 1" "DEPTH" "GRAIN SIZE" "1050"; do
+        grep -qF "$text" "$work/$1.txt" && ok "the $1 job reads '$text'" || bad "the $1 job reads '$text'"
+    done
+}
+
+# The command line: the PDF it draws is handed to the queue through libcups.
 if "$zelcli" print "$work/DEMO" --out "$work/sent.pdf" --printer "$queue" --no-header --to 1100 --copies 1; then
     ok "zelcli print --printer $queue"
 else
     bad "zelcli print --printer $queue"
 fi
 [ -s "$work/sent.pdf" ] && ok "the PDF that was sent is kept" || bad "the PDF that was sent is kept"
-
-# Wait for the job to leave the queue and its output to arrive.
-arrived=""
-i=0
-while [ $i -lt 120 ]; do
-    if [ -z "$(lpstat -o "$queue" 2>/dev/null)" ]; then
-        arrived=$(find "$private/out" -type f \( -name "*.pdf" -o -name "*.ps" \) -size +0 | head -n 1)
-        [ -n "$arrived" ] && break
-    fi
-    i=$((i + 1))
-    sleep 0.5
-done
-if [ -z "$arrived" ]; then
-    bad "the job arrived"; tail -n 40 "$private/log/error_log" 2>/dev/null || true; exit 1
-fi
-ok "the job arrived ($(basename "$arrived"))"
-if [ "$mode" = file ]; then
-    gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -sOutputFile="$work/arrived.pdf" "$arrived"
-else
-    cp "$arrived" "$work/arrived.pdf"
-fi
+arrive command-line
 lpstat -W completed -o "$queue" > "$work/completed.txt" 2>&1 || true
 grep -q "$queue" "$work/completed.txt" && ok "the server lists the job as completed" || bad "the server lists the job as completed"
-
-pages=$(pdfinfo "$work/arrived.pdf" | sed -n 's/^Pages: *//p')
+pages=$(pdfinfo "$work/command-line.pdf" | sed -n 's/^Pages: *//p')
 sent=$(pdfinfo "$work/sent.pdf" | sed -n 's/^Pages: *//p')
 [ "$pages" = "$sent" ] && ok "as many pages arrived as were sent ($pages)" || bad "pages: $pages arrived, $sent sent"
-pdftotext -layout "$work/arrived.pdf" "$work/arrived.txt"
-for text in "DATATRACK 1" "DEPTH" "GRAIN SIZE" "1050"; do
-    grep -qF "$text" "$work/arrived.txt" && ok "the arrived PDF reads '$text'" || bad "the arrived PDF reads '$text'"
-done
+readsAsLog command-line
+
+# The window program: the dialog prints through QPrinter onto the same queue.
+if [ -n "$window" ]; then
+    if ZEL_TEST_QUEUE=$queue QT_QPA_PLATFORM=offscreen "$window" > "$work/window.log" 2>&1; then
+        ok "the print dialog printed to $queue"
+    else
+        bad "the print dialog printed to $queue"; cat "$work/window.log"
+    fi
+    arrive window
+    readsAsLog window
+fi
 
 [ $fail = 0 ] && echo "print server checks passed"
 exit $fail

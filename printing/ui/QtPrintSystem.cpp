@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "printing/LogLayout.h"
 #include "printing/PdfSettings.h"
 #include "printing/qt/PdfDocument.h"
 
@@ -20,9 +21,18 @@ QPrinterInfo infoOf(const std::string& name) {
     return QPrinterInfo::printerInfo(QString::fromStdString(name));
 }
 
+// The resolution of a quality among those the printer offers: "Draft" the lowest, "High" the
+// highest. Resolutions the log body would refuse (under 180 per inch) are left out while others
+// are offered.
 int resolutionFor(const QPrinterInfo& info, int quality) {
     QList<int> list = info.supportedResolutions();
     std::sort(list.begin(), list.end());
+    QList<int> usable;
+    for (int r : list)
+        if (r >= kBodyMinResolution)
+            usable.append(r);
+    if (!usable.isEmpty())
+        list = usable;
     if (list.isEmpty())
         return 0;
     const auto index =
@@ -106,8 +116,11 @@ void applyPrinterSettings(QPrinter& printer, const std::string& settings) {
 }
 
 namespace detail {
-PrinterHolder::PrinterHolder(const QPrinterInfo& info, const std::string& settings, int dpi)
+PrinterHolder::PrinterHolder(const QPrinterInfo& info, const std::string& settings, int dpi,
+                             const std::string& title)
     : printer(std::make_unique<QPrinter>(info, QPrinter::HighResolution)) {
+    // The job's name is given before printing starts; the printer keeps it from then on.
+    printer->setDocName(QString::fromStdString(title));
     applyPrinterSettings(*printer, settings);
     if (dpi > 0)
         printer->setResolution(dpi);
@@ -115,8 +128,9 @@ PrinterHolder::PrinterHolder(const QPrinterInfo& info, const std::string& settin
 }
 } // namespace detail
 
-PrinterDocument::PrinterDocument(const QPrinterInfo& info, const std::string& settings, int dpi)
-    : detail::PrinterHolder(info, settings, dpi), PaintedDocument(*printer, sheetOf(*printer)) {}
+PrinterDocument::PrinterDocument(const QPrinterInfo& info, const std::string& settings, int dpi,
+                                 const std::string& title)
+    : detail::PrinterHolder(info, settings, dpi, title), PaintedDocument(*printer, sheetOf(*printer)) {}
 
 PrinterDocument::~PrinterDocument() {
     // A document never ended is dropped, not printed.
@@ -129,11 +143,6 @@ PrinterDocument::~PrinterDocument() {
 void PrinterDocument::setCopies(int copies) {
     PaintedDocument::setCopies(copies);
     printer->setCopyCount(copies);
-}
-
-void PrinterDocument::describe(const std::string& title, const std::string& subject) {
-    PaintedDocument::describe(title, subject);
-    printer->setDocName(QString::fromStdString(title));
 }
 
 bool PrinterDocument::finish(std::string& problem) {
@@ -236,7 +245,7 @@ Status QtPrintSystem::openDocument(const DocumentRequest& request, std::unique_p
     if (info.isNull())
         return Status::notFound("the printer " + request.printer + " is not available");
     const int dpi = resolutionFor(info, request.quality);
-    auto doc = std::make_unique<PrinterDocument>(info, request.settings, dpi);
+    auto doc = std::make_unique<PrinterDocument>(info, request.settings, dpi, request.title);
     out = std::move(doc);
     return Status::success();
 }

@@ -23,7 +23,7 @@ void applyPrinterSettings(QPrinter& printer, const std::string& settings);
 
 namespace detail {
 struct PrinterHolder {
-    PrinterHolder(const QPrinterInfo& info, const std::string& settings, int dpi);
+    PrinterHolder(const QPrinterInfo& info, const std::string& settings, int dpi, const std::string& title);
     std::unique_ptr<QPrinter> printer;
 };
 } // namespace detail
@@ -32,11 +32,10 @@ struct PrinterHolder {
 // is aborted before it is handed over.
 class PrinterDocument : private detail::PrinterHolder, public PaintedDocument {
   public:
-    PrinterDocument(const QPrinterInfo& info, const std::string& settings, int dpi);
+    PrinterDocument(const QPrinterInfo& info, const std::string& settings, int dpi, const std::string& title);
     ~PrinterDocument() override;
 
     void setCopies(int copies) override;
-    void describe(const std::string& title, const std::string& subject) override;
 
   protected:
     bool finish(std::string& problem) override;
