@@ -219,6 +219,11 @@ PartResult NarrowLog::run() {
     litho_.open(well_.file(".ltxt"));
     job.PageLength = g.widthInches();
     c_ = stepLength(well_.header.Units.str(), well_.header.DisplayScale, ctx_.options.scale);
+    // A cut sheet must hold more than one step between its margins, or no page would ever end.
+    if (ctx_.options.cutSheet && job.PageLength - 2 * job.CutSheetMargin <= c_) {
+        ctx_.gateway.message(kMarginsTooWide, Icon::Information, "Paper Size Error");
+        return PartResult::Refused;
+    }
     curves_ = std::make_unique<PrintedCurves>(well_, ctx_.options, job);
 
     drawTitleBand(cv_, Y0_, ctx_.options.lowPorosity);

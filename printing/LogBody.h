@@ -8,6 +8,8 @@
 namespace zel::print {
 
 inline constexpr const char* kNarrowLogError = "error in narrow log plot";
+inline constexpr const char* kMarginsTooWide =
+    "The printer's margins leave no room for the log on this paper";
 
 // Prints the log body for the dialog's depth range onto the current document and leaves its last
 // page open. Holds one depth step at a time: memory does not grow with the range.

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -29,16 +30,29 @@ class SilentGateway : public UserGateway {
     }
 };
 
-// Pages of a PDF file: its page objects.
+// Pages of a PDF file: its page objects, counted a block at a time so that the count itself
+// does not hold the file in memory.
 int pdfPages(const std::filesystem::path& file) {
-    Bytes b;
-    fileio::readWhole(file, b);
-    const std::string text(b.begin(), b.end());
+    const std::string key = "/Type /Page";
+    const std::uint64_t size = fileio::size(file).value_or(0);
+    const std::size_t block = 1 << 20;
     int pages = 0;
-    for (std::size_t at = text.find("/Type /Page"); at != std::string::npos;
-         at = text.find("/Type /Page", at + 1))
-        if (text.compare(at, 12, "/Type /Pages") != 0)
-            ++pages;
+    std::string carry;
+    for (std::uint64_t at = 0; at < size; at += block) {
+        Bytes b;
+        fileio::readAt(file, at, static_cast<std::size_t>(std::min<std::uint64_t>(block, size - at)), b);
+        std::string text = carry + std::string(b.begin(), b.end());
+        // A key cut at the end of the block is found in the next one.
+        const std::size_t keep = std::min(text.size(), key.size() + 1);
+        for (std::size_t k = text.find(key); k != std::string::npos && k + key.size() < text.size();
+             k = text.find(key, k + 1))
+            if (text[k + key.size()] != 's')
+                ++pages;
+        carry = text.substr(text.size() - keep);
+        // Keys lying wholly in the carried part were counted already.
+        if (carry.find(key) != std::string::npos && carry.find(key) + key.size() < carry.size())
+            carry.erase(0, carry.find(key) + 1);
+    }
     return pages;
 }
 

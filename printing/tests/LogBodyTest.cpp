@@ -394,6 +394,15 @@ TEST(PrintNarrowLog, PaperAndResolutionChecks) {
     }
     Body ok;
     EXPECT_EQ(ok.run("1000", "1000", 8.5, 11, 180), PartResult::Done);
+    // Cut-sheet margins that leave no room for a step would never end a page.
+    Body wide;
+    wide.rig = std::make_unique<PrintRig>(wide.well.session);
+    wide.rig->options.cutSheet = true;
+    wide.rig->job.CutSheetMargin = 5.45;
+    wide.rig->options.from = "1000";
+    wide.rig->options.to = "1100";
+    EXPECT_EQ(PrintNarrowLog(wide.rig->ctx), PartResult::Refused);
+    EXPECT_EQ(wide.rig->gateway.texts(), std::vector<std::string>{kMarginsTooWide});
 }
 
 TEST(PrintNarrowLog, AMissingDataFileEndsTheRunWithAMessage) {
