@@ -277,6 +277,17 @@ struct CoreLog {
     }
 };
 
+TEST(PrintWellHeader, CutSheetMarginsThatLeaveNoRoomRefuseTheHeader) {
+    // Each pass moves up by the page less both margins; with nothing left the header would never end.
+    PrintWell well;
+    PrintRig rig(well.session);
+    rig.options.cutSheet = true;
+    rig.job.CutSheetMargin = 5.1;
+    EXPECT_EQ(PrintWellHeader(rig.ctx), PartResult::Refused);
+    EXPECT_EQ(rig.gateway.shown.size(), 1u);
+    EXPECT_TRUE(rig.doc.calls.empty());
+}
+
 TEST(PrintCoreHeader, OneBoxedLineAndTheNextOneBelowIt) {
     CoreLog core(1);
     PrintRig rig(core.well.session);
