@@ -15,6 +15,7 @@
 #include "import/ui/AsciiImport.h"
 #include "import/ui/LASImport.h"
 #include "import/ui/QdumpEntries.h"
+#include "printing/ui/Printing.h"
 #include "transfer/ui/ArchiveSettings.h"
 #include "transfer/ui/BackupRestore.h"
 #include "transfer/ui/CreateAM_PM_Report.h"
@@ -114,6 +115,13 @@ Status startProgram(MainScreen& w) {
     // Morning and evening reports, and transmissions of an interval with its reports.
     w.wire("MnuFileAmPmReport", [&ctx] { showCreateAmPmReport(ctx); });
     w.wire("MnuFileXMT", [&ctx] { showImportExportXMT(ctx); });
+
+    // Printing: the printer check of the start, "Print " and toolbar button 3, the open document at the end.
+    auto printing = std::make_shared<print::Printing>(ctx);
+    printing->checkPrinterAtStartUp();
+    w.wire("MnuFilePrint", [printing] { printing->showDialog(); });
+    w.wire("Button3", [printing] { printing->showDialog(); });
+    w.onShutdown([printing] { printing->shutdown(); });
 
     // Imports; the LAS window's "Select ... Curves" opens the log-type chooser of the open well.
     w.wire("MnuImportLAS", [&ctx] {

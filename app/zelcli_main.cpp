@@ -14,6 +14,7 @@
 #include "import/cli/ImportCommands.h"
 #include "platform/Console.h"
 #include "platform/ProgramDir.h"
+#include "printing/cli/PrintCommand.h"
 #include "transfer/cli/TransferCommands.h"
 #include "transfer/reports/cli/ReportCommand.h"
 #include "transfer/xmt/cli/XmtCommands.h"
@@ -107,6 +108,11 @@ const Command kCommands[] = {
      "erase WELLDIR --from F --to T --fields oilstain,porosity,...  blank data over a range"},
     {"save-as", zel::runSaveAsCommand,
      "save-as WELLDIR NAME [--replace]  copy the well into the program directory under NAME"},
+    {"print", zel::runPrintCommand,
+     "print WELLDIR --out FILE.pdf [--printer NAME] [--from F --to T] [--scale 240] [--no-header] [--no-log] "
+     "[--cut-sheet|--continuous] [--mono] [--low-porosity] [--print-filename] [--logo NAME] "
+     "[--client-logo FILE.bmp] [--copies N] [--paper letter|a4|legal] [--quality draft|low|medium|high] "
+     "[--core N]  the paper log as the print dialog prints it"},
 };
 
 } // namespace

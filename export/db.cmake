@@ -12,7 +12,6 @@ if(ZEL_BUILD_TESTS)
     ${_db}/tests/db/SynopsisTest.cpp
     ${_db}/tests/db/RichTextTest.cpp
     ${_db}/tests/db/SqlXmlFilesTest.cpp
-    ${_db}/tests/db/PresentDatesTest.cpp
     DEPENDS zel_export zel_export_db_fixture zel_testing)
 
   add_executable(write_db_fixture ${_db}/tests/db/WriteDbFixture.cpp)

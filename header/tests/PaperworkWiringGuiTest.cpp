@@ -27,6 +27,10 @@ class PaperworkMenus : public ::testing::Test {
             if (ext == ".bmp" || ext == ".dic" || ext == ".txt")
                 std::filesystem::copy_file(e.path(), home.path() / e.path().filename());
         }
+        // A printer is chosen (the PDF file printer, always there): the start has nothing to ask.
+        const std::string printer = "PDF file\r\n";
+        ASSERT_TRUE(
+            fileio::writeWhole(home.path() / "DefaultPrinter.txt", Bytes(printer.begin(), printer.end())));
         paths = testing::writeSmallWell(wells.path() / "W", {1000, 1100, 240, "meter", {".GAS"}});
         LithoTextRecord r;
         r.InUse = -1;

@@ -1,0 +1,136 @@
+#include "printing/PrintSession.h"
+
+#include <algorithm>
+
+#include "printing/LogLayout.h"
+#include "printing/PrintNumbers.h"
+#include "printing/PrinterFiles.h"
+#include "wellstore/WellRules.h"
+
+namespace zel::print {
+namespace {} // namespace
+
+std::optional<InstalledPrinter> findPrinter(const std::vector<InstalledPrinter>& printers,
+                                            const std::string& name) {
+    for (const InstalledPrinter& p : printers)
+        if (p.deviceName == name)
+            return p;
+    return std::nullopt;
+}
+
+std::string printerErrorMessage(const PrinterError& e) {
+    return "Printer Error #=" + numberText(e.number) + " Error Type " + e.description;
+}
+
+PrintSession::~PrintSession() = default;
+
+bool PrintSession::chooseStartupPrinter() {
+    const std::string system = system_.systemDefault();
+    if (!system.empty()) {
+        currentPrinter = system;
+        return true;
+    }
+    if (auto chosen = readDefaultPrinter(programDir_)) {
+        const std::string wanted = upperAscii(*chosen);
+        for (const InstalledPrinter& p : system_.printers())
+            if (upperAscii(p.deviceName).find(wanted) != std::string::npos) {
+                currentPrinter = p.deviceName;
+                return true;
+            }
+    }
+    currentPrinter = kPdfPrinterName;
+    return false;
+}
+
+Status PrintSession::ensureDocument(int quality, bool cutSheet, const std::string& title) {
+    if (document_)
+        return Status::success();
+    DocumentRequest request;
+    request.printer = currentPrinter;
+    request.settings = storedSettings;
+    request.quality = quality;
+    request.cutSheet = cutSheet;
+    request.title = title;
+    std::unique_ptr<PrintDocument> doc;
+    if (Status s = system_.openDocument(request, doc); !s)
+        return s;
+    adoptDocument(std::move(doc));
+    return Status::success();
+}
+
+void PrintSession::adoptDocument(std::unique_ptr<PrintDocument> document) {
+    document_ = std::move(document);
+    canvas_ = document_ ? std::make_unique<PrintCanvas>(*document_) : nullptr;
+    from_.reset();
+    to_.reset();
+}
+
+void PrintSession::noteWell(const std::string& wellName, const std::string& unit) {
+    wellName_ = wellName;
+    unit_ = unit;
+}
+
+void PrintSession::noteRange(double from, double to) {
+    from_ = from_ ? std::min(*from_, from) : from;
+    to_ = to_ ? std::max(*to_, to) : to;
+}
+
+std::string PrintSession::documentTitle() const {
+    if (!from_)
+        return wellName_;
+    return wellName_ + " " + numberTextTrimmed(*from_) + " to " + numberTextTrimmed(*to_) + " " + unit_;
+}
+
+std::string PrintSession::documentSubject() const {
+    std::string s = "Sample log of " + wellName_;
+    if (from_)
+        s += ", " + numberTextTrimmed(*from_) + " to " + numberTextTrimmed(*to_) + " " + unit_;
+    return s;
+}
+
+Status PrintSession::output() {
+    job.PagePosition = 0;
+    job.CoreHeaderPage = 0;
+    if (!document_)
+        return Status::success();
+    if (document_->pageNumber() == 1 && !document_->pageHasDrawing()) {
+        discard();
+        return Status::success();
+    }
+    for (int k = pageBreaksBeforeEnd(document_->pageNumber()); k > 0; --k)
+        document_->newPage();
+    document_->describe(documentTitle(), documentSubject());
+    std::string problem;
+    const bool ok = document_->end(problem);
+    canvas_.reset();
+    document_.reset();
+    if (!ok)
+        return Status::ioError(problem);
+    return Status::success();
+}
+
+void PrintSession::discard() {
+    if (document_)
+        document_->abort();
+    canvas_.reset();
+    document_.reset();
+    job.PagePosition = 0;
+    job.CoreHeaderPage = 0;
+}
+
+void PrintSession::closeAtShutdown(UserGateway& gateway) {
+    if (!document_)
+        return;
+    const Answer a = gateway.ask("A printout has not been sent to the printer yet. Send it now?\n"
+                                 "Yes sends it to " +
+                                     currentPrinter + ", No throws it away.",
+                                 Buttons::YesNo, Icon::Question);
+    if (a != Answer::Yes) {
+        discard();
+        return;
+    }
+    if (Status s = output(); !s)
+        gateway.message(printerErrorMessage({printer_errors::kPrinterError, s.message()}), Icon::Warning);
+}
+
+} // namespace zel::print

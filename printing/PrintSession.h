@@ -1,0 +1,75 @@
+// Printing for the whole run: the current printer and its stored settings, the job state, and
+// the one document that the print jobs of the dialog add to until "Output" ends it. Closing the
+// dialog does not reset any of it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/UserGateway.h"
+#include "printing/PrintCanvas.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintSystem.h"
+
+namespace zel::print {
+
+inline constexpr const char* kSelectPrinter = "Please select a printer";
+
+class PrintSession {
+  public:
+    PrintSession(PrintSystem& system, std::filesystem::path programDir)
+        : system_(system), programDir_(std::move(programDir)) {}
+    ~PrintSession();
+
+    PrintSystem& system() { return system_; }
+    const std::filesystem::path& programDir() const { return programDir_; }
+
+    PrintJobState job;
+    std::string currentPrinter; // device name
+    std::string storedSettings; // the settings of the current printer held in memory
+
+    // The start-up choice of the current printer: the machine's default printer, else the one
+    // "DefaultPrinter.txt" names. False when neither gives one: the user is to select a printer,
+    // and meanwhile the PDF file printer is current.
+    bool chooseStartupPrinter();
+
+    // The open document, if any.
+    PrintDocument* document() { return document_.get(); }
+    PrintCanvas* canvas() { return canvas_.get(); }
+    bool hasDocument() const { return static_cast<bool>(document_); }
+    // Opens a document on the current printer when none is open; the title names its print job.
+    Status ensureDocument(int quality, bool cutSheet, const std::string& title = {});
+    // A document made elsewhere (tests, the command line).
+    void adoptDocument(std::unique_ptr<PrintDocument> document);
+
+    // Notes the well of a job and the depth range of its log for the document's title and subject.
+    void noteWell(const std::string& wellName, const std::string& unit);
+    void noteRange(double from, double to);
+    std::string documentTitle() const;
+    std::string documentSubject() const;
+
+    // Ends the document: two page breaks when the current page number is odd, then it goes to
+    // the printer. The header position starts again at the top. A document nothing was drawn on
+    // is thrown away: blank sheets do not reach the printer.
+    Status output();
+    // Throws the open document away.
+    void discard();
+    // At the program's end: asks whether an open document goes to the printer or is thrown away.
+    void closeAtShutdown(UserGateway& gateway);
+
+  private:
+    PrintSystem& system_;
+    std::filesystem::path programDir_;
+    std::unique_ptr<PrintDocument> document_;
+    std::unique_ptr<PrintCanvas> canvas_;
+    std::string wellName_, unit_;
+    std::optional<double> from_, to_;
+};
+
+// The printer error message: "Printer Error #=", the number with a leading blank, " Error Type "
+// and the description.
+std::string printerErrorMessage(const PrinterError& e);
+
+} // namespace zel::print

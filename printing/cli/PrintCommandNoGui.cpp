@@ -1,0 +1,10 @@
+#include "platform/Console.h"
+#include "printing/cli/PrintCommand.h"
+
+namespace zel {
+
+int runPrintCommand(const std::filesystem::path&, const std::vector<std::string>&) {
+    return fail("print", "this build has no drawing of PDF files (it was built without Qt)");
+}
+
+} // namespace zel

@@ -1,0 +1,312 @@
+#include "printing/qt/PaintedDocument.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <cmath>
+
+#include "wellstore/Ansi.h"
+
+namespace zel::print {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+QColor toQColor(Color c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+QString fromAnsi(std::string_view text) {
+    const std::string utf8 = ansi::toUtf8(text);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+Qt::PenStyle qtStyle(LineStyle s) {
+    switch (s) {
+    case LineStyle::Dash:
+        return Qt::DashLine;
+    case LineStyle::Dot:
+        return Qt::DotLine;
+    case LineStyle::DashDot:
+        return Qt::DashDotLine;
+    case LineStyle::DashDotDot:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+} // namespace
+
+QFont printFont(const PrintFont& f) {
+    QFont q;
+    // Liberation Sans has the metrics of Arial, so texts take the width the log was laid out for.
+    q.setFamilies({QStringLiteral("Liberation Sans"), QString::fromStdString(f.face), QStringLiteral("Arimo"),
+                   QStringLiteral("Helvetica")});
+    q.setStyleHint(QFont::SansSerif);
+    q.setPointSizeF(f.size > 0 ? f.size : 8);
+    q.setBold(f.bold);
+    q.setUnderline(f.underline);
+    return q;
+}
+
+PaintedDocument::PaintedDocument(QPagedPaintDevice& device, const Sheet& sheet)
+    : device_(device), sheet_(sheet) {}
+
+PaintedDocument::~PaintedDocument() {
+    // A document that was never ended does not reach the printer.
+    if (painter_.isActive())
+        painter_.end();
+}
+
+PageGeometry PaintedDocument::geometry() const {
+    const bool portrait = orientation_ == Orientation::Portrait;
+    const double w = portrait ? sheet_.widthInches : sheet_.heightInches;
+    const double h = portrait ? sheet_.heightInches : sheet_.widthInches;
+    PageGeometry g;
+    g.dpiX = g.dpiY = sheet_.dpi;
+    g.paperWidth = static_cast<int>(std::lround(w * sheet_.dpi));
+    g.paperHeight = static_cast<int>(std::lround(h * sheet_.dpi));
+    g.offsetX = g.offsetY = static_cast<int>(std::lround(sheet_.margin * sheet_.dpi));
+    return g;
+}
+
+void PaintedDocument::setOrientation(Orientation o) {
+    if (error_ || o == orientation_)
+        return;
+    if (drawn_) {
+        error_ =
+            PrinterError{printer_errors::kPropertyWithinPage, "Printer property cannot be set within a page"};
+        return;
+    }
+    orientation_ = o;
+}
+
+bool PaintedDocument::page() {
+    if (error_ || finished_)
+        return false;
+    if (started_)
+        return true;
+    const QPageSize size(QSizeF(sheet_.widthInches, sheet_.heightInches), QPageSize::Inch);
+    const QMarginsF margins(sheet_.margin, sheet_.margin, sheet_.margin, sheet_.margin);
+    const QPageLayout layout(
+        size, orientation_ == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape, margins,
+        QPageLayout::Inch);
+    device_.setPageLayout(layout);
+    const bool ok = painter_.isActive() ? device_.newPage() : painter_.begin(&device_);
+    if (!ok) {
+        error_ = PrinterError{printer_errors::kPrinterError, "The printer cannot take the document"};
+        return false;
+    }
+    started_ = true;
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    if (sheet_.margin > 0) {
+        // Nothing prints in the unprintable margin of a sheet.
+        const PageGeometry g = geometry();
+        painter_.setClipRect(QRectF(0, 0, g.paperWidth - 2.0 * g.offsetX, g.paperHeight - 2.0 * g.offsetY));
+    } else {
+        painter_.setClipping(false);
+    }
+    return true;
+}
+
+void PaintedDocument::newPage() {
+    if (!page())
+        return;
+    if (clipped_)
+        clearClip();
+    ++emitted_;
+    ++page_;
+    started_ = false;
+    drawn_ = false;
+}
+
+void PaintedDocument::usePen(const Pen& pen) {
+    QPen q(toQColor(pen.color));
+    q.setWidthF(std::max(1, pen.width));
+    q.setStyle(qtStyle(pen.style));
+    q.setCapStyle(pen.width > 1 ? Qt::RoundCap : Qt::SquareCap);
+    q.setJoinStyle(Qt::RoundJoin);
+    painter_.setPen(q);
+}
+
+void PaintedDocument::line(Point from, Point to, const Pen& pen) {
+    if (!page())
+        return;
+    drawn_ = true;
+    usePen(pen);
+    painter_.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
+}
+
+void PaintedDocument::polyline(const std::vector<Point>& points, const Pen& pen) {
+    if (!page())
+        return;
+    drawn_ = true;
+    usePen(pen);
+    QPolygonF poly;
+    for (const Point& p : points)
+        poly.append(QPointF(p.x, p.y));
+    painter_.drawPolyline(poly);
+}
+
+void PaintedDocument::box(Point corner, Point opposite, const Pen& pen) {
+    if (!page())
+        return;
+    drawn_ = true;
+    usePen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(QRectF(QPointF(corner.x, corner.y), QPointF(opposite.x, opposite.y)).normalized());
+}
+
+void PaintedDocument::fillBox(Point corner, Point opposite, Color color) {
+    if (!page())
+        return;
+    drawn_ = true;
+    painter_.fillRect(QRectF(QPointF(corner.x, corner.y), QPointF(opposite.x, opposite.y)).normalized(),
+                      toQColor(color));
+}
+
+void PaintedDocument::ellipse(Point center, double rx, double ry, const Pen& pen, std::optional<Color> fill) {
+    if (!page())
+        return;
+    drawn_ = true;
+    usePen(pen);
+    painter_.setBrush(fill ? QBrush(toQColor(*fill)) : QBrush(Qt::NoBrush));
+    painter_.drawEllipse(QPointF(center.x, center.y), rx, ry);
+}
+
+void PaintedDocument::arc(Point center, double rx, double ry, double start, double end, bool radii,
+                          const Pen& pen, std::optional<Color> fill) {
+    if (!page())
+        return;
+    drawn_ = true;
+    usePen(pen);
+    double span = end - start;
+    while (span <= 0)
+        span += 2 * kPi;
+    const QRectF rect(center.x - rx, center.y - ry, 2 * rx, 2 * ry);
+    const int a = static_cast<int>(std::lround(start * 180 / kPi * 16));
+    const int s = static_cast<int>(std::lround(span * 180 / kPi * 16));
+    if (radii) {
+        painter_.setBrush(fill ? QBrush(toQColor(*fill)) : QBrush(Qt::NoBrush));
+        painter_.drawPie(rect, a, s);
+    } else {
+        painter_.drawArc(rect, a, s);
+    }
+}
+
+void PaintedDocument::point(Point at, const Pen& pen) {
+    if (!page())
+        return;
+    drawn_ = true;
+    usePen(pen);
+    painter_.drawPoint(QPointF(at.x, at.y));
+}
+
+const QFont& PaintedDocument::fontOf(const PrintFont& f, double& ascent) {
+    auto key = std::make_tuple(f.face, f.size, f.bold, f.underline);
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+        CachedFont c;
+        c.font = QFont(printFont(f), &device_);
+        c.ascent = QFontMetricsF(c.font, &device_).ascent();
+        it = fonts_.emplace(key, c).first;
+    }
+    ascent = it->second.ascent;
+    return it->second.font;
+}
+
+void PaintedDocument::text(int x, int y, std::string_view ansiText, const PrintFont& font, Color color) {
+    if (!page())
+        return;
+    drawn_ = true;
+    double ascent = 0;
+    painter_.setFont(fontOf(font, ascent));
+    painter_.setPen(toQColor(color));
+    painter_.drawText(QPointF(x, y + ascent), fromAnsi(ansiText));
+}
+
+void PaintedDocument::textBox(int left, int top, int right, int bottom, std::string_view ansiText,
+                              const PrintFont& font, TextAlign align, Color color) {
+    if (!page())
+        return;
+    drawn_ = true;
+    double ascent = 0;
+    painter_.setFont(fontOf(font, ascent));
+    painter_.setPen(toQColor(color));
+    QString t = fromAnsi(ansiText);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const int flags =
+        Qt::TextWordWrap | Qt::AlignTop | (align == TextAlign::Right ? Qt::AlignRight : Qt::AlignLeft);
+    painter_.drawText(QRectF(QPointF(left, top), QPointF(right, bottom)).normalized(), flags, t);
+}
+
+bool PaintedDocument::picture(Point at, const std::filesystem::path& file, std::string& problem) {
+    QImage image(QString::fromStdString(file.string()));
+    if (image.isNull()) {
+        problem = "the file " + file.string() + " is not a picture that can be read";
+        return false;
+    }
+    if (!page())
+        return false;
+    drawn_ = true;
+    // The picture's own resolution gives its natural size; 96 pixels per inch when it has none.
+    const double perInchX = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : 96.0;
+    const double perInchY = image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() * 0.0254 : 96.0;
+    const QSizeF size(image.width() / perInchX * sheet_.dpi, image.height() / perInchY * sheet_.dpi);
+    painter_.drawImage(QRectF(QPointF(at.x, at.y), size), image);
+    return true;
+}
+
+void PaintedDocument::setClipPolygon(const std::vector<Point>& corners) {
+    if (!page())
+        return;
+    if (clipped_)
+        painter_.restore();
+    painter_.save();
+    clipped_ = true;
+    QPolygonF poly;
+    for (const Point& c : corners)
+        poly.append(QPointF(c.x, c.y));
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addPolygon(poly);
+    path.closeSubpath();
+    painter_.setClipPath(path, painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+}
+
+void PaintedDocument::clearClip() {
+    if (!clipped_)
+        return;
+    painter_.restore();
+    clipped_ = false;
+}
+
+bool PaintedDocument::end(std::string& problem) {
+    problem.clear();
+    if (clipped_)
+        clearClip();
+    if (painter_.isActive()) {
+        painter_.end();
+        if (started_)
+            ++emitted_;
+    }
+    started_ = false;
+    finished_ = true;
+    return finish(problem);
+}
+
+void PaintedDocument::abort() {
+    // The device is told first, while it is still being painted on: a printer can only drop a
+    // job that has not ended.
+    discardOutput();
+    stopPainting();
+}
+
+} // namespace zel::print

@@ -1,0 +1,111 @@
+// A print document painted with QPainter on a paged device: a PDF writer or a printer. Pages are
+// started when something is first drawn on them, in the orientation asked for by then; a page
+// that a new page follows is put on paper even when blank.
+#pragma once
+
+#include <QFont>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <map>
+#include <memory>
+
+#include "printing/PrintSurface.h"
+
+namespace zel::print {
+
+// The sheet of a document: portrait size in inches, the unprintable margin on every side, and
+// the device's resolution.
+struct Sheet {
+    double widthInches = 8.5;
+    double heightInches = 11;
+    double margin = 0;
+    int dpi = 600;
+};
+
+// The face the five fonts and the text sizes are drawn with: a face metric-compatible with the
+// log's "Arial".
+QFont printFont(const PrintFont& font);
+
+class PaintedDocument : public PrintDocument {
+  public:
+    PaintedDocument(QPagedPaintDevice& device, const Sheet& sheet);
+    ~PaintedDocument() override;
+
+    PageGeometry geometry() const override;
+    Orientation orientation() const override { return orientation_; }
+    void setOrientation(Orientation o) override;
+    int pageNumber() const override { return page_; }
+    void newPage() override;
+    bool pageHasDrawing() const override { return drawn_; }
+
+    void line(Point from, Point to, const Pen& pen) override;
+    void polyline(const std::vector<Point>& points, const Pen& pen) override;
+    void box(Point corner, Point opposite, const Pen& pen) override;
+    void fillBox(Point corner, Point opposite, Color color) override;
+    void ellipse(Point center, double rx, double ry, const Pen& pen, std::optional<Color> fill) override;
+    void arc(Point center, double rx, double ry, double start, double end, bool radii, const Pen& pen,
+             std::optional<Color> fill) override;
+    void point(Point at, const Pen& pen) override;
+    void text(int x, int y, std::string_view ansiText, const PrintFont& font, Color color) override;
+    void textBox(int left, int top, int right, int bottom, std::string_view ansiText, const PrintFont& font,
+                 TextAlign align, Color color) override;
+    bool picture(Point at, const std::filesystem::path& file, std::string& problem) override;
+    void setClipPolygon(const std::vector<Point>& corners) override;
+    void clearClip() override;
+    std::optional<PrinterError> error() const override { return error_; }
+    void clearError() override { error_.reset(); }
+
+    void setCopies(int copies) override { copies_ = copies; }
+    void describe(const std::string& title, const std::string& subject) override {
+        title_ = title;
+        subject_ = subject;
+    }
+    bool end(std::string& problem) override;
+    void abort() override;
+
+    int copies() const { return copies_; }
+    const std::string& title() const { return title_; }
+    const std::string& subject() const { return subject_; }
+    // Pages put on paper so far.
+    int pagesEmitted() const { return emitted_; }
+
+  protected:
+    // Ends painting on the device (before the device goes away).
+    void stopPainting() {
+        if (painter_.isActive())
+            painter_.end();
+        finished_ = true;
+    }
+    // After the painter ended: hand the document over (false with the reason when that fails).
+    virtual bool finish(std::string& problem) = 0;
+    // Throws the document away; called while the painter may still be active.
+    virtual void discardOutput() = 0;
+
+  private:
+    // Starts the current page on the device when it has not been started; false when the device
+    // refuses (the printer error is set).
+    bool page();
+    void usePen(const Pen& pen);
+    const QFont& fontOf(const PrintFont& f, double& ascent);
+
+    QPagedPaintDevice& device_;
+    Sheet sheet_;
+    QPainter painter_;
+    Orientation orientation_ = Orientation::Portrait;
+    int page_ = 1;
+    bool started_ = false; // the current page exists on the device
+    bool drawn_ = false;
+    bool clipped_ = false;
+    int emitted_ = 0;
+    int copies_ = 1;
+    bool finished_ = false;
+    std::string title_, subject_;
+    std::optional<PrinterError> error_;
+    struct CachedFont {
+        QFont font;
+        double ascent = 0;
+    };
+    std::map<std::tuple<std::string, double, bool, bool>, CachedFont> fonts_;
+};
+
+} // namespace zel::print
