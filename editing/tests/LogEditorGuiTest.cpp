@@ -39,6 +39,7 @@ struct Program {
         dir = editing::testing::writeEditWell(home.path());
         w = std::make_unique<ui::MainScreen>(ui::MainScreenOptions{ZEL_PROGRAM_DIR, full, &gateway});
         EXPECT_TRUE(ui::startProgram(*w));
+        gateway.shown.clear(); // the start-up's own notices (no printer chosen) are not the editing's
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         EXPECT_TRUE(w->view().openDirectory(dir));
