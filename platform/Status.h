@@ -23,8 +23,6 @@ class Status {
     static Status invalidArgument(std::string message) {
         return Status(Code::InvalidArgument, std::move(message));
     }
-    // A refusal whose kind the caller does not distinguish: an invalid argument.
-    static Status failure(std::string message) { return invalidArgument(std::move(message)); }
 
     bool ok() const { return code_ == Code::Ok; }
     explicit operator bool() const { return ok(); }
