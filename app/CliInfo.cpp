@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/Json.h"
+#include "platform/Json.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/FileIO.h"

@@ -4,11 +4,11 @@
 #include <memory>
 #include <sstream>
 
-#include "app/Json.h"
 #include "header/HeaderFields.h"
 #include "header/HeaderFiles.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
+#include "platform/Json.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/OpenWell.h"
