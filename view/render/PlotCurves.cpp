@@ -142,13 +142,6 @@ std::string upper(std::string s) {
     return s;
 }
 
-std::string trimmed(const std::string& s) {
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 // Label stacks of one run: per visible step and track, the offset of the next scale label and of
 // the next out-of-range value.
 struct Stacks {
@@ -233,7 +226,7 @@ void CurvePlotter::plot(int slot, const std::string& extension, const CurveDefin
 
     track_ = def.Track == 2 ? 2 : 1;
     color_ = Colors(extension, ColorTarget::Screen, w.customColors);
-    labelText_ = trimmed(def.Label.str()) + "(" + CleanText(def.CurveUnits.str()) + ")";
+    labelText_ = trimBlanks(def.Label.str()) + "(" + CleanText(def.CurveUnits.str()) + ")";
     const std::string upperLabel = upper(def.Label.str());
     printValues_ = upperLabel.find("OZ") == std::string::npos && upperLabel.find("OF") == std::string::npos;
     const Pen pen{color_, 1, penStyleOf(def.LineStyle)};
@@ -354,7 +347,7 @@ void PlotDataPoints(LogSurface& surface, const LogFrame& frame, CurvePlotBuffer&
     Stacks stacks(frame.visibleSteps());
     CurvePlotter plotter(surface, frame, buffer, stacks);
     for (int slot = 1; slot <= 8; ++slot) {
-        const std::string ext = trimmed(w.curveExtensions[static_cast<std::size_t>(slot - 1)]);
+        const std::string ext = trimBlanks(w.curveExtensions[static_cast<std::size_t>(slot - 1)]);
         const CurveDefinition& def = w.curveDefinitions[static_cast<std::size_t>(slot - 1)];
         if (ext.empty() || def.PlotCurve != -1)
             continue;
