@@ -187,11 +187,8 @@ int runPrintCommand(const std::filesystem::path& programDir, const std::vector<s
         return fail("print", *problem);
 
     WellSession well;
-    const WellPaths paths = wellPathsFor(c.well, c.core ? LogKind::Core : LogKind::Well, c.core.value_or(1));
-    well.dataPath = paths.data;
-    well.headerPath = paths.header;
-    well.kind = c.core ? LogKind::Core : LogKind::Well;
-    if (Status s = loadWellFiles(well); !s)
+    if (Status s = openWellFolder(c.well, well, c.core ? LogKind::Core : LogKind::Well, c.core.value_or(1));
+        !s)
         return fail("print", s.message());
 
     // Text and fonts need a GUI application; no display is needed.

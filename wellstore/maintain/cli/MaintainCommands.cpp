@@ -49,10 +49,7 @@ Status openForRewrite(const std::string& wellDir, WellLock& lock, WellSession& s
     std::filesystem::path dir = std::filesystem::absolute(wellDir, ec);
     if (Status s = WellLock::exclusive(dir, lock); !s)
         return s;
-    WellPaths paths = wellPathsFor(dir);
-    session.headerPath = paths.header;
-    session.dataPath = paths.data;
-    return loadWellFiles(session);
+    return openWellFolder(dir, session);
 }
 
 } // namespace
@@ -154,10 +151,7 @@ int runSaveAsCommand(const std::filesystem::path& programDir, const std::vector<
         return fail("save-as", kUsage);
     WellSession session;
     std::error_code ec;
-    WellPaths paths = wellPathsFor(std::filesystem::absolute(words[0], ec));
-    session.headerPath = paths.header;
-    session.dataPath = paths.data;
-    if (Status s = loadWellFiles(session); !s)
+    if (Status s = openWellFolder(std::filesystem::absolute(words[0], ec), session); !s)
         return fail("save-as", s.message());
     ConsoleGateway gateway("save-as");
     gateway.answerQuestionsWith(replace ? Answer::Yes : Answer::No);
