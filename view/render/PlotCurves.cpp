@@ -112,29 +112,6 @@ int autoSamplesPerPoint(const float* step) {
     return 10;
 }
 
-constexpr float kNothing = -1000.0f;
-
-float combine(const float* s, int k, int aggregation) {
-    switch (aggregation) {
-    case 1: {
-        float m = kNothing;
-        for (int j = 0; j < k; ++j)
-            m = std::max(m, s[j]);
-        return m;
-    }
-    case 2: {
-        double sum = 0;
-        for (int j = 0; j < k; ++j)
-            sum += s[j];
-        return static_cast<float>(sum / k);
-    }
-    case 3:
-        return s[k - 1];
-    default:
-        return kNothing;
-    }
-}
-
 std::string upper(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z')
@@ -295,7 +272,7 @@ void CurvePlotter::plot(int slot, const std::string& extension, const CurveDefin
         double& valueStack = stacks_.valueAt(c, track_);
 
         for (int p = 0; p < kSamplesPerStep / k; ++p) {
-            const float value = combine(step + p * k, k, def.Aggregation);
+            const float value = aggregateSamples(step + p * k, k, def.Aggregation);
             x += 1.5 * k;
             if (isTvd)
                 buffer_.tvd[static_cast<std::size_t>(c)] =
