@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/Json.h"
+#include "platform/Json.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/FileIO.h"
@@ -27,10 +27,7 @@ template <std::size_t N, std::size_t C> std::string texts(const std::array<Fixed
 
 Status wellInfoJson(const std::filesystem::path& wellDir, std::string& out) {
     WellSession s;
-    WellPaths p = wellPathsFor(wellDir);
-    s.headerPath = p.header;
-    s.dataPath = p.data;
-    if (Status st = loadWellFiles(s); !st)
+    if (Status st = openWellFolder(wellDir, s); !st)
         return st;
     const WellHeader& h = s.header;
     std::ostringstream o;

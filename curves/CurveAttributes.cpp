@@ -3,18 +3,9 @@
 #include "curves/Colors.h"
 #include "curves/CurveDefaults.h"
 #include "wellstore/FileIO.h"
+#include "wellstore/TextHelpers.h"
 
 namespace zel {
-namespace {
-
-std::string trimmed(std::string_view s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos)
-        return {};
-    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
-
-} // namespace
 
 CurveControls EnterCurveAttributesState::toControls(const CurveDefinition& d) {
     CurveControls c;
@@ -35,8 +26,8 @@ CurveControls EnterCurveAttributesState::toControls(const CurveDefinition& d) {
 }
 
 void EnterCurveAttributesState::fromControls(const CurveControls& c, CurveDefinition& d) {
-    d.Label.set(trimmed(c.label));
-    d.CurveUnits.set(trimmed(c.units));
+    d.Label.set(trimBlanks(c.label));
+    d.CurveUnits.set(trimBlanks(c.units));
     d.Linear = c.linear ? -1 : 0;
     d.GraphType = c.graphType == 0 ? -1 : 0;
     if (c.lineStyle >= 0)
@@ -68,7 +59,7 @@ void EnterCurveAttributesState::rebuild() {
     slots_.clear();
     for (int s = 1; s <= 8; ++s) {
         const std::string& e = session_.curveExtensions[static_cast<std::size_t>(s - 1)];
-        if (trimmed(e).empty())
+        if (trimBlanks(e).empty())
             continue;
         if (isCustomExtension(e))
             entries_.push_back(session_.curveDefinitions[static_cast<std::size_t>(s - 1)].Label.str() + " " +

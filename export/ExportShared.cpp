@@ -12,14 +12,6 @@
 
 namespace zel {
 
-std::string trimBlanks(std::string_view s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos)
-        return {};
-    std::size_t e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
-}
-
 bool isCoreDataPath(const std::filesystem::path& data) {
     std::string name = upperAscii(data.filename().string());
     auto pos = name.rfind(".CORE");

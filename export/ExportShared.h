@@ -12,6 +12,7 @@
 
 #include "platform/Status.h"
 #include "wellstore/DepthRecord.h"
+#include "wellstore/TextHelpers.h" // trimBlanks
 #include "wellstore/WellHeader.h"
 #include "wellstore/WellRules.h" // upperAscii, kCoreLogCount
 
@@ -54,8 +55,6 @@ Status readExportExtension(const std::filesystem::path& file, HeaderExtension& o
 // The curves chosen in the curve choice window: slot k (1..8) is exported when its tick is set and
 // its extension, trimmed, is not empty.
 using CurveTicks = std::array<bool, 8>;
-
-std::string trimBlanks(std::string_view s);
 
 // Depth records by 0-based index, read from the data file in blocks. Records past the end of
 // the file read as blank.

@@ -28,14 +28,6 @@ Status rockType(int lith, std::string& out) {
     return Status::success();
 }
 
-Status componentOf(int code, const std::string*& out) {
-    const auto& t = ppdmTables();
-    if (code < 0 || code >= static_cast<int>(t.component.size()))
-        return Status::corruption("Accessory code " + std::to_string(code) + " has no component");
-    out = &t.component[static_cast<std::size_t>(code)];
-    return Status::success();
-}
-
 // A PPDM code of a record's property, or why the code has none.
 Status tableCode(std::optional<std::string> (*lookup)(int), int code, std::string& out) {
     std::optional<std::string> c = lookup(code);
@@ -104,45 +96,12 @@ std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::strin
     auto accessoryRuns = [&]() -> Status {
         if (!recordsRead)
             return recordsRead;
-        struct Run {
-            bool open = false;
-            float start = 0, end = 0;
-            double percent = 0;
-        };
-        std::array<double, 201> current{};
-        std::array<Run, 201> runs{};
-        for (const auto& [d, rec] : records) {
-            for (int half = 0; half < 2; ++half) {
-                const auto& symbols = half == 0 ? rec.SymbolsUpper : rec.SymbolsLower;
-                if (symbols[0] != 0 || symbols[1] != 0 || symbols[2] != 0) {
-                    current.fill(0);
-                    for (std::uint8_t code : symbols) {
-                        const std::string* component = nullptr;
-                        if (Status s = componentOf(code, component); !s)
-                            return s;
-                        current[code] += componentWeight(*component);
-                    }
-                }
-                for (int code = 1; code <= 200; ++code) {
-                    auto& run = runs[static_cast<std::size_t>(code)];
-                    if (current[static_cast<std::size_t>(code)] > 0) {
-                        if (!run.open) {
-                            run.open = true;
-                            run.start = d + static_cast<float>(half) * step / 2;
-                        }
-                        run.end = d + static_cast<float>(half + 1) * step / 2;
-                        run.percent = current[static_cast<std::size_t>(code)];
-                    } else if (run.open) {
-                        const std::string& comp = ppdmTables().component[static_cast<std::size_t>(code)];
-                        acc.line(depth(run.start) + " " + depth(run.end) + "  '" +
-                                 comp.substr(0, comp.size() - 1) + "'  " +
-                                 formatPicture(run.percent, "###.00"));
-                        run.open = false;
-                    }
-                }
-            }
-        }
-        return Status::success();
+        return forEachComponentRun(records, step, [&](const ComponentRun& run) {
+            const std::string& comp = ppdmTables().component[static_cast<std::size_t>(run.code)];
+            acc.line(depth(run.start) + " " + depth(run.end) + "  '" + comp.substr(0, comp.size() - 1) +
+                     "'  " + formatPicture(run.percent, "###.00"));
+            return Status::success();
+        });
     };
     (void)accessoryRuns();
 

@@ -58,14 +58,6 @@ Status rockLetter(int lith, std::string& out) {
     return Status::success();
 }
 
-Status componentOf(int code, const std::string*& out) {
-    const auto& t = ppdmTables();
-    if (code < 0 || code >= static_cast<int>(t.component.size()))
-        return Status::corruption("Accessory code " + std::to_string(code) + " has no component");
-    out = &t.component[static_cast<std::size_t>(code)];
-    return Status::success();
-}
-
 std::optional<std::string> tableCode(int code, const char* const* table, int size) {
     if (code == 0)
         return std::string();
@@ -73,13 +65,6 @@ std::optional<std::string> tableCode(int code, const char* const* table, int siz
         return std::nullopt;
     return table[code - 1];
 }
-
-struct Run {
-    bool open = false;
-    float start = 0;
-    int lith = 0;
-    double percent = 0;
-};
 
 } // namespace
 
@@ -138,6 +123,56 @@ double componentWeight(const std::string& component) {
     return last >= '0' && last <= '9' ? 12.5 * (last - '0') : 0;
 }
 
+Status ppdmComponent(int code, const std::string*& out) {
+    const auto& t = ppdmTables();
+    if (code < 0 || code >= static_cast<int>(t.component.size()))
+        return Status::corruption("Accessory code " + std::to_string(code) + " has no component");
+    out = &t.component[static_cast<std::size_t>(code)];
+    return Status::success();
+}
+
+Status forEachComponentRun(const std::vector<std::pair<float, DepthRecord>>& records, float step,
+                           const std::function<Status(const ComponentRun&)>& ended) {
+    struct Run {
+        bool open = false;
+        ComponentRun run;
+    };
+    std::array<double, 201> current{};
+    std::array<Run, 201> runs{};
+    for (const auto& [d, rec] : records) {
+        for (int half = 0; half < 2; ++half) {
+            const auto& symbols = half == 0 ? rec.SymbolsUpper : rec.SymbolsLower;
+            if (symbols[0] != 0 || symbols[1] != 0 || symbols[2] != 0) {
+                current.fill(0);
+                for (std::uint8_t code : symbols) {
+                    const std::string* component = nullptr;
+                    if (Status s = ppdmComponent(code, component); !s)
+                        return s;
+                    current[code] += componentWeight(*component);
+                }
+            }
+            for (int code = 1; code <= 200; ++code) {
+                Run& r = runs[static_cast<std::size_t>(code)];
+                if (current[static_cast<std::size_t>(code)] > 0) {
+                    if (!r.open) {
+                        r.open = true;
+                        r.run.code = code;
+                        r.run.start = d + static_cast<float>(half) * step / 2;
+                    }
+                    r.run.end = d + static_cast<float>(half + 1) * step / 2;
+                    r.run.lith = half == 0 ? rec.LithUpper : rec.LithLower;
+                    r.run.percent = current[static_cast<std::size_t>(code)];
+                } else if (r.open) {
+                    r.open = false;
+                    if (Status s = ended(r.run); !s)
+                        return s;
+                }
+            }
+        }
+    }
+    return Status::success();
+}
+
 Status clsExportPPDM::ExportWell(const std::string& dataPath) {
     if (CleanText(UWI).empty())
         return Status::success();
@@ -184,52 +219,23 @@ Status clsExportPPDM::writeFileSet(const WellHeader& h, const std::string& dataP
     rockCom.line("UWI------------------       -----TOP RT CO PCT");
     std::vector<std::pair<std::string, std::string>> rockRuns; // top and rock letter of each rock_com line
     auto componentRuns = [&]() -> Status {
-        std::array<double, 201> current{};
-        std::array<Run, 201> runs{};
-        for (const auto& [d, rec] : records) {
-            for (int half = 0; half < 2; ++half) {
-                const auto& symbols = half == 0 ? rec.SymbolsUpper : rec.SymbolsLower;
-                const int lith = half == 0 ? rec.LithUpper : rec.LithLower;
-                if (symbols[0] != 0 || symbols[1] != 0 || symbols[2] != 0) {
-                    current.fill(0);
-                    for (std::uint8_t code : symbols) {
-                        const std::string* component = nullptr;
-                        if (Status s = componentOf(code, component); !s)
-                            return s;
-                        current[code < 201 ? code : 0] += componentWeight(*component);
-                    }
-                }
-                const float halfTop = d + static_cast<float>(half) * step / 2;
-                for (int code = 1; code <= 200; ++code) {
-                    Run& run = runs[static_cast<std::size_t>(code)];
-                    if (current[static_cast<std::size_t>(code)] > 0) {
-                        if (!run.open) {
-                            run.open = true;
-                            run.start = halfTop;
-                        }
-                        run.lith = lith;
-                        run.percent = current[static_cast<std::size_t>(code)];
-                    } else if (run.open) {
-                        const std::string& comp = tables.component[static_cast<std::size_t>(code)];
-                        const bool isFossil = tables.fossil[static_cast<std::size_t>(code)];
-                        std::string letter;
-                        if (Status s = rockLetter(run.lith, letter); !s)
-                            return s;
-                        std::string line = uwi + depthText(run.start) + " " + letter + "  " +
-                                           comp.substr(0, comp.size() - 1) + (isFossil ? "  " : " ") +
-                                           formatPicture(run.percent, "###.00");
-                        if (isFossil) {
-                            fossil.line(line);
-                        } else {
-                            rockCom.line(line);
-                            rockRuns.emplace_back(depthText(run.start), letter);
-                        }
-                        run.open = false;
-                    }
-                }
+        return forEachComponentRun(records, step, [&](const ComponentRun& run) -> Status {
+            const std::string& comp = tables.component[static_cast<std::size_t>(run.code)];
+            const bool isFossil = tables.fossil[static_cast<std::size_t>(run.code)];
+            std::string letter;
+            if (Status s = rockLetter(run.lith, letter); !s)
+                return s;
+            std::string line = uwi + depthText(run.start) + " " + letter + "  " +
+                               comp.substr(0, comp.size() - 1) + (isFossil ? "  " : " ") +
+                               formatPicture(run.percent, "###.00");
+            if (isFossil) {
+                fossil.line(line);
+            } else {
+                rockCom.line(line);
+                rockRuns.emplace_back(depthText(run.start), letter);
             }
-        }
-        return Status::success();
+            return Status::success();
+        });
     };
     // A group that ends early is still saved with the lines it has.
     (void)componentRuns();

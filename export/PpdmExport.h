@@ -4,10 +4,14 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Status.h"
+#include "wellstore/DepthRecord.h"
 #include "wellstore/WellHeader.h"
 
 namespace zel {
@@ -31,6 +35,23 @@ std::string ppdmGrainSize(int flags);                  // "C", "9", "8", "6", "4
 
 // Percentage weight of a component code: 12.5 times its last digit.
 double componentWeight(const std::string& component);
+
+// The component of a symbol byte; a corruption for a byte beyond the table.
+Status ppdmComponent(int code, const std::string*& out);
+
+// A run of one component (symbol byte 1..200) over consecutive half steps that hold it.
+struct ComponentRun {
+    int code = 0;
+    float start = 0, end = 0; // the top of its first half step, the base of its last
+    int lith = 0;             // the lithology of its last half step
+    double percent = 0;       // its weight in its last half step
+};
+// Walks the half steps of the records (depth and record, step apart) and hands every run to
+// `ended` at the first half step without it; runs still open after the last record are not
+// handed over. A half step without symbols goes on with the weights of the one before. Stops at
+// the first symbol byte beyond the table or failure of `ended`, and returns it.
+Status forEachComponentRun(const std::vector<std::pair<float, DepthRecord>>& records, float step,
+                           const std::function<Status(const ComponentRun&)>& ended);
 
 class clsExportPPDM {
   public:

@@ -46,10 +46,7 @@ int runExportDbCommand(const std::filesystem::path&, const std::vector<std::stri
         ticks.fill(true);
 
     WellSession session;
-    WellPaths paths = wellPathsFor(args[0]);
-    session.dataPath = paths.data;
-    session.headerPath = paths.header;
-    if (Status s = loadWellFiles(session); !s)
+    if (Status s = openWellFolder(args[0], session); !s)
         return fail("export-db", s.message());
 
     const std::filesystem::path outDir = args[1];

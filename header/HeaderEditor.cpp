@@ -13,14 +13,6 @@ namespace {
 
 const std::string kEmpty;
 
-std::string trimmed(std::string_view s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos)
-        return {};
-    std::size_t e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
-}
-
 // A field as a box shows it.
 std::string shown(TextField f) {
     return ansi::toUtf8(CleanText(std::string_view(f.raw, f.width)));
@@ -31,7 +23,7 @@ template <std::size_t N> std::string shown(FixedText<N>& f) {
 
 // A box's text stored into a field: trimmed, in Windows-1252, cut to the field's width.
 void put(TextField f, std::string_view text) {
-    std::string ansiText = ansi::fromUtf8(trimmed(text));
+    std::string ansiText = ansi::fromUtf8(trimBlanks(text));
     for (std::size_t i = 0; i < f.width; ++i)
         f.raw[i] = i < ansiText.size() ? ansiText[i] : ' ';
 }
@@ -276,7 +268,7 @@ void HeaderEditor::chooseCompany(const std::string& company) {
 }
 
 void HeaderEditor::loadLogTypes(bool tickFromSuite) {
-    const std::string file = logTypeFileFor(ansi::fromUtf8(trimmed(text(box::Company))));
+    const std::string file = logTypeFileFor(ansi::fromUtf8(trimBlanks(text(box::Company))));
     types_.clear();
     listFile_.clear();
     if (file.empty())
@@ -313,8 +305,8 @@ void HeaderEditor::addCustomLog() {
             gateway_.input("Enter your custom wirelinelog expanded description", "longhand", "");
         if (!description)
             return;
-        LogType t{upper(trimmed(ansi::fromUtf8(*abbreviation))), upper(trimmed(ansi::fromUtf8(*description))),
-                  false};
+        LogType t{upper(trimBlanks(ansi::fromUtf8(*abbreviation))),
+                  upper(trimBlanks(ansi::fromUtf8(*description))), false};
         Answer a = gateway_.ask("Is this description\n'" + ansi::toUtf8(t.abbreviation) + "'  '" +
                                     ansi::toUtf8(t.description) + "'\n correct?",
                                 Buttons::YesNoCancel);
@@ -368,12 +360,12 @@ std::optional<HeaderEditor::Refusal> HeaderEditor::store() {
         if (b.field && changed(b.name))
             put(b.field(h_, x_), text(b.name));
     if (changed(box::Dls)) {
-        std::string t = ansi::fromUtf8(trimmed(text(box::Dls)));
+        std::string t = ansi::fromUtf8(trimBlanks(text(box::Dls)));
         h_.DlsLocation[1].set(t.substr(0, 4));
         h_.DlsLocation[0].set(t.size() < 5 ? std::string() : t.substr(4, 4));
     }
     if (changed(box::Uwi)) {
-        std::string t = ansi::fromUtf8(trimmed(text(box::Uwi)));
+        std::string t = ansi::fromUtf8(trimBlanks(text(box::Uwi)));
         h_.Uwi.set(t.substr(0, 20));
         h_.NtsLocation[0].set(t.size() <= 20 ? std::string() : t.substr(20, 5));
     }

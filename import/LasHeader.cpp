@@ -4,18 +4,11 @@
 #include <cctype>
 
 #include "import/LasScanner.h"
+#include "import/LasSections.h"
 #include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
 
 bool oneOf(const std::string& s, std::initializer_list<const char*> words) {
     return std::any_of(words.begin(), words.end(), [&](const char* w) { return s == w; });
@@ -26,7 +19,7 @@ bool oneOf(const std::string& s, std::initializer_list<const char*> words) {
 bool LasDataSet::depthIndexed() const {
     if (curves.empty())
         return false;
-    const std::string unit = upperAscii(trim(curves[0].unit));
+    const std::string unit = upperAscii(trimLasBlanks(curves[0].unit));
     if (!unit.empty())
         return oneOf(unit, {"M", "F", "FT", "FEET", "FOOT", "METER", "METERS", "METRE", "METRES"});
     return oneOf(upperAscii(curves[0].mnemonic), {"DEPT", "DEPTH", "MD"});
@@ -135,7 +128,7 @@ void splitLasFields(std::string_view line, LasDelimiter delimiter, std::vector<L
             std::size_t start = i;
             while (i < n && line[i] != d)
                 ++i;
-            f = {trim(line.substr(start, i - start)), false};
+            f = {trimLasBlanks(line.substr(start, i - start)), false};
         }
         out.push_back(f);
         if (i >= n)

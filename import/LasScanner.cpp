@@ -7,17 +7,6 @@
 #include "wellstore/WellRules.h"
 
 namespace zel {
-namespace {
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
-} // namespace
 
 LasScanner::LasScanner(LineReader& in, Diagnostics* diag) : in_(in), diag_(diag) {}
 
@@ -42,7 +31,7 @@ bool LasScanner::nextDataSection() {
             return false;
         }
         anyLine_ = true;
-        std::string_view t = trim(line);
+        std::string_view t = trimLasBlanks(line);
         if (t.empty())
             continue;
         if (t.front() == '~') {
@@ -63,7 +52,7 @@ bool LasScanner::nextDataLine(std::string_view& line) {
         inData_ = false;
         return false;
     }
-    std::string_view t = trim(line);
+    std::string_view t = trimLasBlanks(line);
     if (!t.empty() && t.front() == '~') {
         pending_.assign(t);
         pendingLine_ = in_.lineNumber();
@@ -127,7 +116,7 @@ bool LasScanner::startSection(std::string_view title, long line) {
 void LasScanner::headerLine(std::string_view line, long number) {
     if (section_ == Section::Skipped)
         return;
-    std::string_view t = trim(line);
+    std::string_view t = trimLasBlanks(line);
     if (t.front() == '#')
         return;
     LasHeaderLine h = parseLasHeaderLine(line);

@@ -6,14 +6,6 @@
 namespace zel {
 namespace {
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
 char up(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -38,6 +30,14 @@ std::string keyOf(std::string_view name) {
 
 } // namespace
 
+std::string_view trimLasBlanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
 LasSectionTitle classifyLasSection(std::string_view title) {
     LasSectionTitle t;
     std::string_view rest = title.substr(1); // after "~"
@@ -50,7 +50,7 @@ LasSectionTitle classifyLasSection(std::string_view title) {
     std::size_t bar = rest.find('|');
     std::string_view association;
     if (bar != std::string_view::npos) {
-        association = trim(rest.substr(bar + 1));
+        association = trimLasBlanks(rest.substr(bar + 1));
         association = association.substr(0, association.find_first_of(" \t"));
     }
     if (!association.empty() && !definition && !parameter) {
@@ -85,20 +85,20 @@ LasHeaderLine parseLasHeaderLine(std::string_view line) {
     std::size_t colon = line.find(':', dot == std::string_view::npos ? 0 : dot);
     if (dot == std::string_view::npos || (colon != std::string_view::npos && colon < dot)) {
         colon = line.find(':');
-        h.mnemonic = trim(line.substr(0, colon));
+        h.mnemonic = trimLasBlanks(line.substr(0, colon));
         if (colon != std::string_view::npos)
-            h.description = trim(line.substr(colon + 1));
+            h.description = trimLasBlanks(line.substr(colon + 1));
         return h;
     }
-    h.mnemonic = trim(line.substr(0, dot));
+    h.mnemonic = trimLasBlanks(line.substr(0, dot));
     std::size_t end = colon == std::string_view::npos ? line.size() : colon;
     std::size_t u = dot + 1;
     while (u < end && line[u] != ' ' && line[u] != '\t')
         ++u;
     h.unit = line.substr(dot + 1, u - dot - 1);
-    h.value = trim(line.substr(u, end - u));
+    h.value = trimLasBlanks(line.substr(u, end - u));
     if (colon != std::string_view::npos)
-        h.description = trim(line.substr(colon + 1));
+        h.description = trimLasBlanks(line.substr(colon + 1));
     return h;
 }
 
@@ -107,7 +107,7 @@ bool lasTextFormat(std::string_view description) {
     if (open == std::string_view::npos)
         return false;
     std::string_view f = description.substr(open + 1);
-    f = trim(f.substr(0, f.find('}')));
+    f = trimLasBlanks(f.substr(0, f.find('}')));
     if (f.empty())
         return false;
     std::string_view element = f;

@@ -7,6 +7,9 @@
 
 namespace zel {
 
+// A line or field without the blanks and tabs at either end.
+std::string_view trimLasBlanks(std::string_view s);
+
 enum class LasSectionKind { Version, Definition, Data, Other };
 
 // What a section title says. Data sets are known by a key: the upper-cased name without

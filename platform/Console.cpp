@@ -1,5 +1,6 @@
 #include "platform/Console.h"
 
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <termios.h>
@@ -68,6 +69,14 @@ std::optional<std::string> ConsoleGateway::inputSecret(const std::string& prompt
         std::fprintf(stderr, "\n");
     }
     return line;
+}
+
+std::optional<double> numberArgument(const std::string& text) {
+    double v = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size())
+        return std::nullopt;
+    return v;
 }
 
 int fail(const std::string& command, const std::string& message) {

@@ -43,4 +43,8 @@ class ConsoleGateway : public UserGateway {
 // returns the exit status of a failed command.
 int fail(const std::string& command, const std::string& message);
 
+// A number given on the command line: the whole text is one decimal number as std::from_chars
+// reads it; nothing otherwise.
+std::optional<double> numberArgument(const std::string& text);
+
 } // namespace zel

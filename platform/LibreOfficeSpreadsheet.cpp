@@ -1,46 +1,14 @@
 #include "platform/LibreOfficeSpreadsheet.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <unistd.h>
 #include <vector>
 
+#include "platform/Json.h"
+
 namespace zel {
 namespace {
-
-// A JSON string: quotes, backslashes and control characters escaped; other bytes as they are.
-std::string jsonString(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out + "\"";
-}
 
 std::string cellCommand(const char* name, int row, int column) {
     return std::string("[\"") + name + "\"," + std::to_string(row) + "," + std::to_string(column);
@@ -147,11 +115,11 @@ Status LibreOfficeSpreadsheet::attach() {
 }
 
 Status LibreOfficeSpreadsheet::open(const std::filesystem::path& workbook) {
-    return command("[\"open\"," + jsonString(std::filesystem::absolute(workbook).string()) + "]");
+    return command("[\"open\"," + json::quote(std::filesystem::absolute(workbook).string()) + "]");
 }
 
 Status LibreOfficeSpreadsheet::setCell(int row, int column, const std::string& text) {
-    return command(cellCommand("set", row, column) + "," + jsonString(text) + "]");
+    return command(cellCommand("set", row, column) + "," + json::quote(text) + "]");
 }
 
 Status LibreOfficeSpreadsheet::goTo(int row, int column) {
@@ -176,7 +144,7 @@ void LibreOfficeSpreadsheet::release() {
 }
 
 Status LibreOfficeSpreadsheet::print(const std::filesystem::path& workbook) {
-    return command("[\"print\"," + jsonString(std::filesystem::absolute(workbook).string()) + "]", 120000);
+    return command("[\"print\"," + json::quote(std::filesystem::absolute(workbook).string()) + "]", 120000);
 }
 
 } // namespace zel

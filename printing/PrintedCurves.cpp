@@ -14,7 +14,6 @@
 namespace zel::print {
 namespace {
 
-constexpr float kNothing = -1000.0f;
 constexpr double kLabelStep = 0.1; // inches a labelled slot moves the next labels into the track
 
 // Depths held as floats and sums of them: equal to well within a hundredth.
@@ -59,27 +58,6 @@ PointsOfStep pointsOfStep(int pointsPerStep, const float* samples) {
     }
     default:
         return {1, 10};
-    }
-}
-
-float aggregateSamples(const float* s, int n, int aggregation) {
-    switch (aggregation) {
-    case 1: {
-        float m = kNothing;
-        for (int j = 0; j < n; ++j)
-            m = std::max(m, s[j]);
-        return m;
-    }
-    case 2: {
-        double sum = 0;
-        for (int j = 0; j < n; ++j)
-            sum += s[j];
-        return static_cast<float>(sum / n);
-    }
-    case 3:
-        return s[n - 1];
-    default:
-        return kNothing;
     }
 }
 

@@ -24,9 +24,6 @@ struct PointsOfStep {
 };
 PointsOfStep pointsOfStep(int pointsPerStep, const float* samples);
 
-// One point's value from its samples: 1 the largest (from -1000), 2 the mean, 3 the last.
-float aggregateSamples(const float* samples, int n, int aggregation);
-
 // The across offset of a value from the track's near edge in device pixels, or nothing when the
 // value is not plotted. `range` is the scale in force (nothing when no interval gives one).
 std::optional<double> curveOffset(float value, std::optional<ScaleRange> range, int track, double trackWidth,

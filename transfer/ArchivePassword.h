@@ -1,6 +1,6 @@
 // The installation's archive password, which protects editor backups and transmissions. It
-// comes from the installation's settings; when there is none yet, the user types it twice and
-// it is stored there. It is never a literal and never shown.
+// comes from the installation's settings; when there is none yet, the user types it and it is
+// stored there. It is never a literal and never shown.
 #pragma once
 
 #include <optional>
@@ -16,12 +16,19 @@ inline constexpr const char* kAskArchivePasswordAgain = "Enter the archive passw
 inline constexpr const char* kArchivePasswordsDiffer = "The two passwords differ. Nothing was stored.";
 inline constexpr const char* kArchivePasswordEmpty = "The archive password must not be empty.";
 
-// The stored password, or the one the user typed twice, now stored. Nothing when the user
-// cancelled or the two entries differed (the user has been told).
-std::optional<std::string> installationArchivePassword(InstallationSettings& settings, UserGateway& gateway);
+// How often a new password is typed: twice where a slip would make archives nobody can open
+// (backups, sending a transmission, changing it), once where it is to open an archive made
+// elsewhere (receiving a transmission).
+enum class PasswordEntry { Once, Twice };
 
-// Asks for a new password twice and stores it (the archive settings window's "Change password").
+// The stored password, or the one the user typed, now stored. Nothing when the user cancelled or
+// the password was refused (empty, two entries that differ); the user has been told why.
+std::optional<std::string> installationArchivePassword(InstallationSettings& settings, UserGateway& gateway,
+                                                       PasswordEntry entry = PasswordEntry::Twice);
+
+// Asks for a new password and stores it (the archive settings window's "Change password").
 // False when cancelled or refused; the user has been told why.
-bool askNewArchivePassword(InstallationSettings& settings, UserGateway& gateway);
+bool askNewArchivePassword(InstallationSettings& settings, UserGateway& gateway,
+                           PasswordEntry entry = PasswordEntry::Twice);
 
 } // namespace zel

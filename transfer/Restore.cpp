@@ -1,20 +1,15 @@
 #include "transfer/Restore.h"
 
-#include <cctype>
 #include <optional>
 #include <system_error>
 #include <unistd.h>
+
+#include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 Status failed(const Status& s) {
     return s.ok() ? s
@@ -27,7 +22,7 @@ Status failed(const Status& s) {
 std::string findNoCase(const fs::path& dir, const std::string& name) {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(dir, ec))
-        if (upper(e.path().filename().string()) == upper(name) && e.is_regular_file(ec))
+        if (equalNoCaseAscii(e.path().filename().string(), name) && e.is_regular_file(ec))
             return e.path().filename().string();
     return {};
 }
@@ -94,7 +89,7 @@ fs::path withoutBracketedPart(const fs::path& archive) {
 
 std::string restoredWellName(const fs::path& archive) {
     std::string name = archive.filename().string();
-    std::size_t zip = upper(name).find(".ZIP");
+    std::size_t zip = upperAscii(name).find(".ZIP");
     return zip == std::string::npos ? std::string() : name.substr(0, zip);
 }
 
@@ -110,7 +105,7 @@ Status RestoreWell(RestoreEnvironment& env, fs::path archive, bool viewer, Resto
     }
     if (!fs::is_regular_file(archive, ec))
         return Status::notFound(kFileDoesNotExist);
-    if (upper(plain.filename().string()).find(".ZIP") == std::string::npos)
+    if (upperAscii(plain.filename().string()).find(".ZIP") == std::string::npos)
         return Status::invalidArgument(kNotAZipFile);
     const std::string well = restoredWellName(plain);
     if (well.empty() || well == "." || well == "..")

@@ -102,12 +102,7 @@ bool LogView::OpenOldFile(const WellPaths& paths, LogKind kind, ProgressSink* pr
         deepest = findDeepestData(session_);
     }
     scroll_ = initialScrollValue(session_, deepest, scrollMax_);
-    window_.read(session_.dataPath, scroll_);
-    notifyWell(WellEvent::Opened);
-    if (onOpened)
-        onOpened();
-    if (onReloaded)
-        onReloaded();
+    showOpenedWell();
     return true;
 }
 
@@ -117,6 +112,10 @@ void LogView::adoptWell(WellSession session, std::int64_t v) {
     window_.forgetPosition();
     setScrollMaximumForWell();
     scroll_ = std::clamp<std::int64_t>(v, 0, scrollMax_);
+    showOpenedWell();
+}
+
+void LogView::showOpenedWell() {
     window_.read(session_.dataPath, scroll_);
     notifyWell(WellEvent::Opened);
     if (onOpened)

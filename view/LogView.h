@@ -104,6 +104,8 @@ class LogView {
 
   private:
     void setScrollMaximumForWell();
+    // Reads the window of a well just opened at the scroll value and tells everyone of it.
+    void showOpenedWell();
     // Tells the user of a failed write-back, once until a write-back succeeds again.
     void reportWriteBack(const Status& s);
 

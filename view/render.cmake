@@ -25,7 +25,7 @@ zel_add_gui_tests(render_gui_tests SOURCES render/tests/QtLogSurfaceTest.cpp ren
 # tool links only through this library; a build without Qt gets a command that says so.
 if(ZEL_BUILD_GUI)
   add_library(zel_view_render_cli STATIC render/cli/RenderCommand.cpp)
-  target_link_libraries(zel_view_render_cli PUBLIC zel_view_render_qt)
+  target_link_libraries(zel_view_render_cli PUBLIC zel_view_render_qt zel_platform_gui)
   if(TARGET render_gui_tests)
     target_sources(render_gui_tests PRIVATE render/tests/RenderCommandTest.cpp)
     target_link_libraries(render_gui_tests PRIVATE zel_view_render_cli)

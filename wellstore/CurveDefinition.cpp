@@ -1,5 +1,7 @@
 #include "wellstore/CurveDefinition.h"
 
+#include <algorithm>
+
 #include "wellstore/FileIO.h"
 #include "wellstore/RecordCodec.h"
 
@@ -28,6 +30,28 @@ Status writeCurveDefinitions(const std::filesystem::path& file, const CurveDefin
     for (std::size_t i = 0; i < 9; ++i)
         defs[i].encode(b.data() + i * CurveDefinition::kSize);
     return fileio::writeWhole(file, b);
+}
+
+float aggregateSamples(const float* s, int n, int aggregation) {
+    constexpr float kNothing = -1000.0f;
+    switch (aggregation) {
+    case 1: {
+        float m = kNothing;
+        for (int j = 0; j < n; ++j)
+            m = std::max(m, s[j]);
+        return m;
+    }
+    case 2: {
+        double sum = 0;
+        for (int j = 0; j < n; ++j)
+            sum += s[j];
+        return static_cast<float>(sum / n);
+    }
+    case 3:
+        return s[n - 1];
+    default:
+        return kNothing;
+    }
 }
 
 } // namespace zel

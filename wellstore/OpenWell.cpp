@@ -64,6 +64,15 @@ Status loadWellFiles(WellSession& s) {
     return Status::success();
 }
 
+Status openWellFolder(const std::filesystem::path& wellDir, WellSession& session, LogKind kind,
+                      int coreNumber) {
+    const WellPaths paths = wellPathsFor(wellDir, kind, coreNumber);
+    session.dataPath = paths.data;
+    session.headerPath = paths.header;
+    session.kind = kind;
+    return loadWellFiles(session);
+}
+
 double findDeepestData(const WellSession& s) {
     const double top = s.header.TopDepth, bottom = s.header.BottomDepth, step = s.step;
     const std::int64_t steps = stepCount(top, bottom, step);

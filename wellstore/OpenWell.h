@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 #include "platform/Progress.h"
 #include "platform/Status.h"
+#include "wellstore/WellPaths.h"
 #include "wellstore/WellSession.h"
 
 namespace zel {
@@ -13,6 +15,10 @@ namespace zel {
 // table, log types and custom colours, and sets the step, the units and the well name. On failure
 // the session is left as it was.
 Status loadWellFiles(WellSession& session);
+
+// Opens the well (or one of its cores) in a folder: the paths of wellPathsFor, then loadWellFiles.
+Status openWellFolder(const std::filesystem::path& wellDir, WellSession& session,
+                      LogKind kind = LogKind::Well, int coreNumber = 1);
 
 // The deepest depth with data: a curve sample greater than 0 or a record with a deep-side
 // lithology. 0 when the well holds neither. Files are read in blocks from the bottom up.

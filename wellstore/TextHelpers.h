@@ -11,6 +11,9 @@ struct WellHeader;
 // Removes every NUL, line feed and form feed, then trims blanks at both ends; carriage returns stay.
 std::string CleanText(std::string_view text);
 
+// The text without the blanks (spaces only) at either end.
+std::string trimBlanks(std::string_view s);
+
 // The number a text starts with, after leading blanks and an optional sign; 0 when it starts with
 // anything else or the number is out of range. Typed values and fields of imported files are
 // read this way ("12.5 m" is 12.5, "1.5E+02" is 150, "abc" is 0).

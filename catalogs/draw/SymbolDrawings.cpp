@@ -3,8 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <utility>
-#include <vector>
 
+#include "catalogs/SymbolGlyphs.h"
 #include "catalogs/draw/LithologyPatterns.h"
 #include "catalogs/draw/Raster.h"
 
@@ -15,45 +15,55 @@ namespace {
 using draw::kBlack;
 using draw::kWhite;
 
-// Draws in the inch units of the printed glyphs: a 0.05-inch glyph box becomes the 10 x 10
-// symbol (180 pixels per inch, so 0.05 inch is pixel 9).
-struct Pen {
-    Bitmap& b;
-    Rgb c = kBlack;
-    static constexpr double k = 180.0;
-    static int px(double inch) { return static_cast<int>(std::lround(inch * k)); }
-    void line(double x0, double y0, double x1, double y1) const {
-        draw::line(b, px(x0), px(y0), px(x1), px(y1), c);
+// The screen's pen for the shapes of catalogs/SymbolGlyphs: inches to pixels, rounded. The 10 x 10
+// symbols take 180 pixels per inch (the 0.05-inch glyph box ends at pixel 9); the 25 x 5 stringer
+// bars take their 0.15 x 0.05 inch as 160 by 80.
+class BitmapPen : public GlyphPen {
+  public:
+    BitmapPen(Bitmap& b, double perInchX, double perInchY) : b_(b), kx_(perInchX), ky_(perInchY) {}
+
+    void line(double x0, double y0, double x1, double y1) override {
+        draw::line(b_, px(x0), py(y0), px(x1), py(y1), c_);
     }
-    void poly(std::initializer_list<std::pair<double, double>> pts) const {
-        const std::pair<double, double>* prev = nullptr;
-        for (const auto& p : pts) {
+    void polyline(std::initializer_list<GlyphPoint> pts) override {
+        const GlyphPoint* prev = nullptr;
+        for (const GlyphPoint& p : pts) {
             if (prev)
-                line(prev->first, prev->second, p.first, p.second);
+                line(prev->x, prev->y, p.x, p.y);
             prev = &p;
         }
     }
-    // Filled box and box outline between two opposite corners.
-    void box(double x0, double y0, double x1, double y1) const {
-        for (int y = px(y0); y <= px(y1); ++y)
-            b.hline(px(x0), px(x1), y, c);
-    }
-    void frame(double x0, double y0, double x1, double y1) const {
+    void frame(double x0, double y0, double x1, double y1) override {
         line(x0, y0, x1, y0);
         line(x1, y0, x1, y1);
         line(x1, y1, x0, y1);
         line(x0, y1, x0, y0);
     }
-    void circle(double cx, double cy, double r, double aspect = 1.0) const {
-        draw::circle(b, cx * k, cy * k, r * k, c, aspect);
+    void fill(double x0, double y0, double x1, double y1, Rgb c) override {
+        for (int y = py(y0); y <= py(y1); ++y)
+            b_.hline(px(x0), px(x1), y, c);
     }
-    void arc(double cx, double cy, double r, double a0, double a1) const {
-        draw::arc(b, cx * k, cy * k, r * k, a0, a1, c);
+    void circle(double cx, double cy, double r, double aspect) override {
+        draw::circle(b_, cx * kx_, cy * ky_, r * kx_, c_, aspect);
     }
-    void letter(const char* s) const {
+    void disc(double cx, double cy, double r) override { draw::disc(b_, cx * kx_, cy * ky_, r * kx_, c_); }
+    void arc(double cx, double cy, double r, double a0, double a1) override {
+        draw::arc(b_, cx * kx_, cy * ky_, r * kx_, a0, a1, c_);
+    }
+    void dot(double x, double y) override { b_.set(px(x), py(y), c_); }
+    void letter(const char* s, double) override {
         const int w = draw::textWidth(s);
-        draw::text(b, (10 - w) / 2, 1, s, c);
+        draw::text(b_, (b_.width() - w) / 2, 1, s, c_);
     }
+    void setColor(Rgb c) override { c_ = c; }
+
+  private:
+    int px(double inch) const { return static_cast<int>(std::lround(inch * kx_)); }
+    int py(double inch) const { return static_cast<int>(std::lround(inch * ky_)); }
+
+    Bitmap& b_;
+    double kx_, ky_;
+    Rgb c_ = kBlack;
 };
 
 // A grain 4 pixels across with an open centre, at (x, y).
@@ -70,384 +80,68 @@ void threeRings(Bitmap& b, Rgb c) {
     ring(b, 3, 5, c);
 }
 
-void accessory(Pen& p, int code) {
+// The symbols that the screen draws pixel by pixel (hasPixelPicture), by symbol byte.
+void pixelPicture(Bitmap& b, int code) {
     switch (code) {
-    case 1:
-        p.line(0.0125, 0.05, 0.0375, 0);
-        p.line(0.0325, 0.05, 0.0575, 0);
-        break;
-    case 2:
-        p.line(0.0125, 0.05, 0.0375, 0);
-        break;
-    case 3:
-        p.line(0, 0.006, 0.05, 0.006);
-        break; // kept off the very edge to stay visible
-    case 4:
-        p.letter("B");
-        break;
-    case 5:
-        for (double t = 0; t <= 0.04 + 1e-9; t += 0.002)
-            p.line(t, 0, t + 0.025, 0.04);
-        break;
     case 6: { // an angular rock fragment
         const int pts[] = {1, 8, 1, 4, 3, 4, 3, 1, 6, 1, 6, 3, 8, 3, 8, 8};
         for (int i = 0; i < 8; ++i)
-            draw::line(p.b, pts[2 * i], pts[2 * i + 1], pts[(2 * i + 2) % 16], pts[(2 * i + 3) % 16], p.c);
+            draw::line(b, pts[2 * i], pts[2 * i + 1], pts[(2 * i + 2) % 16], pts[(2 * i + 3) % 16], kBlack);
         break;
     }
-    case 7:
-        p.line(0, 0.05, 0.05, 0.05);
-        p.line(0.025, 0.05, 0.025, 0);
-        break;
-    case 8:
-        p.box(0, 0, 0.05, 0.05);
-        break;
     case 9: {
         const int pts[] = {0, 9, 9, 9, 5, 0};
-        draw::fillPolygon(p.b, pts, 3, p.c);
+        draw::fillPolygon(b, pts, 3, kBlack);
         break;
     }
-    case 10:
-        p.poly({{0, 0.05}, {0.05, 0.05}, {0.025, 0}, {0, 0.05}});
+    case 21:  // nodules
+    case 110: // the fossil drawn as the nodules
+        threeRings(b, kBlack);
         break;
-    case 11:
-        p.poly({{0, 0.05}, {0.05, 0.05}, {0.025, 0}, {0, 0.05}});
-        p.frame(0, 0, 0.05, 0.05);
-        break;
-    case 12:
-        p.line(0, 0.05, 0.05, 0.05);
-        p.line(0.0125, 0.05, 0.0375, 0);
-        break;
-    case 13:
-        p.line(0.025, 0, 0.025, 0.05);
-        p.line(0, 0.025, 0.05, 0.025);
-        break;
-    case 14:
-        draw::disc(p.b, 4.5, 4.5, 4.5, p.c);
-        break;
-    case 15:
-        p.line(0, 0.05, 0.05, 0.05);
-        p.line(0.0125, 0, 0.0325, 0.05);
-        break;
-    case 16:
-        p.poly({{0, 0.025}, {0.0125, 0}, {0.025, 0.025}, {0.0375, 0.05}, {0.05, 0.025}});
-        break;
-    case 17:
-        p.line(0, 0, 0.025, 0.05);
-        p.line(0.025, 0, 0.05, 0.05);
-        break;
-    case 18:
-        p.box(0, 0, 0.025, 0.025);
-        p.line(0.025, 0, 0.025, 0.05);
-        break;
-    case 19:
-        p.letter("K");
-        break;
-    case 20:
-        p.line(0.0125, 0.025, 0.0375, 0.025);
-        p.line(0.0125, 0, 0.0375, 0.05);
-        p.line(0.0125, 0.05, 0.0375, 0);
-        break;
-    case 21:
-        threeRings(p.b, p.c);
-        break;
-    case 22: { // two hatched diamonds side by side
+    case 22: // two hatched diamonds side by side
         for (int cx : {2, 7})
             for (int d = 0; d <= 2; ++d) {
                 const int half = 2 - d; // strokes shorten towards the diamond's tips
-                p.b.vline(cx - d, 4 - half, 4 + half, p.c);
-                p.b.vline(cx + d, 4 - half, 4 + half, p.c);
+                b.vline(cx - d, 4 - half, 4 + half, kBlack);
+                b.vline(cx + d, 4 - half, 4 + half, kBlack);
             }
-        break;
-    }
-    case 23:
-        p.letter("P");
-        break;
-    case 24:
-        p.frame(0, 0, 0.05, 0.05);
-        p.line(0.025, 0, 0.025, 0.05);
-        p.line(0, 0.025, 0.05, 0.025);
-        break;
-    case 25:
-        p.circle(0.025, 0.025, 0.015);
-        break;
-    case 26:
-        p.box(0, 0.03, 0.02, 0.05);
-        p.box(0.03, 0, 0.05, 0.02);
-        break;
-    case 27:
-        p.line(0, 0.025, 0.15, 0.025);
-        break;
-    case 28:
-        p.poly({{0, 0.0375}, {0.025, 0}, {0.05, 0.0375}});
         break;
     case 29: // fine dots
         for (int y = 1; y < 10; y += 3)
             for (int x = (y / 3) % 2; x < 10; x += 3)
-                p.b.set(x, y, p.c);
-        break;
-    case 30:
-        p.poly({{0.0125, 0}, {0.025, 0.05}, {0.0375, 0}});
+                b.set(x, y, kBlack);
         break;
     case 31:
-        draw::circle(p.b, 2.5, 6.5, 2.4, p.c);
-        draw::circle(p.b, 6.8, 2.6, 2.4, p.c);
+        draw::circle(b, 2.5, 6.5, 2.4, kBlack);
+        draw::circle(b, 6.8, 2.6, 2.4, kBlack);
         break;
-    case 32:
-        p.box(0, 0.0125, 0.1, 0.0375);
-        break;
-    case 33:
-        p.poly({{0, 0.05}, {0.05, 0.05}, {0, 0}});
-        break;
-    case 34:
-        p.letter("m");
+    case 64: // "cx" squeezed into ten pixels
+        draw::line(b, 1, 3, 3, 3, kBlack);
+        draw::line(b, 0, 4, 0, 6, kBlack);
+        draw::line(b, 1, 7, 3, 7, kBlack);
+        draw::line(b, 5, 3, 9, 7, kBlack);
+        draw::line(b, 5, 7, 9, 3, kBlack);
         break;
     default:
         break;
     }
 }
 
-void fossil(Pen& p, int code) {
-    constexpr double pi = 3.1415, twoPi = 6.283, halfPi = 1.57075;
-    switch (code) {
-    case 1:
-        p.line(0, 0.012, 0.05, 0.012);
-        p.line(0, 0.038, 0.05, 0.038);
-        p.box(0.0125, 0.012, 0.0375, 0.038);
-        break;
-    case 2:
-        p.poly({{0, 0.0125}, {0.05, 0.0125}, {0.025, 0.0375}, {0.0125, 0.025}, {0.0125, 0.0125}});
-        break;
-    case 3:
-        p.arc(0.025, 0.05, 0.025, 0, pi);
-        break;
-    case 4:
-        p.arc(0.025, 0.025, 0.025, pi, twoPi);
-        p.arc(0, 0, 0.025, 3 * halfPi, twoPi);
-        p.arc(0.05, 0, 0.025, pi, 3 * halfPi);
-        break;
-    case 5:
-        p.line(0.025, 0.05, 0.025, 0.025);
-        p.arc(0.0375, 0.025, 0.0125, 0, pi);
-        p.arc(0.0125, 0.025, 0.0125, 0, pi);
-        break;
-    case 6:
-        p.poly({{0.043, 0.05},
-                {0.043, 0.018},
-                {0.0125, 0},
-                {0, 0},
-                {0, 0.025},
-                {0.018, 0.018},
-                {0.043, 0.025},
-                {0.043, 0.05}});
-        break;
-    case 7:
-        p.circle(0.025, 0.025, 0.025);
-        p.box(0.02, 0.02, 0.03, 0.03);
-        break;
-    case 8:
-        p.poly({{0.025, 0.0125},
-                {0.0125, 0},
-                {0, 0.0125},
-                {0.025, 0.05},
-                {0.05, 0.0125},
-                {0.0375, 0},
-                {0.025, 0.0125}});
-        break;
-    case 9:
-        p.poly({{0.05, 0}, {0.0125, 0.05}, {0, 0.025}, {0.0125, 0}, {0.05, 0.05}});
-        break;
-    case 10:
-        accessory(p, 21);
-        break;
-    case 11:
-        p.letter("F");
-        break;
-    case 12:
-        p.poly({{0.025, 0}, {0, 0.0375}, {0.025, 0.05}, {0.05, 0.0375}, {0.025, 0}});
-        p.line(0.025, 0.05, 0.0375, 0.025);
-        break;
-    case 13:
-        p.poly({{0.0125, 0.0125}, {0.025, 0.025}, {0.025, 0.05}});
-        p.line(0.025, 0.025, 0.0375, 0.0125);
-        break;
-    case 14:
-        p.circle(0.025, 0.025, 0.0125);
-        p.line(0.025, 0.0125, 0.025, 0);
-        p.line(0.025, 0.05, 0.025, 0.0375);
-        break;
-    case 15:
-        p.arc(0.025, 0.05, 0.05, 0, pi);
-        p.box(0.02, 0.025, 0.03, 0.05);
-        p.line(0.025, 0.05, 0.025, 0);
-        break;
-    case 16:
-        p.circle(0.025, 0.025, 0.025, 0.5);
-        break;
-    case 17:
-        p.line(0, 0.003, 0.05, 0.003);
-        p.arc(0.025, 0.003, 0.02, pi, twoPi);
-        break;
-    case 18:
-        p.circle(0.025, 0.025, 0.0125);
-        p.line(0, 0.05, 0.0187, 0.0375);
-        p.line(0.0375, 0.0125, 0.05, 0);
-        break;
-    case 19:
-        p.circle(0.025, 0.025, 0.0125);
-        p.line(0, 0.025, 0.0125, 0.025);
-        p.line(0.0375, 0.025, 0.05, 0.025);
-        break;
-    case 20:
-        p.poly({{0, 0.05}, {0.0125, 0.0125}, {0.025, 0}, {0.0375, 0.0125}, {0.05, 0.025}, {0, 0.05}});
-        p.poly({{0.05, 0}, {0.0375, 0.0125}, {0, 0.05}});
-        break;
-    case 21:
-        p.poly({{0, 0.025},
-                {0.025, 0.05},
-                {0.05, 0.025},
-                {0, 0.025},
-                {0, 0.0125},
-                {0.025, 0},
-                {0.05, 0.0125},
-                {0.05, 0.025}});
-        break;
-    case 22:
-        p.arc(0.025, 0.05, 0.05, 0, pi);
-        p.arc(0.025, 0.05, 0.0125, 0, pi);
-        p.line(0.025, 0.05, 0.05, 0.0125);
-        break;
-    case 23:
-        p.line(0, 0.0125, 0.05, 0.0125);
-        p.line(0, 0.0375, 0.05, 0.0375);
-        for (double a : {0.0125, 0.025, 0.0375})
-            p.line(a, 0.0375, a, 0.0125);
-        break;
-    case 24: {
-        const double r = 0.025, cx = 0.025, cy = 0.025; // shrunk to fit the box
-        p.arc(cx, cy, r, halfPi, twoPi);
-        p.line(cx, cy, cx, cy - r);
-        p.line(cx, cy, cx + r, cy);
-        break;
+// The 10 x 10 picture of an accessory, texture or fossil symbol byte.
+void glyphPicture(Bitmap& b, int code) {
+    if (hasPixelPicture(code)) {
+        pixelPicture(b, code);
+        return;
     }
-    case 25:
-        p.arc(0.025, 0.0375, 0.0375, 0, pi);
-        p.arc(0.025, 0.0375, 0.0125, 0, pi);
-        p.box(0.02, 0.0375, 0.03, 0.0425);
-        break;
-    case 26:
-        p.line(0, 0.05, 0.05, 0.05);
-        for (double a : {0.008, 0.016, 0.033, 0.04})
-            p.line(a, 0.05, a, 0.025);
-        p.arc(0.025, 0.025, 0.009, 0, pi);
-        p.arc(0.025, 0.025, 0.017, 0, pi);
-        break;
-    case 27:
-        p.letter("S");
-        break;
-    default:
-        break;
-    }
+    BitmapPen pen(b, 180, 180);
+    drawGlyph(pen, code, GlyphMedium::Screen, true);
 }
 
-void texture(Pen& p, int code) {
-    switch (code) {
-    case 11:
-        p.letter("e");
-        break;
-    case 12:
-        p.letter("C");
-        break;
-    case 13:
-        p.letter("L");
-        break;
-    case 14: { // "cx" squeezed into ten pixels
-        draw::line(p.b, 1, 3, 3, 3, p.c);
-        draw::line(p.b, 0, 4, 0, 6, p.c);
-        draw::line(p.b, 1, 7, 3, 7, p.c);
-        draw::line(p.b, 5, 3, 9, 7, p.c);
-        draw::line(p.b, 5, 7, 9, 3, p.c);
-        break;
-    }
-    default:
-        break;
-    }
-}
-
-// Stringers: bars 25 x 5 on three frames, after the printed bars (0.15 x 0.05 inch).
-Bitmap stringer(int code) {
+// A stringer: a bar 25 x 5 in its colour.
+Bitmap stringerPicture(int code) {
     Bitmap b(25, 5);
-    auto fx = [](double inch) { return static_cast<int>(std::lround(inch / 0.15 * 24)); };
-    auto tick = [&](double a, int kind) {
-        if (kind == 1)
-            draw::line(b, fx(a + 0.008), 0, fx(a - 0.008), 4, kBlack);
-        else
-            draw::line(b, fx(a - 0.008), 0, fx(a + 0.008), 4, kBlack);
-    };
-    auto frameA = [&](Rgb c) {
-        b.fillRect(0, 0, 25, 5, c);
-        b.hline(0, 24, 0, kBlack);
-        b.hline(0, 24, 4, kBlack);
-    };
-    auto frameB = [&]() { b.hline(0, 24, 0, kBlack); };
-    auto frameC = [&](Rgb c) {
-        b.fillRect(0, 0, 25, 5, c);
-        b.hline(0, 24, 0, kBlack);
-        b.hline(0, 24, 4, kBlack);
-        b.vline(0, 0, 4, kBlack);
-        b.vline(24, 0, 4, kBlack);
-    };
-    switch (code) {
-    case 1:
-        frameA({128, 64, 0});
-        for (double a : {0.0375, 0.075, 0.1125})
-            tick(a, 1);
-        break;
-    case 2:
-        frameA({255, 0, 255});
-        tick(0.048, 1);
-        tick(0.096, 1);
-        break;
-    case 3:
-        frameA({64, 0, 64});
-        for (int k = 0; k < 4; ++k)
-            draw::line(b, fx(0.0375 * k), 0, fx(0.0375 * (k + 1)), 4, kWhite);
-        b.hline(0, 24, 0, kBlack);
-        b.hline(0, 24, 4, kBlack);
-        break;
-    case 4:
-        frameA({0, 0, 255});
-        b.vline(fx(0.048), 0, 4, kBlack);
-        b.vline(fx(0.096), 0, 4, kBlack);
-        break;
-    case 5:
-        frameB();
-        b.vline(fx(0.048), 0, 4, kBlack);
-        b.vline(fx(0.096), 0, 4, kBlack);
-        break;
-    case 6:
-        frameB();
-        tick(0.048, 1);
-        tick(0.096, 1);
-        break;
-    case 7:
-        frameC({255, 128, 0});
-        for (auto [x, y] : {std::pair{0.03, 1}, {0.06, 1}, {0.09, 3}, {0.12, 3}})
-            b.set(fx(x), y, kBlack);
-        break;
-    case 8:
-        frameC({255, 255, 0});
-        for (auto [x, y] : {std::pair{0.038, 1}, {0.088, 1}, {0.062, 3}, {0.112, 3}})
-            b.set(fx(x), y, kBlack);
-        break;
-    case 9:
-        frameA({128, 64, 0});
-        tick(0.048, 2);
-        tick(0.096, 2);
-        break;
-    default:
-        break;
-    }
+    BitmapPen pen(b, 160, 80);
+    drawGlyph(pen, code, GlyphMedium::Screen, true);
     return b;
 }
 
@@ -681,18 +375,13 @@ Bitmap drawSymbol(CatalogFamily family, int code) {
     if (family == CatalogFamily::Lithology)
         return drawLithologyPattern(code);
     if (family == CatalogFamily::StringerTexture && code < 10)
-        return stringer(code);
+        return stringerPicture(encodeSymbol(family, code));
     Bitmap b(10, 10);
-    Pen p{b};
     switch (family) {
     case CatalogFamily::Accessory:
-        accessory(p, code);
-        break;
     case CatalogFamily::StringerTexture:
-        texture(p, code);
-        break;
     case CatalogFamily::Fossil:
-        fossil(p, code);
+        glyphPicture(b, encodeSymbol(family, code));
         break;
     case CatalogFamily::OilStain:
         oilStain(b, code);

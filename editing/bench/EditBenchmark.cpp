@@ -12,6 +12,7 @@
 #include "demo/DemoWell.h"
 #include "editing/Selections.h"
 #include "editing/ui/LogEditor.h"
+#include "platform/testing/ScriptedGateway.h"
 #include "view/ui/LogPicture.h"
 #include "view/ui/MainScreen.h"
 
@@ -19,14 +20,7 @@ namespace {
 
 using namespace zel;
 
-class SilentGateway : public UserGateway {
-  public:
-    void message(const std::string&, Icon, const std::string&) override {}
-    Answer ask(const std::string&, Buttons, Icon, const std::string&) override { return Answer::No; }
-    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-};
+using zel::testing::SilentGateway;
 
 struct Scene {
     Scene() {

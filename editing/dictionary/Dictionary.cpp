@@ -2,14 +2,12 @@
 
 #include <utility>
 
+#include "wellstore/TextHelpers.h"
+
 namespace zel {
 
 std::string trimEntryText(std::string_view s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos)
-        return {};
-    std::size_t e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
+    return trimBlanks(s);
 }
 
 bool shorthandLess(std::string_view a, std::string_view b) {

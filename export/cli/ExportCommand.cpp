@@ -11,7 +11,6 @@
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "wellstore/OpenWell.h"
-#include "wellstore/WellPaths.h"
 
 namespace zel {
 namespace {
@@ -83,10 +82,7 @@ int runExportCommand(const std::filesystem::path&, const std::vector<std::string
         return fail("export", "--step and --file belong to --las");
 
     WellSession session;
-    WellPaths paths = wellPathsFor(args[0]);
-    session.dataPath = paths.data;
-    session.headerPath = paths.header;
-    if (Status s = loadWellFiles(session); !s)
+    if (Status s = openWellFolder(args[0], session); !s)
         return fail("export", s.message());
 
     if (curves) {

@@ -4,11 +4,11 @@
 #include <memory>
 #include <sstream>
 
-#include "app/Json.h"
 #include "header/HeaderFields.h"
 #include "header/HeaderFiles.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
+#include "platform/Json.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/OpenWell.h"
@@ -122,18 +122,15 @@ int runHeaderCommand(const std::filesystem::path&, const std::vector<std::string
         return fail("header", "--set needs FIELD=VALUE; " + std::string(kUsage));
 
     WellSession well;
-    WellPaths paths = wellPathsFor(args[0]);
-    well.headerPath = paths.header;
-    well.dataPath = paths.data;
-    if (Status s = loadWellFiles(well); !s)
+    if (Status s = openWellFolder(args[0], well); !s)
         return fail("header", s.message());
     // The files' own bytes, not the opened well's tidied copy: fields nobody set stay as they are.
     Bytes hb, xb;
-    if (Status s = fileio::readWhole(paths.header, hb); !s)
+    if (Status s = fileio::readWhole(well.headerPath, hb); !s)
         return fail("header", s.message());
     WellHeader header = WellHeader::decode(hb);
     HeaderExtension extension;
-    const auto ext = extensionPath(paths.header);
+    const auto ext = extensionPath(well.headerPath);
     if (fileio::exists(ext)) {
         if (Status s = fileio::readAt(ext, 0, HeaderExtension::kSize, xb); !s)
             return fail("header", s.message());
@@ -151,7 +148,7 @@ int runHeaderCommand(const std::filesystem::path&, const std::vector<std::string
             if (Status s = f->set(header, extension, value, latest); !s)
                 return fail("header", s.message());
         }
-        if (Status s = writeHeaderFiles(paths.header, header, extension); !s)
+        if (Status s = writeHeaderFiles(well.headerPath, header, extension); !s)
             return fail("header", s.message());
     }
     std::cout << headerJson(header, extension);

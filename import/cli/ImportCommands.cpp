@@ -31,10 +31,7 @@ std::vector<std::string> splitList(const std::string& s) {
 }
 
 bool openWell(const std::string& dir, WellSession& s, std::string& error) {
-    WellPaths p = wellPathsFor(dir);
-    s.headerPath = p.header;
-    s.dataPath = p.data;
-    Status st = loadWellFiles(s);
+    Status st = openWellFolder(dir, s);
     if (!st)
         error = st.message();
     return st.ok();

@@ -1,4 +1,5 @@
-// Test doubles for the platform interfaces: scripted answers, recorded messages.
+// Test doubles for the platform interfaces: scripted answers, recorded messages, and a gateway
+// that stays silent.
 #pragma once
 
 #include <deque>
@@ -49,6 +50,16 @@ class ScriptedGateway : public UserGateway {
         for (auto& s : shown)
             t.push_back(s.text);
         return t;
+    }
+};
+
+// For runs that nobody watches (the benchmarks): shows nothing, answers No, cancels input boxes.
+class SilentGateway : public UserGateway {
+  public:
+    void message(const std::string&, Icon, const std::string&) override {}
+    Answer ask(const std::string&, Buttons, Icon, const std::string&) override { return Answer::No; }
+    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
     }
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "demo/DemoWell.h"
+#include "platform/testing/ScriptedGateway.h"
 #include "printing/PdfSettings.h"
 #include "printing/PrintDialog.h"
 #include "printing/cli/ConsolePrintSystem.h"
@@ -21,14 +22,7 @@ namespace {
 
 using namespace zel;
 
-class SilentGateway : public UserGateway {
-  public:
-    void message(const std::string&, Icon, const std::string&) override {}
-    Answer ask(const std::string&, Buttons, Icon, const std::string&) override { return Answer::No; }
-    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-};
+using zel::testing::SilentGateway;
 
 // Pages of a PDF file: its page objects, counted a block at a time so that the count itself
 // does not hold the file in memory.

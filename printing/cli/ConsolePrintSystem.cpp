@@ -68,17 +68,14 @@ SetupResult ConsolePrintSystem::editSettings(const std::string&, std::string&) {
 }
 
 Status ConsolePrintSystem::openDocument(const DocumentRequest& request, std::unique_ptr<PrintDocument>& out) {
-    Sheet sheet;
     if (request.printer == kPdfPrinterName) {
-        const PdfPaper paper = parsePdfSettings(request.settings);
-        sheet = {paper.widthInches(), paper.heightInches(), paper.margin, pdfResolution(request.quality)};
-        out = std::make_unique<PdfDocument>(out_, sheet);
+        out = std::make_unique<PdfDocument>(out_, pdfPrinterSheet(request.settings, request.quality));
         return Status::success();
     }
     auto page = pageOf(request.printer, media_);
     if (!page)
         return Status::notFound("the printer " + request.printer + " cannot be reached");
-    sheet = {page->widthInches, page->heightInches, std::max(page->top, page->left), page->dpi};
+    const Sheet sheet{page->widthInches, page->heightInches, std::max(page->top, page->left), page->dpi};
     auto doc = std::make_unique<PdfDocument>(out_, sheet);
     PdfDocument* self = doc.get();
     const std::string queue = request.printer;

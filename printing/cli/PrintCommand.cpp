@@ -1,10 +1,10 @@
 #include "printing/cli/PrintCommand.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <memory>
 
 #include "platform/Console.h"
+#include "platform/qt/HeadlessGui.h"
 #include "printing/PdfSettings.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrinterFiles.h"
@@ -187,23 +187,12 @@ int runPrintCommand(const std::filesystem::path& programDir, const std::vector<s
         return fail("print", *problem);
 
     WellSession well;
-    const WellPaths paths = wellPathsFor(c.well, c.core ? LogKind::Core : LogKind::Well, c.core.value_or(1));
-    well.dataPath = paths.data;
-    well.headerPath = paths.header;
-    well.kind = c.core ? LogKind::Core : LogKind::Well;
-    if (Status s = loadWellFiles(well); !s)
+    if (Status s = openWellFolder(c.well, well, c.core ? LogKind::Core : LogKind::Well, c.core.value_or(1));
+        !s)
         return fail("print", s.message());
 
     // Text and fonts need a GUI application; no display is needed.
-    std::unique_ptr<QGuiApplication> app;
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "zelcli";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    std::unique_ptr<QGuiApplication> app = guiApplicationWithoutDisplay();
 
     ConsoleGateway console("print");
     QuietGateway gateway(console);

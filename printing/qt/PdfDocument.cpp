@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "printing/PdfInfo.h"
+#include "printing/PdfSettings.h"
 #include "wellstore/FileIO.h"
 
 namespace zel::print {
@@ -20,6 +21,11 @@ std::filesystem::path scratchFor(const std::filesystem::path& target) {
     return target.parent_path() / (target.filename().string() + ".part");
 }
 } // namespace
+
+Sheet pdfPrinterSheet(const std::string& settings, int quality) {
+    const PdfPaper paper = parsePdfSettings(settings);
+    return {paper.widthInches(), paper.heightInches(), paper.margin, pdfResolution(quality)};
+}
 
 PdfDocument::PdfDocument(const std::filesystem::path& target, const Sheet& sheet)
     : detail::PdfWriterHolder(scratchFor(target), sheet.dpi), PaintedDocument(*writer, sheet),

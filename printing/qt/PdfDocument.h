@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "printing/qt/PaintedDocument.h"
 
@@ -37,5 +38,9 @@ class PdfDocument : private detail::PdfWriterHolder, public PaintedDocument {
     std::filesystem::path target_, scratch_;
     bool done_ = false;
 };
+
+// The sheet of the PDF file printer: the paper and margin of its stored settings at the
+// resolution of the print quality.
+Sheet pdfPrinterSheet(const std::string& settings, int quality);
 
 } // namespace zel::print

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "printing/tests/PrintFixture.h"
+#include "wellstore/CurveDefinition.h"
 
 namespace zel::print {
 namespace {

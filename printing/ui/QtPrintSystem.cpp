@@ -235,10 +235,7 @@ Status QtPrintSystem::openDocument(const DocumentRequest& request, std::unique_p
         std::filesystem::path file = *chosen;
         if (file.extension() != ".pdf" && file.extension() != ".PDF")
             file += ".pdf";
-        const PdfPaper paper = parsePdfSettings(request.settings);
-        const Sheet sheet{paper.widthInches(), paper.heightInches(), paper.margin,
-                          pdfResolution(request.quality)};
-        out = std::make_unique<PdfDocument>(file, sheet);
+        out = std::make_unique<PdfDocument>(file, pdfPrinterSheet(request.settings, request.quality));
         return Status::success();
     }
     const QPrinterInfo info = infoOf(request.printer);

@@ -32,10 +32,7 @@ int runBackupCommand(const std::filesystem::path& programDir, const std::vector<
         return fail("backup", "the folder " + to.string() + " does not exist");
 
     WellSession session;
-    WellPaths paths = wellPathsFor(std::filesystem::absolute(wellDir, ec));
-    session.headerPath = paths.header;
-    session.dataPath = paths.data;
-    if (Status s = loadWellFiles(session); !s)
+    if (Status s = openWellFolder(std::filesystem::absolute(wellDir, ec), session); !s)
         return fail("backup", s.message());
 
     ConsoleGateway gateway("backup");

@@ -112,41 +112,11 @@ int autoSamplesPerPoint(const float* step) {
     return 10;
 }
 
-constexpr float kNothing = -1000.0f;
-
-float combine(const float* s, int k, int aggregation) {
-    switch (aggregation) {
-    case 1: {
-        float m = kNothing;
-        for (int j = 0; j < k; ++j)
-            m = std::max(m, s[j]);
-        return m;
-    }
-    case 2: {
-        double sum = 0;
-        for (int j = 0; j < k; ++j)
-            sum += s[j];
-        return static_cast<float>(sum / k);
-    }
-    case 3:
-        return s[k - 1];
-    default:
-        return kNothing;
-    }
-}
-
 std::string upper(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     return s;
-}
-
-std::string trimmed(const std::string& s) {
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 // Label stacks of one run: per visible step and track, the offset of the next scale label and of
@@ -233,7 +203,7 @@ void CurvePlotter::plot(int slot, const std::string& extension, const CurveDefin
 
     track_ = def.Track == 2 ? 2 : 1;
     color_ = Colors(extension, ColorTarget::Screen, w.customColors);
-    labelText_ = trimmed(def.Label.str()) + "(" + CleanText(def.CurveUnits.str()) + ")";
+    labelText_ = trimBlanks(def.Label.str()) + "(" + CleanText(def.CurveUnits.str()) + ")";
     const std::string upperLabel = upper(def.Label.str());
     printValues_ = upperLabel.find("OZ") == std::string::npos && upperLabel.find("OF") == std::string::npos;
     const Pen pen{color_, 1, penStyleOf(def.LineStyle)};
@@ -302,7 +272,7 @@ void CurvePlotter::plot(int slot, const std::string& extension, const CurveDefin
         double& valueStack = stacks_.valueAt(c, track_);
 
         for (int p = 0; p < kSamplesPerStep / k; ++p) {
-            const float value = combine(step + p * k, k, def.Aggregation);
+            const float value = aggregateSamples(step + p * k, k, def.Aggregation);
             x += 1.5 * k;
             if (isTvd)
                 buffer_.tvd[static_cast<std::size_t>(c)] =
@@ -354,7 +324,7 @@ void PlotDataPoints(LogSurface& surface, const LogFrame& frame, CurvePlotBuffer&
     Stacks stacks(frame.visibleSteps());
     CurvePlotter plotter(surface, frame, buffer, stacks);
     for (int slot = 1; slot <= 8; ++slot) {
-        const std::string ext = trimmed(w.curveExtensions[static_cast<std::size_t>(slot - 1)]);
+        const std::string ext = trimBlanks(w.curveExtensions[static_cast<std::size_t>(slot - 1)]);
         const CurveDefinition& def = w.curveDefinitions[static_cast<std::size_t>(slot - 1)];
         if (ext.empty() || def.PlotCurve != -1)
             continue;

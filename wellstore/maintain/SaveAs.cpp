@@ -1,22 +1,16 @@
 #include "wellstore/maintain/SaveAs.h"
 
-#include <cctype>
 #include <system_error>
 #include <unistd.h>
 
 #include "platform/FileSystem.h"
 #include "wellstore/FileIO.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // Whether `inner` is `outer` or lies inside it, by their absolute, normal paths.
 bool within(const fs::path& inner, const fs::path& outer) {
@@ -55,7 +49,7 @@ Status copyTree(const fs::path& from, const fs::path& to, const std::string& old
 
 Status newWellName(const std::string& typed, std::string& name) {
     std::size_t b = typed.find_first_not_of(' '), e = typed.find_last_not_of(' ');
-    name = b == std::string::npos ? std::string() : upper(typed.substr(b, e - b + 1));
+    name = b == std::string::npos ? std::string() : upperAscii(typed.substr(b, e - b + 1));
     if (name.empty())
         return Status::invalidArgument("The new well name is empty. Nothing was saved.");
     if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos)
@@ -70,7 +64,7 @@ std::string renamedForWell(const std::string& fileName, const std::string& oldNa
                            const std::string& newName) {
     if (oldName.empty())
         return fileName;
-    std::size_t at = upper(fileName).find(upper(oldName));
+    std::size_t at = upperAscii(fileName).find(upperAscii(oldName));
     if (at == std::string::npos)
         return fileName;
     return fileName.substr(0, at) + newName + fileName.substr(at + oldName.size());

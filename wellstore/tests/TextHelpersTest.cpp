@@ -12,6 +12,21 @@ TEST(CleanText, RemovesNulLineFeedAndFormFeedKeepsCarriageReturn) {
     EXPECT_EQ(CleanText(std::string(5, '\0')), "");
 }
 
+TEST(TrimBlanks, RemovesOnlySpacesAtEitherEnd) {
+    using namespace std::string_literals;
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"", ""},
+        {"    ", ""},
+        {"  A 1  ", "A 1"},
+        {"\tA\r\n", "\tA\r\n"}, // tabs and line ends are not blanks here
+        {" \0A\0 "s, "\0A\0"s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(trimBlanks(c.in), c.out) << c.in;
+}
+
 WellHeader withParts(std::array<const char*, 7> dls, std::array<const char*, 7> nts,
                      std::array<const char*, 7> ll, const char* text) {
     WellHeader h;

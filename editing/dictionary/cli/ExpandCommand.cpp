@@ -46,10 +46,7 @@ int runExpandCommand(const std::filesystem::path& programDir, const std::vector<
         return fail("expand", kUsage);
 
     WellSession well;
-    WellPaths paths = wellPathsFor(args[0]);
-    well.headerPath = paths.header;
-    well.dataPath = paths.data;
-    if (Status s = loadWellFiles(well); !s)
+    if (Status s = openWellFolder(args[0], well); !s)
         return fail("expand", s.message());
 
     Dictionary dictionary;

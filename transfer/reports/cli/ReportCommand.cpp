@@ -7,7 +7,6 @@
 #include "platform/LibreOfficeSpreadsheet.h"
 #include "transfer/reports/AmPmReport.h"
 #include "wellstore/OpenWell.h"
-#include "wellstore/WellPaths.h"
 
 namespace zel {
 namespace {
@@ -56,10 +55,7 @@ int runReportCommand(const std::filesystem::path& programDir, const std::vector<
     request.hub = *hub;
 
     WellSession session;
-    WellPaths paths = wellPathsFor(args[0]);
-    session.dataPath = paths.data;
-    session.headerPath = paths.header;
-    if (Status s = loadWellFiles(session); !s)
+    if (Status s = openWellFolder(args[0], session); !s)
         return fail("report", s.message());
 
     ConsoleGateway gateway("report");

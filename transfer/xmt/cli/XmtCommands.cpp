@@ -22,13 +22,6 @@ const char* const kSendUsage =
     "usage: zelcli xmt-send WELLDIR --from F --to T --out ARCHIVE [--report M-D-YYYY.AM|M-D-YYYY.PM]";
 const char* const kReceiveUsage = "usage: zelcli xmt-receive WELLDIR ARCHIVE";
 
-Status openWell(const std::string& dir, WellSession& session) {
-    WellPaths paths = wellPathsFor(dir);
-    session.dataPath = paths.data;
-    session.headerPath = paths.header;
-    return loadWellFiles(session);
-}
-
 std::optional<double> number(const std::string& text) {
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
@@ -83,7 +76,7 @@ int runXmtSendCommand(const std::filesystem::path& programDir, const std::vector
         return fail("xmt-send", kSendUsage);
 
     WellSession session;
-    if (Status s = openWell(args[0], session); !s)
+    if (Status s = openWellFolder(args[0], session); !s)
         return fail("xmt-send", s.message());
     ConsoleGateway gateway("xmt-send");
     gateway.readInputFromStdin(true);
@@ -116,7 +109,7 @@ int runXmtReceiveCommand(const std::filesystem::path& programDir, const std::vec
     if (args.size() != 2 || args[0].rfind("--", 0) == 0 || args[1].rfind("--", 0) == 0)
         return fail("xmt-receive", kReceiveUsage);
     WellSession session;
-    if (Status s = openWell(args[0], session); !s)
+    if (Status s = openWellFolder(args[0], session); !s)
         return fail("xmt-receive", s.message());
     ConsoleGateway gateway("xmt-receive");
     gateway.readInputFromStdin(true);

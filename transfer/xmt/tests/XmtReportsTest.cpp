@@ -2,6 +2,7 @@
 
 #include "platform/MemSettings.h"
 #include "platform/testing/ScriptedGateway.h"
+#include "transfer/ArchivePassword.h"
 #include "transfer/xmt/XmtFiles.h"
 #include "transfer/xmt/XmtPassword.h"
 #include "transfer/xmt/XmtReceive.h"
@@ -106,25 +107,42 @@ TEST(XmtPrintouts, TextLinesAreReadFromTheAnsiCodePage) {
     EXPECT_EQ(lines, (std::vector<std::string>{"1000 ss, 5\xC2\xB0 dip", "second", "last"}));
 }
 
+// Counts the password boxes, whose typing is not shown.
+struct SecretGateway : testing::ScriptedGateway {
+    std::size_t secretBoxes = 0;
+    std::optional<std::string> inputSecret(const std::string& prompt, const std::string& caption) override {
+        ++secretBoxes;
+        return input(prompt, caption, {});
+    }
+};
+
 TEST(XmtPassword, AnUnsetPasswordIsTypedTwiceWhenSendingAndThenStored) {
     struct Case {
         std::vector<std::optional<std::string>> typed;
         bool confirm;
         const char* error; // empty when it succeeds
+        const char* told;  // the refusal the prompt showed, if any
     } cases[] = {
-        {{"pw1", "pw1"}, true, ""},
-        {{"pw1", "pw2"}, true, xmt::kPasswordsDiffer},
-        {{std::nullopt}, true, xmt::kNoPassword},
-        {{""}, false, xmt::kNoPassword},
-        {{"pw1"}, false, ""},
+        {{"pw1", "pw1"}, true, "", nullptr},
+        {{"pw1", "pw2"}, true, xmt::kNoPassword, kArchivePasswordsDiffer},
+        {{std::nullopt}, true, xmt::kNoPassword, nullptr},
+        {{""}, false, xmt::kNoPassword, kArchivePasswordEmpty},
+        {{"pw1"}, false, "", nullptr},
     };
     for (const Case& c : cases) {
         MemSettings settings;
-        testing::ScriptedGateway gateway;
+        SecretGateway gateway;
         gateway.inputs.assign(c.typed.begin(), c.typed.end());
         std::string pw;
         Status s = transmissionPassword(settings, gateway, c.confirm, pw);
         EXPECT_EQ(s.message(), c.error);
+        EXPECT_TRUE(gateway.inputs.empty()); // asked as often as scripted, no more
+        EXPECT_EQ(gateway.secretBoxes, c.typed.size());
+        std::vector<std::string> told;
+        for (const auto& shown : gateway.shown)
+            if (!shown.question)
+                told.push_back(shown.text);
+        EXPECT_EQ(told, c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
         EXPECT_EQ(settings.archivePassword().has_value(), s.ok());
         if (s.ok()) {
             EXPECT_EQ(pw, "pw1");

@@ -7,6 +7,7 @@
 
 #include "demo/DemoWell.h"
 #include "platform/UserGateway.h"
+#include "platform/testing/ScriptedGateway.h"
 #include "view/LogView.h"
 #include "view/render/qt/RenderImage.h"
 
@@ -14,14 +15,7 @@ namespace {
 
 using namespace zel;
 
-class SilentGateway : public UserGateway {
-  public:
-    void message(const std::string&, Icon, const std::string&) override {}
-    Answer ask(const std::string&, Buttons, Icon, const std::string&) override { return Answer::No; }
-    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-};
+using zel::testing::SilentGateway;
 
 struct Scene {
     explicit Scene(int steps, int curves) : view(gateway) {

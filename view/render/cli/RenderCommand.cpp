@@ -5,9 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include <QGuiApplication>
-
 #include "platform/Console.h"
+#include "platform/qt/HeadlessGui.h"
 #include "view/LogView.h"
 #include "view/render/qt/RenderImage.h"
 
@@ -54,15 +53,7 @@ int runRenderCommand(const std::filesystem::path& programDir, const std::vector<
         return fail("render", usage);
 
     // Text needs a GUI application; no display is needed.
-    std::unique_ptr<QGuiApplication> app;
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "zelcli";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    std::unique_ptr<QGuiApplication> app = guiApplicationWithoutDisplay();
 
     SymbolCatalog catalog;
     if (Status s = catalog.load(programDir, true); !s)

@@ -1,6 +1,5 @@
 #include "wellstore/create/cli/CreateCommand.h"
 
-#include <charconv>
 #include <cstdio>
 #include <system_error>
 
@@ -16,14 +15,6 @@ namespace {
 constexpr const char* kUsage =
     "usage: zelcli create WELLDIR --top T --bottom B --scale 240|600|1200 --units meter|feet "
     "--types .GAS,.ROP,... [--replace] [--program-dir DIR]";
-
-std::optional<double> number(const std::string& s) {
-    double v = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size())
-        return std::nullopt;
-    return v;
-}
 
 } // namespace
 
@@ -46,11 +37,11 @@ int runCreateCommand(const std::filesystem::path& programDirIn, const std::vecto
             return fail("create", "missing value after " + a);
         const std::string& v = args[++i];
         if (a == "--top")
-            top = number(v);
+            top = numberArgument(v);
         else if (a == "--bottom")
-            bottom = number(v);
+            bottom = numberArgument(v);
         else if (a == "--scale")
-            scale = number(v) ? static_cast<int>(*number(v)) : 0;
+            scale = numberArgument(v) ? static_cast<int>(*numberArgument(v)) : 0;
         else if (a == "--units")
             units = v;
         else if (a == "--types")

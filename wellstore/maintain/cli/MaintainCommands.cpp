@@ -1,6 +1,5 @@
 #include "wellstore/maintain/cli/MaintainCommands.h"
 
-#include <charconv>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -16,14 +15,6 @@
 
 namespace zel {
 namespace {
-
-std::optional<double> number(const std::string& s) {
-    double v = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size())
-        return std::nullopt;
-    return v;
-}
 
 // WELLDIR and "--option value" pairs; false when the arguments do not have that shape.
 bool parse(const std::vector<std::string>& args, std::string& wellDir,
@@ -49,10 +40,7 @@ Status openForRewrite(const std::string& wellDir, WellLock& lock, WellSession& s
     std::filesystem::path dir = std::filesystem::absolute(wellDir, ec);
     if (Status s = WellLock::exclusive(dir, lock); !s)
         return s;
-    WellPaths paths = wellPathsFor(dir);
-    session.headerPath = paths.header;
-    session.dataPath = paths.data;
-    return loadWellFiles(session);
+    return openWellFolder(dir, session);
 }
 
 } // namespace
@@ -61,13 +49,13 @@ int runExtendCommand(const std::filesystem::path&, const std::vector<std::string
     constexpr const char* kUsage = "usage: zelcli extend WELLDIR --bottom B";
     std::string wellDir;
     std::map<std::string, std::string> o;
-    if (!parse(args, wellDir, o) || o.size() != 1 || !o.count("--bottom") || !number(o["--bottom"]))
+    if (!parse(args, wellDir, o) || o.size() != 1 || !o.count("--bottom") || !numberArgument(o["--bottom"]))
         return fail("extend", kUsage);
     WellLock lock;
     WellSession session;
     if (Status s = openForRewrite(wellDir, lock, session); !s)
         return fail("extend", s.message());
-    double bottom = extendedBottom(*number(o["--bottom"]), session.step);
+    double bottom = extendedBottom(*numberArgument(o["--bottom"]), session.step);
     if (Status s = extendWell(session, bottom); !s)
         return fail("extend", s.message());
     std::printf("%g\n", bottom);
@@ -78,13 +66,14 @@ int runCropCommand(const std::filesystem::path&, const std::vector<std::string>&
     constexpr const char* kUsage = "usage: zelcli crop WELLDIR --top T --bottom B";
     std::string wellDir;
     std::map<std::string, std::string> o;
-    if (!parse(args, wellDir, o) || o.size() != 2 || !number(o["--top"]) || !number(o["--bottom"]))
+    if (!parse(args, wellDir, o) || o.size() != 2 || !numberArgument(o["--top"]) ||
+        !numberArgument(o["--bottom"]))
         return fail("crop", kUsage);
     WellLock lock;
     WellSession session;
     if (Status s = openForRewrite(wellDir, lock, session); !s)
         return fail("crop", s.message());
-    CropRange range = cropRangeFor(*number(o["--top"]), *number(o["--bottom"]), session.step);
+    CropRange range = cropRangeFor(*numberArgument(o["--top"]), *numberArgument(o["--bottom"]), session.step);
     if (Status s = cropWell(session, range); !s)
         return fail("crop", s.message());
     std::printf("%g %g\n", range.top, range.bottom);
@@ -98,8 +87,8 @@ int runEraseCommand(const std::filesystem::path&, const std::vector<std::string>
         "          sneider, lithtext, depthcolumn, and curve extensions such as .GAS";
     std::string wellDir;
     std::map<std::string, std::string> o;
-    if (!parse(args, wellDir, o) || o.size() != 3 || !number(o["--from"]) || !number(o["--to"]) ||
-        o["--fields"].empty())
+    if (!parse(args, wellDir, o) || o.size() != 3 || !numberArgument(o["--from"]) ||
+        !numberArgument(o["--to"]) || o["--fields"].empty())
         return fail("erase", kUsage);
     WellLock lock;
     WellSession session;
@@ -133,7 +122,8 @@ int runEraseCommand(const std::filesystem::path&, const std::vector<std::string>
             return fail("erase", "unknown field " + field + "\n" + kUsage);
         }
     }
-    if (Status s = eraseRange(session, *number(o["--from"]), *number(o["--to"]), selection); !s)
+    if (Status s = eraseRange(session, *numberArgument(o["--from"]), *numberArgument(o["--to"]), selection);
+        !s)
         return fail("erase", s.message());
     return 0;
 }
@@ -154,10 +144,7 @@ int runSaveAsCommand(const std::filesystem::path& programDir, const std::vector<
         return fail("save-as", kUsage);
     WellSession session;
     std::error_code ec;
-    WellPaths paths = wellPathsFor(std::filesystem::absolute(words[0], ec));
-    session.headerPath = paths.header;
-    session.dataPath = paths.data;
-    if (Status s = loadWellFiles(session); !s)
+    if (Status s = openWellFolder(std::filesystem::absolute(words[0], ec), session); !s)
         return fail("save-as", s.message());
     ConsoleGateway gateway("save-as");
     gateway.answerQuestionsWith(replace ? Answer::Yes : Answer::No);

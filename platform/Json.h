@@ -1,4 +1,5 @@
-// A minimal JSON writer for the command-line tool's reports.
+// A minimal JSON writer: strings and numbers, for the command-line tool's reports and the
+// commands to the spreadsheet helper.
 #pragma once
 
 #include <string>
