@@ -63,7 +63,7 @@ TEST(LasRealFiles, EachImportsOrIsRefusedClearly) {
         {"lasio_issue79_v30_unnamed_data_section.las", 2},
         {"lasio_reshape_error_2_SS.las", 93}, // TAB-delimited, a date with a blank in the last column
         {"lasio_data_characters.las", 0},     // the first column is a time of day: no depth
-        {"cwls30_spec_2000_example.las", 3},
+        {"cwls30_standard_2000_example.las", 3},
     };
     testing::ImportWell w({0, 20000, 240, "meter", {".GAS"}});
     std::vector<fs::path> files;
@@ -138,7 +138,7 @@ TEST(LasRealFiles, DataSetsOfLas3Files) {
     const Case cases[] = {
         // Log, drilling, core (two data sections), inclinometry, tops and perforations are indexed
         // by depth; the test set (DST number) is not. The log data come last in the file.
-        {"v30/cwls30_spec_2000_example.las",
+        {"v30/cwls30_standard_2000_example.las",
          {"CURVE", "Drilling", "Core", "Inclinometry", "TOPS", "Perforations"},
          "CURVE"},
         // Neither phase is indexed by depth: both are offered, the user pairs the depth.
@@ -165,10 +165,10 @@ TEST(LasRealFiles, ArrayAndNumberFormatsArePairedStringsAndDatesAreNot) {
         bool text;
     };
     const Case cases[] = {
-        {"v30/cwls30_spec_2000_example.las", "NMR[1]", false}, // {A:0 }
-        {"v30/cwls30_spec_2000_example.las", "NMR[5]", false},
-        {"v30/cwls30_spec_2000_example.las", "YME", false},        // {E}
-        {"v30/cwls30_spec_2000_example.las", "CDES", true},        // {S}
+        {"v30/cwls30_standard_2000_example.las", "NMR[1]", false}, // {A:0 }
+        {"v30/cwls30_standard_2000_example.las", "NMR[5]", false},
+        {"v30/cwls30_standard_2000_example.las", "YME", false},        // {E}
+        {"v30/cwls30_standard_2000_example.las", "CDES", true},        // {S}
         {"v30/lasio_curve-param_error_10_SS.las", "DEPTH", false}, // {AF}
         {"v30/lasio_curve-param_error_10_SS.las", "FSAP", false},
         {"v30/lasio_curve-param_error_10_SS.las", "TIME", true}, // {AS}
@@ -184,8 +184,8 @@ TEST(LasRealFiles, ArrayAndNumberFormatsArePairedStringsAndDatesAreNot) {
 }
 
 TEST(LasRealFiles, EachSetOfTheLas3ExampleImportsItsOwnData) {
-    const fs::path file = fs::path(ZEL_TESTDATA_DIR "/las") / "v30/cwls30_spec_2000_example.las";
-    LasHeader h = headerOf("v30/cwls30_spec_2000_example.las");
+    const fs::path file = fs::path(ZEL_TESTDATA_DIR "/las") / "v30/cwls30_standard_2000_example.las";
+    LasHeader h = headerOf("v30/cwls30_standard_2000_example.las");
     auto setNamed = [&](const std::string& label) {
         for (std::size_t i : h.offered())
             if (h.label(i) == label)
