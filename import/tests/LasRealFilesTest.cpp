@@ -167,8 +167,8 @@ TEST(LasRealFiles, ArrayAndNumberFormatsArePairedStringsAndDatesAreNot) {
     const Case cases[] = {
         {"v30/cwls30_standard_2000_example.las", "NMR[1]", false}, // {A:0 }
         {"v30/cwls30_standard_2000_example.las", "NMR[5]", false},
-        {"v30/cwls30_standard_2000_example.las", "YME", false},        // {E}
-        {"v30/cwls30_standard_2000_example.las", "CDES", true},        // {S}
+        {"v30/cwls30_standard_2000_example.las", "YME", false},    // {E}
+        {"v30/cwls30_standard_2000_example.las", "CDES", true},    // {S}
         {"v30/lasio_curve-param_error_10_SS.las", "DEPTH", false}, // {AF}
         {"v30/lasio_curve-param_error_10_SS.las", "FSAP", false},
         {"v30/lasio_curve-param_error_10_SS.las", "TIME", true}, // {AS}
