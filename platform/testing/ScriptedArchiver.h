@@ -70,27 +70,11 @@ class ScriptedArchiver final : public Archiver {
     }
 
     Status test(const std::filesystem::path& archive, const std::string& password, ProgressSink*) override {
-        calls.push_back("test " + archive.string());
-        if (Status s = next(); !s)
-            return s;
-        const Stored* st = find(archive);
-        if (!st)
-            return missing(archive);
-        if (st->password != password)
-            return Status::invalidArgument("Wrong password for the archive " + archive.string());
-        return Status::success();
+        return verify("test", archive, password);
     }
 
     Status checkPassword(const std::filesystem::path& archive, const std::string& password) override {
-        calls.push_back("checkPassword " + archive.string());
-        if (Status s = next(); !s)
-            return s;
-        const Stored* st = find(archive);
-        if (!st)
-            return missing(archive);
-        if (st->password != password)
-            return Status::invalidArgument("Wrong password for the archive " + archive.string());
-        return Status::success();
+        return verify("checkPassword", archive, password);
     }
 
     Status extract(const std::filesystem::path& archive, const std::string& password,
@@ -124,6 +108,19 @@ class ScriptedArchiver final : public Archiver {
     }
 
   private:
+    // Records the call, then answers as a real archive would: missing, wrong password, or fine.
+    Status verify(const char* call, const std::filesystem::path& archive, const std::string& password) {
+        calls.push_back(std::string(call) + " " + archive.string());
+        if (Status s = next(); !s)
+            return s;
+        const Stored* st = find(archive);
+        if (!st)
+            return missing(archive);
+        if (st->password != password)
+            return Status::invalidArgument("Wrong password for the archive " + archive.string());
+        return Status::success();
+    }
+
     Status next() {
         if (failures.empty())
             return Status::success();
