@@ -94,6 +94,7 @@ void FrameToCurveFile(benchmark::State& state) {
     setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     const int gas = open(well.file(".GAS").c_str(), O_RDONLY | O_CLOEXEC);
     int i = 0;
+    double longest = 0;
     auto next = std::chrono::steady_clock::now();
     for (auto _ : state) {
         std::this_thread::sleep_until(next);
@@ -115,9 +116,11 @@ void FrameToCurveFile(benchmark::State& state) {
             }
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count());
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+        longest = std::max(longest, took);
+        state.SetIterationTime(took);
     }
+    state.counters["longest_ms"] = longest * 1000;
     close(gas);
     close(sock);
     feed.stop();
