@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
-#include <map>
 #include <optional>
 #include <system_error>
 
@@ -59,10 +59,11 @@ std::unique_ptr<QCoreApplication> coreApplication() {
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+// The shortest decimal that reads back as the same number: depths and values as the unit sent them.
 std::string number(double v) {
     char b[32];
-    std::snprintf(b, sizeof b, "%g", v);
-    return b;
+    auto r = std::to_chars(b, b + sizeof b, v);
+    return std::string(b, r.ptr);
 }
 
 // Options shared by both commands: the transport and the map.

@@ -70,15 +70,17 @@ class FeedWorker final : public QObject {
         const std::optional<std::int64_t> due = owner_.writer_.syncDueMs();
         if (!due)
             return;
-        const std::int64_t wait = std::max<std::int64_t>(0, *due - owner_.clock_.nowMs());
+        // After a failure the files are tried again a second later, not in a tight loop.
+        const std::int64_t wait = std::max<std::int64_t>(failing_ ? 1000 : 0, *due - owner_.clock_.nowMs());
         if (!sync_->isActive() || sync_->remainingTime() > wait)
             sync_->start(static_cast<int>(wait));
     }
 
     void report(const Status& s) {
+        failing_ = !s;
         if (!s) {
             emit owner_.writeFailed(QString::fromStdString(s.message()));
-            // Pending samples are tried again a second later at the latest.
+            // Samples still pending are tried again a second later at the latest.
             if (!sync_->isActive())
                 sync_->start(1000);
         }
@@ -93,6 +95,7 @@ class FeedWorker final : public QObject {
     WitsFeed feed_;
     std::unique_ptr<WitsLink> link_;
     QTimer* sync_ = nullptr;
+    bool failing_ = false;
 };
 
 LiveFeed::LiveFeed(LinkSpec spec, LiveWriter& writer, const MonotonicClock& clock)
