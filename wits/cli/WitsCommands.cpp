@@ -39,14 +39,16 @@ void onSignal(int) {
     gStop = 1;
 }
 
-// Ends the event loop on SIGINT or SIGTERM, checked ten times a second.
-void stopOnSignals(QCoreApplication& app) {
+// Ends the event loop on SIGINT or SIGTERM, or once the clock reaches the end when one is given;
+// checked ten times a second.
+void stopOnSignals(QCoreApplication& app, const MonotonicClock& clock,
+                   std::optional<std::int64_t> endMs = {}) {
     gStop = 0;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     auto* poll = new QTimer(&app);
-    QObject::connect(poll, &QTimer::timeout, &app, [&app] {
-        if (gStop)
+    QObject::connect(poll, &QTimer::timeout, &app, [&app, &clock, endMs] {
+        if (gStop || (endMs && clock.nowMs() >= *endMs))
             app.quit();
     });
     poll->start(100);
@@ -315,9 +317,10 @@ int runWitsReceiveCommand(const std::filesystem::path&, const std::vector<std::s
         failure = m.toStdString();
         app->exit(1);
     });
+    std::optional<std::int64_t> endMs;
     if (o.forSeconds)
-        QTimer::singleShot(static_cast<int>(*o.forSeconds * 1000), app.get(), [&app] { app->quit(); });
-    stopOnSignals(*app);
+        endMs = clock.nowMs() + static_cast<std::int64_t>(*o.forSeconds * 1000);
+    stopOnSignals(*app, clock, endMs);
     feed.start();
     app->exec();
     const Status finished = feed.stop();
@@ -367,7 +370,7 @@ int runWitsSendCommand(const std::filesystem::path&, const std::vector<std::stri
         replay = s;
         app->quit();
     });
-    stopOnSignals(*app);
+    stopOnSignals(*app, clock);
     sender.start();
     app->exec();
     if (failure)
