@@ -23,6 +23,7 @@
 #include "wellstore/WellPaths.h"
 #include "wellstore/create/cli/CreateCommand.h"
 #include "wellstore/maintain/cli/MaintainCommands.h"
+#include "wits/cli/WitsCommands.h"
 
 namespace {
 
@@ -108,6 +109,14 @@ const Command kCommands[] = {
      "erase WELLDIR --from F --to T --fields oilstain,porosity,...  blank data over a range"},
     {"save-as", zel::runSaveAsCommand,
      "save-as WELLDIR NAME [--replace]  copy the well into the program directory under NAME"},
+    {"wits-receive", zel::runWitsReceiveCommand,
+     "wits-receive WELLDIR (--tcp HOST:PORT | --listen [HOST:]PORT | --serial DEVICE [--baud N] "
+     "[--parity none|even|odd]) [--map FILE] [--for SECONDS]  live WITS feed into the curve files"},
+    {"wits-send", zel::runWitsSendCommand,
+     "wits-send (--las FILE | --demo) (--tcp HOST:PORT | --listen [HOST:]PORT | --serial DEVICE [--baud N] "
+     "[--parity none|even|odd]) [--rate FRAMES_PER_SECOND] [--map FILE]  WITS frames of a LAS file or the "
+     "demo well",
+     false},
     {"print", zel::runPrintCommand,
      "print WELLDIR --out FILE.pdf [--printer NAME] [--from F --to T] [--scale 240] [--no-header] [--no-log] "
      "[--cut-sheet|--continuous] [--mono] [--low-porosity] [--print-filename] [--logo NAME] "
