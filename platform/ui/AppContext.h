@@ -29,7 +29,7 @@ struct AppContext {
     QWidget* mainWindow = nullptr;    // parent of dialogs
     SymbolCatalog* catalog = nullptr; // names and pictures of every code, loaded at start-up
     // The installation's read-only files (ProgramDirs::shipped); empty when they are in programDir.
-    std::filesystem::path shippedDir;
+    std::filesystem::path shippedDir{};
 
     const std::filesystem::path& shipped() const { return shippedDir.empty() ? programDir : shippedDir; }
 };
