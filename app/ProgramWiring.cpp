@@ -60,7 +60,7 @@ void wireSymbolMenus(MainScreen& w, std::shared_ptr<PictureState> st) {
             a->setChecked(true);
     };
     h.symbolHints = [symbols, &ctx, &w, st](bool on) {
-        Status s = applySymbolHints(symbols, *ctx.catalog, ctx.programDir, on);
+        Status s = applySymbolHints(symbols, *ctx.catalog, ctx.shipped(), on);
         if (!s)
             ctx.gateway.message(s.message(), Icon::Warning);
         st->cache.clear(); // the catalog's bitmaps were rebuilt
@@ -86,14 +86,14 @@ void wireLogPicture(MainScreen& w, std::shared_ptr<PictureState> st) {
 Status startProgram(MainScreen& w) {
     AppContext& ctx = w.context();
     auto catalog = std::make_shared<SymbolCatalog>();
-    if (Status s = catalog->load(ctx.programDir, true); !s)
+    if (Status s = catalog->load(ctx.shipped(), true); !s)
         return s;
     ctx.catalog = catalog.get();
     // The catalog is released with the window.
     QObject::connect(&w, &QObject::destroyed, [catalog] { catalog->release(); });
 
     auto picture = std::make_shared<PictureState>();
-    if (Status s = render::LoadGrid(ctx.programDir, picture->resources); !s)
+    if (Status s = render::LoadGrid(ctx.shipped(), picture->resources); !s)
         return s;
     wireLogPicture(w, picture);
     if (ctx.fullConfiguration) {

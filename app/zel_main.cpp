@@ -6,18 +6,28 @@
 
 #include "app/ProgramWiring.h"
 #include "platform/ProgramDir.h"
+#include "platform/ui/QtGateway.h"
 #include "transfer/ui/NotifyUser.h"
 #include "view/ui/MainScreen.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::filesystem::path home = zel::resolveProgramDir(args, argv[0]);
+    zel::ProgramDirs dirs;
+    zel::Status located =
+        zel::resolveProgramDirs(args, zel::runningExecutable(argv[0]), zel::processEnvironment(), dirs);
     QApplication app(argc, argv);
     QApplication::setApplicationName("zel");
     QApplication::setApplicationDisplayName("ZEL Rezudodevu");
+    if (!located) {
+        zel::ui::QtGateway gateway;
+        static_cast<zel::UserGateway&>(gateway).message(located.message(), zel::Icon::Critical);
+        return 1;
+    }
+    const zel::Status seeded = zel::seedUserDir(dirs);
 
     zel::ui::MainScreenOptions options;
-    options.programDir = home;
+    options.programDir = dirs.home;
+    options.shippedDir = dirs.shipped;
     std::string openDir, archive;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--editor")
@@ -36,6 +46,10 @@ int main(int argc, char** argv) {
     }
 
     zel::ui::MainScreen window(options);
+    // Without its own folder the program still shows wells; what it would save there fails later
+    // with its own message.
+    if (!seeded)
+        window.context().gateway.message(seeded.message(), zel::Icon::Warning);
     if (zel::Status s = zel::ui::startProgram(window); !s) {
         window.context().gateway.message(s.message(), zel::Icon::Critical);
         return 1;

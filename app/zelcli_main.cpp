@@ -14,6 +14,7 @@
 #include "import/cli/ImportCommands.h"
 #include "platform/Console.h"
 #include "platform/ProgramDir.h"
+#include "platform/Version.h"
 #include "printing/cli/PrintCommand.h"
 #include "transfer/cli/TransferCommands.h"
 #include "transfer/reports/cli/ReportCommand.h"
@@ -58,11 +59,17 @@ int cmdDemo(const std::filesystem::path&, const Args& a) {
     return 0;
 }
 
+// Which of the two program folders a command is given: the user's (wells, settings, dictionary,
+// printer choices, "send" and "recv") or the installation's read-only one (pictures, blank reports,
+// the office helper).
+enum class Folder { Home, Shipped };
+
 struct Command {
     const char* name;
     int (*run)(const std::filesystem::path& programDir, const Args&);
     const char* usage;
     bool readsWell = true; // its first argument names an existing well, checked before it runs
+    Folder folder = Folder::Home;
 };
 
 const Command kCommands[] = {
@@ -83,14 +90,16 @@ const Command kCommands[] = {
     {"create", zel::runCreateCommand,
      "create WELLDIR --top T --bottom B --scale 240|600|1200 --units meter|feet --types .GAS,.ROP,... "
      "[--replace]  new blank well",
-     false},
+     false, Folder::Shipped},
     {"render", zel::runRenderCommand,
-     "render WELLDIR [--scroll V] --out FILE.png [--width W]  the log picture as a PNG"},
+     "render WELLDIR [--scroll V] --out FILE.png [--width W]  the log picture as a PNG", true,
+     Folder::Shipped},
     {"header", zel::runHeaderCommand,
      "header WELLDIR [--set FIELD=VALUE ...]  every header field as JSON; --set changes fields, all or none"},
     {"report", zel::runReportCommand,
      "report WELLDIR --date M-D-YYYY --am|--pm --fax|--hub [--replace] [--office-pipe NAME]  AM/PM report "
-     "made and saved in LibreOffice Calc"},
+     "made and saved in LibreOffice Calc",
+     true, Folder::Shipped},
     {"xmt-send", zel::runXmtSendCommand,
      "xmt-send WELLDIR --from F --to T --out ARCHIVE [--report M-D-YYYY.AM|PM]  transmission archive of an "
      "interval"},
@@ -128,13 +137,26 @@ const Command kCommands[] = {
 
 int main(int argc, char** argv) {
     Args args(argv + 1, argv + argc);
-    const std::filesystem::path programDir = zel::resolveProgramDir(args, argv[0]);
+    if (args.size() == 1 && args[0] == "--version") {
+        std::printf("zelcli %d.%d.%d\n", zel::kVersionMajor, zel::kVersionMinor, zel::kVersionRevision);
+        return 0;
+    }
+    zel::ProgramDirs dirs;
+    if (zel::Status s =
+            zel::resolveProgramDirs(args, zel::runningExecutable(argv[0]), zel::processEnvironment(), dirs);
+        !s)
+        return zel::fail("", s.message());
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         std::fprintf(args.empty() ? stderr : stdout, "usage: zelcli [--home DIR] COMMAND ...\n");
+        std::fprintf(args.empty() ? stderr : stdout, "       zelcli --version\n");
         for (const auto& c : kCommands)
             std::fprintf(args.empty() ? stderr : stdout, "  %s\n", c.usage);
         return args.empty() ? 2 : 0;
     }
+    // The commands that read the user's copies of the dictionary or the lists find them there from
+    // the first start on; a folder that cannot be prepared is reported and the command still runs.
+    if (zel::Status s = zel::seedUserDir(dirs); !s)
+        std::fprintf(stderr, "zelcli: warning: %s\n", s.message().c_str());
     for (const auto& c : kCommands) {
         if (args[0] != c.name)
             continue;
@@ -145,7 +167,8 @@ int main(int argc, char** argv) {
             if (zel::Status s = zel::validateWell(paths.header, paths.data, header); !s)
                 return zel::fail(c.name, s.message());
         }
-        return c.run(programDir, Args(args.begin() + 1, args.end()));
+        return c.run(c.folder == Folder::Shipped ? dirs.shipped : dirs.home,
+                     Args(args.begin() + 1, args.end()));
     }
     return zel::fail("", "unknown command " + args[0]);
 }

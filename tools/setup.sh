@@ -3,6 +3,7 @@
 # program on the demo well ("run") or runs every test ("test").
 #   bash tools/setup.sh run     build and start the program on a demo well
 #   bash tools/setup.sh test    build and run every test through CTest
+#   bash tools/setup.sh package build the Debian package build/zel_VERSION_amd64.deb
 set -euo pipefail
 
 mode=${1:-}
@@ -11,13 +12,16 @@ build=${ZEL_BUILD_DIR:-$root/build}
 jobs=${ZEL_JOBS:-$(nproc)}
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl1-mesa-dev libzip-dev libssl-dev libpugixml-dev
-                fonts-dejavu-core libcups2-dev fonts-liberation2 qt6-serialport-dev)
+                fonts-dejavu-core libcups2-dev fonts-liberation2 qt6-serialport-dev librsvg2-bin)
 # Registering the viewer for ".zelpack" files in the user's desktop.
 desktop_packages=(shared-mime-info desktop-file-utils)
+# Making the Debian package (library dependencies from dpkg-shlibdeps) and checking it.
+package_packages=(dpkg-dev file)
+package_check_packages=(lintian appstream strace)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libxml2-utils unrtf mariadb-server
                mariadb-client clang libclang-rt-14-dev clang-format python3 ccache p7zip-full zip python3-uno
                poppler-utils cups cups-daemon cups-client cups-filters printer-driver-cups-pdf ghostscript
-               socat "${desktop_packages[@]}")
+               socat "${desktop_packages[@]}" "${package_packages[@]}" "${package_check_packages[@]}")
 # The report tests drive LibreOffice Calc; without an office installed, the variant without windows.
 command -v soffice >/dev/null || test_packages+=(libreoffice-calc-nogui)
 
@@ -86,8 +90,15 @@ test)
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 300
     ;;
+package)
+    install_packages "${build_packages[@]}" "${desktop_packages[@]}" "${package_packages[@]}"
+    # The blank reports are converted by LibreOffice at build time; the package ships them.
+    command -v soffice >/dev/null || install_packages libreoffice-calc-nogui
+    configure_and_build -DZEL_BUILD_TESTS=OFF -DZEL_BUILD_BENCHMARKS=OFF
+    cmake --build "$build" --target package
+    ;;
 *)
-    echo "usage: bash tools/setup.sh run|test" >&2
+    echo "usage: bash tools/setup.sh run|test|package" >&2
     exit 2
     ;;
 esac

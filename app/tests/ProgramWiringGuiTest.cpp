@@ -55,6 +55,26 @@ TEST(ProgramStart, WiresBackupRestoreAndDepthRangeMaintenance) {
     EXPECT_FALSE(viewer.action("MnuFileArchiveSettings")->isVisible());
 }
 
+// An installed program: the user's folder holds none of the shipped files. Start-up and every
+// later reload of the pictures (the symbol hints of both configurations) read the shipped folder;
+// "send" and "recv" are the user's.
+TEST(ProgramStart, PicturesComeFromTheShippedFolderAndTransferFoldersGoToTheUsers) {
+    for (bool full : {false, true}) {
+        testing::TempDir home;
+        testing::ScriptedGateway g;
+        ui::MainScreen w(ui::MainScreenOptions{home.path(), full, &g, ZEL_PROGRAM_DIR});
+        ASSERT_TRUE(ui::startProgram(w)) << full;
+        EXPECT_TRUE(std::filesystem::is_directory(home.path() / "send")) << full;
+        EXPECT_TRUE(std::filesystem::is_directory(home.path() / "recv")) << full;
+        QAction* hints = w.findChild<QAction*>("MnuSymHint");
+        ASSERT_NE(hints, nullptr) << full;
+        g.shown.clear(); // the start-up's printer notice
+        hints->trigger();
+        EXPECT_FALSE(w.context().catalog->symbolHints()) << full;
+        EXPECT_EQ(g.texts(), std::vector<std::string>{}) << full << ": the pictures were not reloaded";
+    }
+}
+
 TEST(ProgramStart, AMissingPictureIsFatal) {
     testing::TempDir home;
     for (const auto& e : std::filesystem::directory_iterator(ZEL_PROGRAM_DIR))

@@ -132,7 +132,7 @@ void LogEditor::buildMenus(std::function<void()> bitmapsRebuilt) {
     };
     h.deleteItem = [this](const SymbolMenu&) { handle(domain_->deleteSelection()); };
     h.symbolHints = [this, &ctx, rebuilt = std::move(bitmapsRebuilt)](bool on) {
-        Status s = applySymbolHints(w_.menu("MnuSymbols"), *ctx.catalog, ctx.programDir, on);
+        Status s = applySymbolHints(w_.menu("MnuSymbols"), *ctx.catalog, ctx.shipped(), on);
         if (!s)
             ctx.gateway.message(s.message(), Icon::Warning);
         if (rebuilt)

@@ -24,10 +24,14 @@ struct AppContext {
     FileChooser& chooser;   // file and folder choosers
     ProgressSink& progress; // hourglass pointer, progress bar, status text
     const Clock& clock;
-    std::filesystem::path programDir; // installation files; "send" and "recv"
+    std::filesystem::path programDir; // the user's files, "send" and "recv" (ProgramDirs::home)
     bool fullConfiguration = false;   // editing enabled (--editor)
     QWidget* mainWindow = nullptr;    // parent of dialogs
     SymbolCatalog* catalog = nullptr; // names and pictures of every code, loaded at start-up
+    // The installation's read-only files (ProgramDirs::shipped); empty when they are in programDir.
+    std::filesystem::path shippedDir{};
+
+    const std::filesystem::path& shipped() const { return shippedDir.empty() ? programDir : shippedDir; }
 };
 
 } // namespace zel::ui

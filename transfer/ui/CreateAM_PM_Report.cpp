@@ -56,7 +56,7 @@ CreateAM_PM_Report::CreateAM_PM_Report(AppContext& ctx, QWidget* parent) : QDial
     connect(create, &QPushButton::clicked, this, [this] { CreateReport(); });
     connect(ok, &QPushButton::clicked, this, &QDialog::hide);
     connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
-    factory_ = [dir = ctx.programDir] {
+    factory_ = [dir = ctx.shipped()] {
         return std::make_unique<LibreOfficeSpreadsheet>(desktopOfficeOptions(dir));
     };
 }
@@ -75,7 +75,7 @@ bool CreateAM_PM_Report::CreateReport() {
     sheet_.reset();
     sheet_ = factory_();
     BusyScope busy(&ctx_.progress);
-    ReportResult r = CreateAmPmReport(ctx_.view.session(), ctx_.programDir, request(), ctx_.gateway, *sheet_,
+    ReportResult r = CreateAmPmReport(ctx_.view.session(), ctx_.shipped(), request(), ctx_.gateway, *sheet_,
                                       ReportHandOver::ShowToUser);
     if (r.kind == ReportResult::Refused)
         ctx_.gateway.message(r.status.message(), Icon::Warning);

@@ -102,7 +102,7 @@ ImportExportXMT::ImportExportXMT(AppContext& ctx, QWidget* parent) : QDialog(par
 
     archiver_ = std::make_unique<ZipArchiver>();
     settings_ = std::make_unique<SettingsFile>(ctx.programDir);
-    printerFactory_ = [dir = ctx.programDir] { return std::make_unique<QtXmtPrinter>(dir); };
+    printerFactory_ = [dir = ctx.shipped()] { return std::make_unique<QtXmtPrinter>(dir); };
     makeReport_ = [&ctx](const DateBoxes& date, bool pm) {
         CreateAM_PM_Report& dialog = amPmReportDialog(ctx);
         dialog.dateFrame()->setBoxes(date);

@@ -67,6 +67,7 @@ MainScreen::MainScreen(const MainScreenOptions& options)
     setWindowTitle("ZEL Rezudodevu");
     ctx_ = std::make_unique<AppContext>(AppContext{view_, gateway_, chooser_, progress_, clock_,
                                                    options.programDir, options.fullConfiguration, this});
+    ctx_->shippedDir = options.shippedDir;
 
     buildMenus();
     buildToolbar();
@@ -97,7 +98,7 @@ MainScreen::MainScreen(const MainScreenOptions& options)
     view_.onOpened = [this] { onWellOpened(); };
 
     // Loading the grid picture sizes the log picture; a missing file leaves it blank.
-    picture2_->LoadGrid(QString::fromStdString((options.programDir / "horzgrid.bmp").string()));
+    picture2_->LoadGrid(QString::fromStdString((ctx_->shipped() / "horzgrid.bmp").string()));
 
     // InitForm: the top-left corner of the screen, at most 800 x 785 pixels, then the size rules.
     QRect screenRect = screen() ? screen()->availableGeometry() : QRect(0, 0, 800, 785);

@@ -28,9 +28,10 @@ class LogPicture;
 class OpenNewOrOldFile;
 
 struct MainScreenOptions {
-    std::filesystem::path programDir;
-    bool fullConfiguration = false; // --editor lifts the viewer configuration
-    UserGateway* gateway = nullptr; // tests pass a scripted gateway; else Qt message boxes
+    std::filesystem::path programDir;   // the user's files (ProgramDirs::home)
+    bool fullConfiguration = false;     // --editor lifts the viewer configuration
+    UserGateway* gateway = nullptr;     // tests pass a scripted gateway; else Qt message boxes
+    std::filesystem::path shippedDir{}; // the installation's files; empty when they are in programDir
 };
 
 class MainScreen : public QMainWindow {

@@ -16,7 +16,7 @@ bool createWellFromDialog(AppContext& ctx, const WellDialogState& state,
     request.displayScale = state.scale;
     request.units = state.units();
     auto ask = [&ctx, &decision] { return selectLogTypes(ctx.mainWindow, decision.paths.data, ctx.gateway); };
-    return createAndOpenWell(ctx.view, request, ctx.gateway, ask, ctx.programDir, &ctx.progress);
+    return createAndOpenWell(ctx.view, request, ctx.gateway, ask, ctx.shipped(), &ctx.progress);
 }
 
 } // namespace zel::ui
