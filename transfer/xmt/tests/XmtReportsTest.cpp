@@ -50,6 +50,16 @@ TEST(XmtAddReport, CopiesTheSpreadsheetReportsOfTheDateUnderTheirOwnNames) {
     EXPECT_EQ(readText(f.send / "3-5-2004.hub.PM.xls.xmt"), "hub pm");
 }
 
+TEST(XmtAddReport, BoxesThatAreNotADateAreRefusedWithoutLookingOutsideRecords) {
+    AddFixture f;
+    // A report file beside the records folder that a crafted month box would reach.
+    writeText(f.tmp.path() / "W1" / "x-5-2004.fax.AM.xls", "not a report of this well");
+    EXPECT_EQ(f.add({"3/../x", "5", "2004"}, false), AddReportOutcome::Failed);
+    EXPECT_EQ(f.gateway.texts(), std::vector<std::string>{kNotADate + std::string("3/../x-5-2004")});
+    EXPECT_FALSE(std::filesystem::exists(f.send));
+    EXPECT_EQ(f.created, 0);
+}
+
 TEST(XmtAddReport, AMissingReportIsOfferedAndCopiedOnceMade) {
     AddFixture f;
     f.gateway.answers = {Answer::No};
