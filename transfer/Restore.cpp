@@ -120,13 +120,13 @@ void removeStaleRestoreFolders(const fs::path& programDir, const std::function<b
             folders.push_back(e.path().filename().string());
     std::string name;
     long pid = 0;
-    // The wells a restore was replacing first: one whose folder is empty goes back there.
+    // The wells a restore was setting aside first: one whose folder is missing goes back there.
     for (const std::string& folder : folders) {
         if (!workFolder(folder, kAsidePrefix, name, pid) || running(pid))
             continue;
         const fs::path aside = programDir / folder, target = programDir / name;
         if (!fs::exists(fs::symlink_status(target, ec))) {
-            currentFileSystem().rename(aside, target);
+            (void)currentFileSystem().rename(aside, target);
         } else if (fs::is_directory(fs::symlink_status(target, ec)) && moveMissing(aside, target)) {
             fs::remove_all(aside, ec);
         }

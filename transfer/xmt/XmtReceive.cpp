@@ -307,6 +307,9 @@ Status applyReceive(const WellSession& session, const XmtReceivePlan& plan) {
 
 Status receiveTransmission(const WellSession& session, const std::filesystem::path& recvDir,
                            XmtReceivePlan& plan) {
+    // The plan is made from the files as they are once an interrupted rewrite has been completed.
+    if (Status s = finishInterruptedRewrite(session.dataPath); !s)
+        return s;
     if (Status s = prepareReceive(session, recvDir, plan); !s)
         return s;
     return applyReceive(session, plan);
