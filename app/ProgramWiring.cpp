@@ -16,6 +16,7 @@
 #include "import/ui/LASImport.h"
 #include "import/ui/QdumpEntries.h"
 #include "printing/ui/Printing.h"
+#include "transfer/Restore.h"
 #include "transfer/ui/ArchiveSettings.h"
 #include "transfer/ui/BackupRestore.h"
 #include "transfer/ui/CreateAM_PM_Report.h"
@@ -85,6 +86,8 @@ void wireLogPicture(MainScreen& w, std::shared_ptr<PictureState> st) {
 
 Status startProgram(MainScreen& w) {
     AppContext& ctx = w.context();
+    // A restore that ended midway (the program was killed) left its work folders here.
+    removeStaleRestoreFolders(ctx.programDir);
     auto catalog = std::make_shared<SymbolCatalog>();
     if (Status s = catalog->load(ctx.shipped(), true); !s)
         return s;

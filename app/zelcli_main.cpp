@@ -21,6 +21,7 @@
 #include "transfer/xmt/cli/XmtCommands.h"
 #include "view/render/cli/RenderCommand.h"
 #include "wellstore/ValidateWell.h"
+#include "wellstore/WellLock.h"
 #include "wellstore/WellPaths.h"
 #include "wellstore/create/cli/CreateCommand.h"
 #include "wellstore/maintain/cli/MaintainCommands.h"
@@ -53,6 +54,12 @@ int cmdDemo(const std::filesystem::path&, const Args& a) {
         else
             return zel::fail("demo", "unknown option " + a[i]);
     }
+    // Rewriting a well that a window holds open: the window would write its old records back.
+    zel::WellLock lock;
+    std::error_code ec;
+    if (std::filesystem::is_directory(a[0], ec))
+        if (zel::Status s = zel::WellLock::exclusive(a[0], lock); !s)
+            return zel::fail("demo", s.message());
     zel::Status s = zel::writeDemoWell(a[0], opt);
     if (!s)
         return zel::fail("demo", s.message());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Json.h"
+#include "platform/PrivateFolder.h"
 
 namespace zel {
 namespace {
@@ -58,6 +59,10 @@ LibreOfficeSpreadsheet::~LibreOfficeSpreadsheet() {
         command("[\"quit\"]", 30000);
         helper_->finish(5000);
     }
+    if (!freshProfile_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(freshProfile_, ec);
+    }
 }
 
 Status LibreOfficeSpreadsheet::command(const std::string& json, int timeoutMs) {
@@ -96,8 +101,19 @@ Status LibreOfficeSpreadsheet::attach() {
     if (options_.headless)
         argv.push_back("--headless");
     if (!options_.profile.empty()) {
+        std::filesystem::path profile = options_.profile;
+        // A profile another user could have planted or can change is never used: its macro
+        // settings and start-up events would run in the instance. A fresh one serves instead.
+        if (Status s = ensurePrivateFolder(profile); !s) {
+            if (freshProfile_.empty())
+                if (Status f = makeFreshPrivateFolder(profile.parent_path(),
+                                                      profile.filename().string() + "-", freshProfile_);
+                    !f)
+                    return Status::ioError(s.message() + "\n" + f.message());
+            profile = freshProfile_;
+        }
         argv.push_back("--profile");
-        argv.push_back(options_.profile.string());
+        argv.push_back(profile.string());
     }
     if (options_.terminateStarted)
         argv.push_back("--terminate-started");

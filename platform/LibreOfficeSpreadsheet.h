@@ -13,11 +13,13 @@
 namespace zel {
 
 struct LibreOfficeOptions {
-    std::filesystem::path script;  // the helper script, "zel-office.py" in the program directory
-    std::filesystem::path python;  // the interpreter with LibreOffice's UNO bridge; empty: found
-    std::string pipe;              // the private pipe an instance listens on
-    bool headless = false;         // an instance started for us shows no window
-    std::filesystem::path profile; // the user profile of an instance started for us; empty: the user's
+    std::filesystem::path script; // the helper script, "zel-office.py" in the program directory
+    std::filesystem::path python; // the interpreter with LibreOffice's UNO bridge; empty: found
+    std::string pipe;             // the private pipe an instance listens on
+    bool headless = false;        // an instance started for us shows no window
+    // The user profile of an instance started for us; empty: the user's. It must be private to
+    // this user (platform/PrivateFolder.h): when it is not, a fresh one is made for the run.
+    std::filesystem::path profile;
     bool terminateStarted = false; // an instance started for us ends when we let go of it
     int startSeconds = 90;         // how long starting an instance may take
 };
@@ -27,7 +29,8 @@ struct LibreOfficeOptions {
 LibreOfficeOptions desktopOfficeOptions(const std::filesystem::path& programDir);
 // The options of batch work: an unseen instance with a profile of its own (so that it never
 // becomes, or ends, the user's own LibreOffice), ended when the work is done unless it was
-// already running on that pipe.
+// already running on that pipe. The profile is a folder of the temporary directory private to
+// the user, kept between runs so that LibreOffice starts quickly.
 LibreOfficeOptions batchOfficeOptions(const std::filesystem::path& programDir, const std::string& pipe = {});
 
 // The Python interpreter that has LibreOffice's UNO bridge: the system's python3, else the first
@@ -55,6 +58,7 @@ class LibreOfficeSpreadsheet final : public Spreadsheet {
 
     LibreOfficeOptions options_;
     std::unique_ptr<ChildProcess> helper_;
+    std::filesystem::path freshProfile_; // made for this run, removed with the object
 };
 
 } // namespace zel

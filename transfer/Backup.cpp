@@ -9,6 +9,8 @@
 #include "transfer/DriveSpace.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/TextHelpers.h"
+#include "wellstore/WellName.h"
+#include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {
@@ -67,10 +69,14 @@ Status copyWhole(const fs::path& from, const fs::path& to) {
     });
 }
 
-// A folder name this system can create in one step: no separator, not "." or "..".
-bool usableFolderName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos;
+// The part of a well file's name that follows the well's name: ".well.GAS" of "A.B.well.GAS" in
+// the well "A.B". A file not named after the well keeps its name from the first "." on.
+std::string suffixAfterWellName(const std::string& file, const std::string& well) {
+    if (file.size() > well.size() && file[well.size()] == '.' &&
+        equalNoCaseAscii(std::string_view(file).substr(0, well.size()), well))
+        return file.substr(well.size());
+    std::size_t dot = file.find('.');
+    return dot == std::string::npos ? std::string() : file.substr(dot);
 }
 
 } // namespace
@@ -84,6 +90,11 @@ Status MakeBackup(BackupEnvironment& env, const fs::path& folder, bool viewer, B
     result = {};
     FileSystem& fsys = currentFileSystem();
     const std::string name = folder.filename().string();
+    // The archive restores as the well of its name: a name no restore accepts makes no archive.
+    if (Status s = checkWellName(name); !s)
+        return Status::invalidArgument(s.message() +
+                                       " A backup named so could not be restored; save the well " +
+                                       "under another name first. " + kBackupFailed);
     const fs::path send = env.programDir / "send";
     if (Status s = fsys.createDirectories(send); !s)
         return failed(s);
@@ -94,12 +105,12 @@ Status MakeBackup(BackupEnvironment& env, const fs::path& folder, bool viewer, B
     if (viewer) {
         password = env.settings.viewerPassword();
     } else {
-        std::optional<std::string> p = installationArchivePassword(env.settings, env.gateway);
+        std::optional<ArchivePassword> p = installationArchivePassword(env.settings, env.gateway);
         if (!p) {
             result.cancelled = true;
             return Status::success();
         }
-        password = *p;
+        password = p->text;
     }
 
     if (Status s = deleteFilesEndingIn(folder, {".zip", ".tmp"}); !s)
@@ -178,7 +189,7 @@ Status viewerBackup(BackupEnvironment& env, const WellSession& session, BackupRe
         ansi::toUtf8(CleanText(session.header.WellName.str()))};
     fs::path staging;
     for (int attempt = 0;; ++attempt) {
-        if (usableFolderName(name) &&
+        if (checkWellName(name) &&
             (fs::create_directory(parent / name, ec) || fs::is_directory(parent / name))) {
             staging = parent / name;
             break;
@@ -195,15 +206,17 @@ Status viewerBackup(BackupEnvironment& env, const WellSession& session, BackupRe
     if (staging.empty())
         return MakeBackup(env, wellDir, true, result);
 
-    // The well's files, renamed after the viewer name: "W.well" becomes "<name>.well".
+    // The well's files, renamed after the viewer name: "W.well" becomes "<name>.well", and so
+    // does "A.B.well" of a well named "A.B".
+    const std::string wellName = wellDir.filename().string();
     std::vector<std::string> files;
     if (Status s = currentFileSystem().children(wellDir, files); !s)
         return failed(s);
     for (const std::string& file : files) {
-        std::size_t dot = file.find('.');
-        if (dot == std::string::npos || !fs::is_regular_file(wellDir / file, ec))
+        const std::string suffix = suffixAfterWellName(file, wellName);
+        if (suffix.empty() || !fs::is_regular_file(wellDir / file, ec))
             continue;
-        if (Status s = copyWhole(wellDir / file, staging / (name + file.substr(dot, 20))); !s)
+        if (Status s = copyWhole(wellDir / file, staging / (name + suffix.substr(0, 20))); !s)
             return failed(s);
     }
     return MakeBackup(env, staging, true, result);

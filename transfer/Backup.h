@@ -50,7 +50,8 @@ struct BackupResult {
 bool backupKeeps(const std::string& relativeName);
 
 // The archive of `folder` (named after it), staged in "send" and copied to the destination: the
-// ".zip" files of "send" and the ".zip" and ".tmp" files of the folder are deleted first. A
+// ".zip" files of "send" and the ".zip" and ".tmp" files of the folder are deleted first. A folder
+// whose name no restore accepts (checkWellName) is refused before anything is touched. A
 // failure's message is the program's whole text: the reason followed by kBackupFailed, or
 // "File too big for drive '...'" when the destination has no room (the archive stays in "send").
 Status MakeBackup(BackupEnvironment& env, const std::filesystem::path& folder, bool viewer,
@@ -66,11 +67,11 @@ std::string viewerName(const WellHeader& header);
 // The name of the staging folder for a viewer name: its first "/" becomes "-".
 std::string stagingFolderName(std::string name);
 
-// The viewer backup of the open well: a copy of its files named after the location, staged in
-// a private folder of the program directory, archived with the viewer password, then removed.
-// A location that cannot name a folder falls back, after a question, to the unique well
-// identifier with the map-grid prefix and then to the well name; refusing keeps the well's own
-// directory and names.
+// The viewer backup of the open well: a copy of its files named after the location (each file
+// keeps the part of its name after the well's name), staged in a private folder of the program
+// directory, archived with the viewer password, then removed. A location that cannot name a
+// well (checkWellName) falls back, after a question, to the unique well identifier with the
+// map-grid prefix and then to the well name; refusing keeps the well's own directory and names.
 Status viewerBackup(BackupEnvironment& env, const WellSession& session, BackupResult& result);
 
 } // namespace zel

@@ -5,10 +5,14 @@
 // when it is complete and holds the well, so that a wrong password, a damaged archive or a full
 // disk never leaves a half-restored well that later opens as damaged. A well already in the
 // target folder is replaced; its files that the archive does not hold (reports, PDF files,
-// which backups leave out) are kept.
+// which backups leave out) are kept. A restore that is interrupted leaves its work folders
+// behind; removeStaleRestoreFolders, run at the next start and the next restore, puts the old
+// well back or completes the new one and removes them.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/Archive.h"
@@ -25,12 +29,20 @@ inline constexpr const char* kFileDoesNotExist = "File Does not exist";
 inline constexpr const char* kNotAZipFile = "not a zip file";
 inline constexpr const char* kAskBackupPassword = "Enter the password of the backup";
 
+// The most entries an archive may hold to be restored: a well has a few dozen files, its reports
+// and core logs a few hundred more.
+inline constexpr std::size_t kMaxRestoreEntries = 2000;
+
 struct RestoreEnvironment {
     std::filesystem::path programDir;
     Archiver& archiver;
     InstallationSettings& settings;
     UserGateway& gateway;
     ProgressSink* progress = nullptr;
+    // A well that a window holds open (WellLock) is not replaced, except the folder of the well
+    // open in the calling window itself, which writes its record window back before the restore
+    // and reads it again afterwards.
+    std::filesystem::path openHere;
 };
 
 // An archive named on the command line: the text without the double quotes around it, if any.
@@ -49,11 +61,23 @@ struct RestoreResult {
     WellPaths paths;        // the restored well's header and data files
 };
 
-// Restores the archive. A viewer restore tries the viewer password first, an editor restore the
-// installation's (asked for when it has none); the other one is tried when the first does not
-// fit. Messages are the program's whole texts ("File Does not exist", "not a zip file", or the
-// reason followed by kRestoreFailed).
+// Restores the archive. The well's name must pass checkWellName, and an archive of more than
+// kMaxRestoreEntries entries is refused before anything is extracted. A viewer restore tries the
+// viewer password first, an editor restore the installation's (asked for when it has none); the
+// other one is tried when the first does not fit. Messages are the program's whole texts ("File
+// Does not exist", "not a zip file", or the reason followed by kRestoreFailed).
 Status RestoreWell(RestoreEnvironment& env, std::filesystem::path archive, bool viewer,
                    RestoreResult& result);
+
+// Whether a process of this machine is running (one of another user counts as running).
+bool processIsRunning(long pid);
+
+// Cleans up after restores whose process has ended (by `running`) before they finished: a well
+// set aside (".replaced-<well>-<pid>") goes back into its folder when that folder is missing; when
+// the restored well is in place, what only the old one held moves into it and the old one goes.
+// Extracted archives (".restore-<well>-<pid>") are removed. Errors are ignored: the next call
+// tries again.
+void removeStaleRestoreFolders(const std::filesystem::path& programDir,
+                               const std::function<bool(long)>& running = processIsRunning);
 
 } // namespace zel

@@ -14,7 +14,7 @@ zel_add_library(zel_transfer_xmt SOURCES
   ${_rep}/xmt/XmtPassword.cpp
   ${_rep}/xmt/XmtPrinter.cpp
   ${_rep}/xmt/cli/XmtCommands.cpp
-  DEPENDS zel_transfer zel_transfer_reports zel_transfer_archive zel_platform_settings)
+  DEPENDS zel_transfer zel_transfer_reports zel_transfer_archive zel_platform_settings zel_wellstore_maintain)
 
 zel_add_ui_library(zel_transfer_reports_ui SOURCES
   ${_rep}/ui/DateBoxesFrame.cpp

@@ -1,5 +1,7 @@
 #include "wellstore/FileSetRewrite.h"
 
+#include <algorithm>
+
 #include "platform/FileSystem.h"
 #include "wellstore/FileIO.h"
 
@@ -12,12 +14,48 @@ fs::path folderOf(const fs::path& p) {
     return p.parent_path().empty() ? fs::path(".") : p.parent_path();
 }
 
-Status writeScratch(FileSystem& fsys, const fs::path& target, const Bytes& content) {
+// Appends the target's bytes with the patch laid over them, a piece at a time.
+Status appendPatched(FileSystem& fsys, const fs::path& target, std::uint64_t offset, const Bytes& patch,
+                     File& out) {
+    std::unique_ptr<File> in;
+    std::uint64_t size = 0;
+    if (Status s = fsys.open(target, OpenMode::Read, in); s) {
+        if (Status z = in->size(size); !z)
+            return z;
+    } else if (!s.isNotFound()) {
+        return s;
+    }
+    const std::uint64_t end = std::max<std::uint64_t>(size, offset + patch.size());
+    constexpr std::uint64_t kPiece = 1 << 20;
+    Bytes buf;
+    for (std::uint64_t at = 0; at < end; at += kPiece) {
+        const std::uint64_t n = std::min(kPiece, end - at);
+        buf.assign(static_cast<std::size_t>(n), 0);
+        if (in && at < size) {
+            std::size_t got = 0;
+            if (Status s = in->readAt(at, static_cast<std::size_t>(std::min(n, size - at)), buf.data(), got);
+                !s)
+                return s;
+        }
+        const std::uint64_t from = std::max(at, offset), to = std::min(at + n, offset + patch.size());
+        if (from < to)
+            std::copy(patch.begin() + static_cast<std::ptrdiff_t>(from - offset),
+                      patch.begin() + static_cast<std::ptrdiff_t>(to - offset),
+                      buf.begin() + static_cast<std::ptrdiff_t>(from - at));
+        if (Status s = out.append(buf.data(), buf.size()); !s)
+            return s;
+    }
+    return Status::success();
+}
+
+Status writeScratch(FileSystem& fsys, const FileSetRewrite::Entry& e) {
     std::unique_ptr<File> f;
-    const fs::path scratch = rewriteScratchPath(target);
+    const fs::path scratch = rewriteScratchPath(e.target);
     if (Status s = fsys.open(scratch, OpenMode::Truncate, f); !s)
         return s;
-    if (Status s = f->append(content.data(), content.size()); !s)
+    Status s = e.patch ? appendPatched(fsys, e.target, e.offset, e.bytes, *f)
+                       : f->append(e.bytes.data(), e.bytes.size());
+    if (!s)
         return s;
     if (Status s = f->sync(); !s)
         return s;
@@ -71,10 +109,10 @@ Status FileSetRewrite::commit() {
 
     auto removeScratch = [&] {
         for (const auto& f : files_)
-            fsys.remove(rewriteScratchPath(f.first));
+            fsys.remove(rewriteScratchPath(f.target));
     };
-    for (const auto& [target, content] : files_) {
-        if (Status s = writeScratch(fsys, target, content); !s) {
+    for (const Entry& e : files_) {
+        if (Status s = writeScratch(fsys, e); !s) {
             removeScratch();
             return s;
         }
@@ -83,13 +121,13 @@ Status FileSetRewrite::commit() {
     std::vector<fs::path> targets;
     for (const auto& f : files_) {
         // Names, not paths: a well folder that is moved or copied still completes its rewrite.
-        if (folderOf(f.first) != folderOf(journal)) {
+        if (folderOf(f.target) != folderOf(journal)) {
             removeScratch();
             return Status::invalidArgument("A rewrite of a well covers the files of its folder only: " +
-                                           f.first.string());
+                                           f.target.string());
         }
-        text += f.first.filename().string() + "\n";
-        targets.push_back(f.first);
+        text += f.target.filename().string() + "\n";
+        targets.push_back(f.target);
     }
     if (Status s = rewriteFileAtomically(fsys, journal, reinterpret_cast<const std::uint8_t*>(text.data()),
                                          text.size());

@@ -10,6 +10,7 @@
 // never counted and are ignored.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -25,11 +26,25 @@ std::filesystem::path rewriteJournalPath(const std::filesystem::path& dataPath);
 
 class FileSetRewrite {
   public:
+    // One file of the set.
+    struct Entry {
+        std::filesystem::path target;
+        Bytes bytes;        // the whole new content, or the patch
+        bool patch = false; // bytes go at offset into a copy of the target
+        std::uint64_t offset = 0;
+    };
+
     explicit FileSetRewrite(std::filesystem::path dataPath) : dataPath_(std::move(dataPath)) {}
 
     // A file to replace, in the order the renames take (the header last, by convention).
     void replace(const std::filesystem::path& target, Bytes content) {
-        files_.emplace_back(target, std::move(content));
+        files_.push_back({target, std::move(content), false, 0});
+    }
+    // A file to replace by itself with `bytes` written at `offset`: the rest is copied as it
+    // stands, and a gap past its end reads as zero bytes, as a write past the end leaves it. The
+    // copy is made piece by piece while committing, so a large file is never held whole.
+    void patch(const std::filesystem::path& target, std::uint64_t offset, Bytes bytes) {
+        files_.push_back({target, std::move(bytes), true, offset});
     }
     bool empty() const { return files_.empty(); }
 
@@ -40,7 +55,7 @@ class FileSetRewrite {
 
   private:
     std::filesystem::path dataPath_;
-    std::vector<std::pair<std::filesystem::path, Bytes>> files_;
+    std::vector<Entry> files_;
 };
 
 // Completes a rewrite whose journal is still there; nothing to do without one.

@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/ProgramWiring.h"
 #include "catalogs/SymbolCatalog.h"
@@ -86,6 +88,30 @@ TEST(ProgramStart, AMissingPictureIsFatal) {
     Status s = ui::startProgram(w);
     ASSERT_FALSE(s);
     EXPECT_NE(s.message().find("sandstone.bmp"), std::string::npos) << s.message();
+}
+
+TEST(ProgramStart, PutsBackTheWorkOfARestoreThatWasKilled) {
+    namespace fs = std::filesystem;
+    testing::TempDir home;
+    for (const auto& e : fs::directory_iterator(ZEL_PROGRAM_DIR))
+        if (e.is_regular_file() && (e.path().extension() == ".bmp" || e.path().extension() == ".txt" ||
+                                    e.path().extension() == ".dic"))
+            fs::copy_file(e.path(), home.path() / e.path().filename());
+    // A restore of "W1" killed after it set the old well aside, before the new one was in place.
+    pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string gone = std::to_string(child);
+    fs::create_directories(home.path() / (".restore-W1-" + gone));
+    testing::writeSmallWell(home.path() / "W1");
+    fs::rename(home.path() / "W1", home.path() / (".replaced-W1-" + gone));
+    testing::ScriptedGateway g;
+    ui::MainScreen w(ui::MainScreenOptions{home.path(), false, &g});
+    ASSERT_TRUE(ui::startProgram(w));
+    EXPECT_FALSE(fs::exists(home.path() / (".restore-W1-" + gone)));
+    EXPECT_FALSE(fs::exists(home.path() / (".replaced-W1-" + gone)));
+    EXPECT_TRUE(fs::is_regular_file(home.path() / "W1" / "W1.hdr")); // the old well is back
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "wellstore/Ansi.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/OpenWell.h"
+#include "wellstore/WellLock.h"
 
 namespace zel {
 namespace {
@@ -121,6 +122,11 @@ int runHeaderCommand(const std::filesystem::path&, const std::vector<std::string
     if (setting && sets.empty())
         return fail("header", "--set needs FIELD=VALUE; " + std::string(kUsage));
 
+    // A window holding the well open would later write its own copy of the header over the change.
+    WellLock lock;
+    if (!sets.empty())
+        if (Status s = WellLock::exclusive(args[0], lock); !s)
+            return fail("header", s.message());
     WellSession well;
     if (Status s = openWellFolder(args[0], well); !s)
         return fail("header", s.message());

@@ -10,6 +10,7 @@
 #include "import/QdumpImport.h"
 #include "platform/Console.h"
 #include "wellstore/OpenWell.h"
+#include "wellstore/WellLock.h"
 #include "wellstore/WellRules.h"
 
 namespace zel {
@@ -30,8 +31,12 @@ std::vector<std::string> splitList(const std::string& s) {
     return out;
 }
 
-bool openWell(const std::string& dir, WellSession& s, std::string& error) {
-    Status st = openWellFolder(dir, s);
+// Locks the well against a window that holds it open (it would write its stale curves back over
+// the import), then opens it.
+bool openWell(const std::string& dir, WellLock& lock, WellSession& s, std::string& error) {
+    Status st = WellLock::exclusive(dir, lock);
+    if (st)
+        st = openWellFolder(dir, s);
     if (!st)
         error = st.message();
     return st.ok();
@@ -94,8 +99,9 @@ int runImportLasCommand(const std::filesystem::path&, const std::vector<std::str
     std::string error;
     if (!parseOptions(args, {"--set", "--depth", "--pair"}, {}, opt, error))
         return fail("import", error + "\n" + usage);
+    WellLock lock;
     WellSession session;
-    if (!openWell(args[0], session, error))
+    if (!openWell(args[0], lock, session, error))
         return fail("import", error);
 
     LasHeader header;
@@ -172,8 +178,9 @@ int runImportAsciiCommand(const std::filesystem::path&, const std::vector<std::s
     std::string error;
     if (!parseOptions(args, {"--header", "--depth", "--col"}, {}, opt, error))
         return fail("import", error + "\n" + usage);
+    WellLock lock;
     WellSession session;
-    if (!openWell(args[0], session, error))
+    if (!openWell(args[0], lock, session, error))
         return fail("import", error);
     AsciiImportSettings settings;
     for (const auto& [name, value] : opt.values) {
@@ -213,8 +220,9 @@ int runImportQdumpCommand(const std::filesystem::path&, const std::vector<std::s
     std::string error;
     if (!parseOptions(args, {}, {"--dual"}, opt, error))
         return fail("import", error + "\n" + usage);
+    WellLock lock;
     WellSession session;
-    if (!openWell(args[0], session, error))
+    if (!openWell(args[0], lock, session, error))
         return fail("import", error);
     QdumpKind kind = opt.flags.empty() ? QdumpKind::Single : QdumpKind::Dual;
     QdumpResult result;

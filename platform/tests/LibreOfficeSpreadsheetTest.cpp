@@ -2,8 +2,11 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "wellstore/tests/WellFixture.h"
 
@@ -94,6 +97,79 @@ TEST(LibreOfficeSpreadsheet, AHelperThatEndedIsAnErrorNotASignal) {
     for (int i = 0; i < 3; ++i) {
         Status s = sheet.setCell(7, 2, std::string(1 << 16, 'x'));
         EXPECT_TRUE(s.isIOError()) << s.message();
+    }
+}
+
+// The profile given on the helper's command line, from the stub's log.
+std::filesystem::path loggedProfile(const std::string& log) {
+    const std::string flag = "--profile ";
+    const std::size_t at = log.find(flag);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t end = log.find(' ', at + flag.size());
+    return log.substr(at + flag.size(), end - at - flag.size());
+}
+
+TEST(LibreOfficeSpreadsheet, AProfileThatIsNotPrivateIsNeverUsed) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> plant; // nothing planted: made private by attach
+        bool used;
+    } cases[] = {
+        {"missing: made private", [](const fs::path&) {}, true},
+        {"private already",
+         [](const fs::path& p) {
+             fs::create_directory(p);
+             fs::permissions(p, fs::perms::owner_all);
+         },
+         true},
+        {"open to others",
+         [](const fs::path& p) {
+             fs::create_directory(p);
+             fs::permissions(p, fs::perms::all);
+         },
+         false},
+        {"another user's",
+         [](const fs::path& p) {
+             fs::create_directory(p);
+             fs::permissions(p, fs::perms::owner_all);
+             ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0) << "the test runs as root to hand a folder over";
+         },
+         false},
+        {"a link to a private folder",
+         [](const fs::path& p) {
+             fs::create_directory(p.string() + "-target");
+             fs::permissions(p.string() + "-target", fs::perms::owner_all);
+             fs::create_directory_symlink(p.string() + "-target", p);
+         },
+         false},
+        {"a file", [](const fs::path& p) { std::ofstream(p) << "x"; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StubFixture f;
+        LibreOfficeOptions o = f.options("zel-test");
+        c.plant(o.profile);
+        fs::path given;
+        {
+            LibreOfficeSpreadsheet sheet(o);
+            ASSERT_TRUE(sheet.attach());
+            ASSERT_TRUE(sheet.close());
+            given = loggedProfile(f.log());
+            ASSERT_FALSE(given.empty()) << f.log();
+            EXPECT_EQ(given == o.profile, c.used) << given;
+            struct stat st {};
+            ASSERT_EQ(::lstat(given.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISDIR(st.st_mode));
+            EXPECT_EQ(st.st_mode & 0777, 0700u);
+            EXPECT_EQ(st.st_uid, ::geteuid());
+        }
+        // A profile made for the run goes with it; the planted one is left as it was.
+        EXPECT_EQ(fs::exists(given), c.used);
+        if (!c.used) {
+            EXPECT_TRUE(fs::exists(fs::symlink_status(o.profile)));
+        }
     }
 }
 

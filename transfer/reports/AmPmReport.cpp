@@ -67,6 +67,8 @@ ReportResult CreateAmPmReport(const WellSession& session, const std::filesystem:
         return refused(Status::notFound(report::kNoBlanks));
     if (!dateBoxesFilled(request.date))
         return {ReportResult::Declined, Status::success(), {}};
+    if (!dateBoxesValid(request.date))
+        return refused(Status::invalidArgument(kNotADate + dateText(request.date)));
 
     const std::filesystem::path report = records / reportFileName(request);
     const std::filesystem::path blank = blanks / blankReportName(request.hub);

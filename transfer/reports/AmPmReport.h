@@ -51,7 +51,8 @@ struct ReportResult {
     std::filesystem::path report; // the report's path once it has been named
 };
 
-// "Create": checks the well, the "Blanks" folder, the date and the blank report; asks before
+// "Create": checks the well, the "Blanks" folder, the date (boxes reading 0 stop it silently,
+// boxes that are not a date of the calendar are refused) and the blank report; asks before
 // replacing a report; attaches the spreadsheet program before anything is copied; copies the
 // blank report over atomically; opens the copy and fills row 7 (well name in column 2, location
 // in column 5, date in column 8). Only the "Records" folder is created when the work is refused.

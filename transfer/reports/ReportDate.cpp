@@ -43,6 +43,11 @@ bool dateBoxesFilled(const DateBoxes& d) {
     return boxNumber(d.month) != 0 && boxNumber(d.day) != 0 && boxNumber(d.year) != 0;
 }
 
+bool dateBoxesValid(const DateBoxes& d) {
+    DateBoxes parsed;
+    return parseDateText(dateText(d), parsed);
+}
+
 std::string dateText(const DateBoxes& d) {
     return trimBlanks(d.month) + "-" + trimBlanks(d.day) + "-" + trimBlanks(d.year);
 }

@@ -30,6 +30,13 @@ std::string spinDateBox(DateBox box, std::string_view text, int delta, int lates
 // True when every box holds a number other than 0.
 bool dateBoxesFilled(const DateBoxes& d);
 
+inline constexpr const char* kNotADate = "Not a date (M-D-YYYY): ";
+
+// Whether the boxes name a day of the calendar as the command line's M-D-YYYY does: each box,
+// blanks trimmed, only digits, together a real date. Only such boxes name a report file, so that
+// a report always lands in the well's "Records" folder under a plain date.
+bool dateBoxesValid(const DateBoxes& d);
+
 // The boxes, trimmed, joined by "-": "3-5-2004" for the boxes "3", "5", "2004" as typed.
 std::string dateText(const DateBoxes& d);
 

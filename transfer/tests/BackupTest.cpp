@@ -11,6 +11,7 @@
 #include "platform/testing/ScriptedGateway.h"
 #include "transfer/ArchivePassword.h"
 #include "transfer/Backup.h"
+#include "transfer/Restore.h"
 #include "transfer/archive/ZipArchiver.h"
 #include "transfer/tests/ToolRun.h"
 #include "wellstore/FileIO.h"
@@ -203,6 +204,63 @@ TEST_F(BackupTest, ViewerBackupNamesFolderArchiveAndFilesAfterTheLocation) {
     EXPECT_TRUE(gateway.shown.empty());
 }
 
+TEST_F(BackupTest, AViewerPackageOfAWellWithADotInItsFolderNameRestoresWhole) {
+    const fs::path dotted = tmp.path() / "wells" / "A.B";
+    testing::writeSmallWell(dotted);
+    setHeader(dotted, setLocation);
+    BackupResult r;
+    ASSERT_TRUE(viewerBackup(env, openSession(dotted), r).ok());
+    std::set<std::string> names = namesIn(zip, r.copied);
+    EXPECT_EQ(names, (std::set<std::string>{"1-2-3-4-5 W6.hdr", "1-2-3-4-5 W6.well", "1-2-3-4-5 W6.well.GAS",
+                                            "1-2-3-4-5 W6.well.ROP", "1-2-3-4-5 W6.well.GAMMA",
+                                            "1-2-3-4-5 W6.well.TVD", "1-2-3-4-5 W6.well.LogTypes"}));
+
+    RestoreEnvironment restore{programDir, zip, settings, gateway, nullptr};
+    RestoreResult restored;
+    Status s = RestoreWell(restore, r.copied, true, restored);
+    ASSERT_TRUE(s.ok()) << s.message();
+    const fs::path well = programDir / "1-2-3-4-5 W6";
+    EXPECT_EQ(restored.paths.data, well / "1-2-3-4-5 W6.well");
+    for (const char* suffix : {".hdr", ".well", ".well.GAS", ".well.TVD", ".well.LogTypes"})
+        EXPECT_EQ(readFile(well / (std::string("1-2-3-4-5 W6") + suffix)),
+                  readFile(dotted / (std::string("A.B") + suffix)))
+            << suffix;
+    WellSession reopened;
+    reopened.headerPath = restored.paths.header;
+    reopened.dataPath = restored.paths.data;
+    ASSERT_TRUE(loadWellFiles(reopened).ok());
+    EXPECT_EQ(reopened.curveExtensions[0], ".GAS");
+}
+
+TEST_F(BackupTest, ABackupThatNoRestoreWouldAcceptIsRefusedBeforeAnythingIsTouched) {
+    struct Case {
+        const char* name;
+        const char* folder;
+        bool viewer; // with an empty location: named after the well's folder
+    } cases[] = {
+        {"editor backup of a dotted folder", "A.B", false},
+        {"viewer package without a location", "A.B", true},
+        {"a folder of the program", "Send", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = tmp.path() / "odd" / c.folder;
+        testing::writeSmallWell(dir);
+        writeFile(dir / "old.zip", "kept");
+        writeFile(programDir / "send" / "previous.zip", "kept");
+        BackupResult r;
+        WellSession session = openSession(dir);
+        Status s = c.viewer ? viewerBackup(env, session, r) : editorBackup(env, session, r);
+        ASSERT_FALSE(s.ok());
+        EXPECT_NE(s.message().find(std::string("\"") + c.folder + "\""), std::string::npos) << s.message();
+        EXPECT_NE(s.message().find(kBackupFailed), std::string::npos) << s.message();
+        EXPECT_TRUE(fs::exists(dir / "old.zip"));
+        EXPECT_TRUE(fs::exists(programDir / "send" / "previous.zip"));
+        EXPECT_TRUE(fs::is_empty(usb));
+        fs::remove_all(dir);
+    }
+}
+
 TEST_F(BackupTest, ALocationThatCannotNameAFolderFallsBackAfterAQuestion) {
     struct Case {
         const char* name;
@@ -211,17 +269,28 @@ TEST_F(BackupTest, ALocationThatCannotNameAFolderFallsBackAfterAQuestion) {
         std::vector<Answer> answers;
         const char* archive;
         bool toldNotCompleted;
+        const char* location = "A/B/C"; // a second "/" after the first is not replaced
     };
     const Case cases[] = {
         {"unique identifier", "100-01-02", "", {Answer::Yes}, "100-01-02X.zip.zelpack", false},
         {"refused: the well's own names", "100", "", {Answer::No}, "W.zip.zelpack", false},
         {"well name second", "a/b", "MY WELL", {Answer::Yes, Answer::Yes}, "MY WELL.zip.zelpack", false},
         {"nothing fits", "a/b", "c/d", {Answer::Yes, Answer::Yes}, "W.zip.zelpack", true},
+        // A name a restore refuses is as unusable as one no folder can take.
+        {"a dot in the location",
+         "100-01-02",
+         "",
+         {Answer::Yes},
+         "100-01-02X.zip.zelpack",
+         false,
+         "LSD 12.5"},
+        {"a folder of the program", "100-01-02", "", {Answer::Yes}, "100-01-02X.zip.zelpack", false, "recv"},
+        {"a dotted well name", "a/b", "W.2", {Answer::Yes, Answer::Yes}, "W.zip.zelpack", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setHeader(wellDir, [&](WellHeader& h) {
-            h.LocationText.set("A/B/C"); // a second "/" after the first is replaced
+            h.LocationText.set(c.location);
             h.Uwi.set(c.uwi);
             h.NtsLocation[0].set(std::string(c.uwi) == "100-01-02" ? "X" : "");
             h.WellName.set(c.wellName);

@@ -4,13 +4,20 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "platform/FaultyFileSystem.h"
 #include "platform/MemSettings.h"
+#include "platform/testing/ScriptedArchiver.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "transfer/Restore.h"
 #include "transfer/archive/ZipArchiver.h"
 #include "transfer/tests/ToolRun.h"
 #include "wellstore/OpenWell.h"
+#include "wellstore/WellLock.h"
 #include "wellstore/tests/WellFixture.h"
 
 namespace zel {
@@ -174,6 +181,27 @@ TEST_F(RestoreTest, BadArchivesAreToldAndLeaveNothing) {
          "Wrong password", true},
         {"holds no well", [&] { return archiveOf(notWell, downloads / "abc.zip", kInstallationPassword); },
          "The archive abc.zip holds no well named abc", true},
+        // A well named after a folder of the program would be restored on top of its files.
+        {"a folder of the program",
+         [&] {
+             fs::copy_file(good, downloads / "Blanks.zip", fs::copy_options::overwrite_existing);
+             return downloads / "Blanks.zip";
+         },
+         "The name of the archive Blanks.zip names no well: The name \"Blanks\" belongs to a folder of the "
+         "program",
+         true},
+        {"the same in another case",
+         [&] {
+             fs::copy_file(good, downloads / "SEND.zip.zelpack", fs::copy_options::overwrite_existing);
+             return downloads / "SEND.zip.zelpack";
+         },
+         "The name of the archive SEND.zip.zelpack names no well: The name \"SEND\"", true},
+        {"a dot in the name",
+         [&] {
+             fs::copy_file(good, downloads / "a.b.zip", fs::copy_options::overwrite_existing);
+             return downloads / "a.b.zip";
+         },
+         "The name of the archive a.b.zip names no well: A well name cannot contain a '.'", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,6 +262,156 @@ TEST_F(RestoreTest, TheOtherPasswordIsTriedAndAMissingOneIsAskedForNotStored) {
     EXPECT_TRUE(s.ok());
     EXPECT_TRUE(r.cancelled);
     expectNothingLeft();
+}
+
+TEST_F(RestoreTest, AnArchiveOfTooManyEntriesIsRefusedWithTheCountBeforeAnythingIsExtracted) {
+    testing::ScriptedArchiver scripted;
+    RestoreEnvironment scriptedEnv{programDir, scripted, settings, gateway, nullptr};
+    const fs::path archive = downloads / "abc.zip";
+    testing::ScriptedArchiver::Stored stored{kInstallationPassword, ArchiveEncryption::Aes256, {}};
+    stored.entries.push_back({"abc.hdr", "h"});
+    stored.entries.push_back({"abc.well", "w"});
+    for (std::size_t i = stored.entries.size(); i <= kMaxRestoreEntries; ++i)
+        stored.entries.push_back({"records/r" + std::to_string(i), "x"});
+    scripted.archives[archive] = stored;
+    writeFile(archive, "scripted archive\n");
+
+    RestoreResult r;
+    Status s = RestoreWell(scriptedEnv, archive, false, r);
+    ASSERT_FALSE(s.ok());
+    EXPECT_NE(s.message().find("holds " + std::to_string(kMaxRestoreEntries + 1) + " entries"),
+              std::string::npos)
+        << s.message();
+    for (const std::string& call : scripted.calls)
+        EXPECT_EQ(call.rfind("extract", 0), std::string::npos) << call;
+    expectNothingLeft();
+
+    // One entry fewer is a well like any other.
+    scripted.archives[archive].entries.pop_back();
+    ASSERT_TRUE(RestoreWell(scriptedEnv, archive, false, r).ok());
+    EXPECT_TRUE(fs::is_regular_file(programDir / "abc" / "abc.well"));
+}
+
+TEST_F(RestoreTest, AWellOpenInAWindowIsNotReplacedUnlessItIsTheCallingWindowsOwn) {
+    fs::path archive = archiveOf(source, downloads / "abc.zip", kInstallationPassword);
+    const fs::path target = programDir / "abc";
+    testing::writeSmallWell(target, testing::SmallWell{500, 900});
+    const std::string oldHeader = readFile(target / "abc.hdr");
+    WellLock window = WellLock::shared(target);
+    ASSERT_TRUE(window.held());
+
+    RestoreResult r;
+    Status s = RestoreWell(env, archive, false, r);
+    ASSERT_FALSE(s.ok());
+    EXPECT_NE(s.message().find("is open in the program"), std::string::npos) << s.message();
+    EXPECT_EQ(readFile(target / "abc.hdr"), oldHeader);
+    for (const auto& e : fs::directory_iterator(programDir))
+        EXPECT_EQ(e.path(), target) << "left behind: " << e.path();
+
+    env.openHere = target; // the window restoring over its own open well
+    s = RestoreWell(env, archive, false, r);
+    ASSERT_TRUE(s.ok()) << s.message();
+    expectSameWell(target);
+}
+
+// The pid of a process that has ended.
+long endedProcess() {
+    pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST_F(RestoreTest, FoldersOfAnInterruptedRestoreAreCleanedUpByTheNextOne) {
+    const std::string gone = std::to_string(endedProcess()), alive = std::to_string(::getpid());
+    // An extraction of an ended process, and one of a restore still running.
+    writeFile(programDir / (".restore-abc-" + gone) / "abc.hdr", "half");
+    writeFile(programDir / (".restore-xyz-" + alive) / "xyz.hdr", "running");
+    // A well set aside by an ended restore before the new one was in place.
+    writeFile(programDir / (".replaced-OLD-" + gone) / "OLD.hdr", "old header");
+    // And one set aside after the new well was in place: what only it held moves over.
+    writeFile(programDir / "NEW" / "NEW.hdr", "new header");
+    writeFile(programDir / (".replaced-NEW-" + gone) / "NEW.hdr", "old header");
+    writeFile(programDir / (".replaced-NEW-" + gone) / "records" / "am.xls", "report");
+    writeFile(programDir / ".replaced-abc-x" / "abc.hdr", "not a restore's folder");
+
+    fs::path archive = archiveOf(source, downloads / "abc.zip", kInstallationPassword);
+    RestoreResult r;
+    ASSERT_TRUE(RestoreWell(env, archive, false, r).ok());
+
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(programDir))
+        left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"abc", "OLD", "NEW", ".restore-xyz-" + alive, ".replaced-abc-x"}));
+    EXPECT_EQ(readFile(programDir / "OLD" / "OLD.hdr"), "old header");
+    EXPECT_EQ(readFile(programDir / "NEW" / "NEW.hdr"), "new header");
+    EXPECT_EQ(readFile(programDir / "NEW" / "records" / "am.xls"), "report");
+    expectSameWell(programDir / "abc");
+}
+
+// Every regular file below a folder, by its path relative to it, with its bytes.
+std::map<std::string, std::string> tree(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file())
+            files[e.path().lexically_relative(dir).generic_string()] = readFile(e.path());
+    return files;
+}
+
+// A restore over an existing well whose renames fail or stop, as a crash would, at each step in
+// turn. Once the next start has cleaned up, the program directory holds the old well or the
+// restored one (with what only the old one held), nothing in between and nothing beside.
+TEST_F(RestoreTest, ARestoreOverAWellLeavesTheOldOrTheNewWhateverFails) {
+    const fs::path archive = archiveOf(source, downloads / "abc.zip", kInstallationPassword);
+    const fs::path target = programDir / "abc";
+    auto setUpOld = [&] {
+        fs::remove_all(programDir);
+        fs::create_directories(programDir);
+        testing::writeSmallWell(target, testing::SmallWell{500, 900});
+        writeFile(target / "abc.pdf", "printed log");
+        writeFile(target / "records" / "am-report.xls", "report");
+    };
+    setUpOld();
+    const auto before = tree(programDir);
+    int renames = 0;
+    {
+        FaultyFileSystem counting(localFileSystem());
+        UseFileSystem use(counting);
+        RestoreResult r;
+        ASSERT_TRUE(RestoreWell(env, archive, false, r).ok());
+        renames = counting.renames();
+    }
+    const auto after = tree(programDir);
+    ASSERT_NE(after, before);
+    ASSERT_GE(renames, 3); // aside, into place, and what only the old well held
+
+    for (int crash = 0; crash < 2; ++crash) {
+        for (int n = 1; n <= renames; ++n) {
+            SCOPED_TRACE((crash ? "crash after rename " : "rename fails: ") + std::to_string(n));
+            setUpOld();
+            FaultyFileSystem faulty(localFileSystem());
+            if (crash)
+                faulty.crashAfterRenames(n);
+            else
+                faulty.failRename(n);
+            Status s;
+            {
+                UseFileSystem use(faulty);
+                RestoreResult r;
+                s = RestoreWell(env, archive, false, r);
+            }
+            removeStaleRestoreFolders(programDir, [](long) { return false; }); // the next start
+            const auto now = tree(programDir);
+            EXPECT_TRUE(now == before || now == after) << "a mixture of the old and the new well";
+            if (s.ok()) {
+                EXPECT_TRUE(now == after);
+            }
+            for (const auto& e : fs::directory_iterator(programDir))
+                EXPECT_EQ(e.path(), target) << "left behind: " << e.path();
+        }
+    }
 }
 
 } // namespace

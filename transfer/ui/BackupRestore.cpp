@@ -89,6 +89,8 @@ bool runRestore(AppContext& ctx, bool viewer, const std::string& argument) {
     SettingsFile settings(ctx.programDir);
     ZipArchiver archiver;
     RestoreEnvironment env{ctx.programDir, archiver, settings, ctx.gateway, &ctx.progress};
+    if (ctx.view.session().isOpen())
+        env.openHere = ctx.view.session().dataPath.parent_path();
     RestoreResult result;
     std::error_code ec;
     Status s = RestoreWell(env, std::filesystem::absolute(archive, ec), viewer, result);

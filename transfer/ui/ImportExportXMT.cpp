@@ -159,7 +159,7 @@ bool ImportExportXMT::send() {
             return false;
         }
     }
-    std::string password;
+    ArchivePassword password;
     if (Status s = transmissionPassword(*settings_, ctx_.gateway, true, password); !s) {
         ctx_.gateway.message(s.message(), Icon::Warning);
         return false;
@@ -168,7 +168,8 @@ bool ImportExportXMT::send() {
     if (!path)
         return false;
     BusyScope busy(&ctx_.progress);
-    if (Status s = StoreXMT(sendDir(), *path, *archiver_, password, settings_->archiveEncryption()); !s) {
+    if (Status s = StoreXMT(sendDir(), *path, *archiver_, password.text, settings_->archiveEncryption());
+        !s) {
         ctx_.gateway.message(s.message(), Icon::Critical);
         return false;
     }
@@ -183,18 +184,13 @@ bool ImportExportXMT::receive() {
         ctx_.gateway.message(xmt::kNoArchive, Icon::Warning);
         return false;
     }
-    std::string password;
-    if (Status s = transmissionPassword(*settings_, ctx_.gateway, false, password); !s) {
-        ctx_.gateway.message(s.message(), Icon::Warning);
+    if (Status s = LoadXMT(*path, recvDir(), *archiver_, *settings_, ctx_.gateway, &ctx_.progress); !s) {
+        ctx_.gateway.message(s.message(), s.isInvalidArgument() ? Icon::Warning : Icon::Critical);
         return false;
     }
     XmtReceivePlan plan;
     {
         BusyScope busy(&ctx_.progress);
-        if (Status s = LoadXMT(*path, recvDir(), *archiver_, password); !s) {
-            ctx_.gateway.message(s.message(), Icon::Critical);
-            return false;
-        }
         WellRewrite rewrite(ctx_.view);
         if (!rewrite)
             return false;

@@ -7,6 +7,7 @@
 #include "platform/Settings.h"
 #include "platform/Status.h"
 #include "platform/UserGateway.h"
+#include "transfer/ArchivePassword.h"
 
 namespace zel {
 
@@ -14,11 +15,12 @@ namespace xmt {
 inline constexpr const char* kNoPassword = "Transmissions need the installation's archive password.";
 } // namespace xmt
 
-// The stored archive password. When the installation has none yet, the user types one; when
-// `confirm` (sending) it is typed twice, so that a slip does not make an archive nobody can open,
-// and it is stored for the next time. Cancelled or refused (the user has been told why), it fails
+// The stored archive password. When the installation has none yet, the user types one: when
+// sending (`confirm`) it is typed twice, so that a slip does not make an archive nobody can open,
+// and stored; when receiving it is typed once and not stored (keepOpeningPassword stores it once
+// it has opened the transmission). Cancelled or refused (the user has been told why), it fails
 // with kNoPassword and stores nothing.
 Status transmissionPassword(InstallationSettings& settings, UserGateway& gateway, bool confirm,
-                            std::string& out);
+                            ArchivePassword& out);
 
 } // namespace zel

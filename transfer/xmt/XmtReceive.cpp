@@ -1,15 +1,19 @@
 #include "transfer/xmt/XmtReceive.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <system_error>
 
 #include "platform/FileSystem.h"
+#include "transfer/xmt/XmtPassword.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
+#include "wellstore/FileSetRewrite.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/TextRecords.h"
+#include "wellstore/maintain/WellFiles.h"
 
 namespace zel {
 namespace {
@@ -47,7 +51,8 @@ template <class R> class TextTable {
         return true;
     }
     // The first record from `from` on that is not in use or whose text is blank, else one past
-    // the end. Receiving only fills records, so the search never needs to look back.
+    // the end. Receiving only fills records, so the search never needs to look back; the caller
+    // starts it past the record it placed last, which may hold a blank text and read as free.
     std::int64_t firstFree(std::int64_t from) const {
         for (std::int64_t m = from; m <= count_; ++m) {
             R r = get(m);
@@ -100,6 +105,23 @@ Status LoadXMT(const std::filesystem::path& archivePath, const std::filesystem::
     return s ? s : readError(s);
 }
 
+Status LoadXMT(const std::filesystem::path& archivePath, const std::filesystem::path& recvDir,
+               Archiver& archiver, InstallationSettings& settings, UserGateway& gateway, ProgressSink* busy) {
+    if (!std::filesystem::is_regular_file(archivePath))
+        return Status::notFound(xmt::kNoArchive);
+    ArchivePassword password;
+    if (Status s = transmissionPassword(settings, gateway, false, password); !s)
+        return s;
+    {
+        BusyScope scope(busy);
+        if (Status s = LoadXMT(archivePath, recvDir, archiver, password.text); !s)
+            return s;
+    }
+    // The receive goes on when the password cannot be stored: it is asked for again next time.
+    (void)keepOpeningPassword(settings, password);
+    return Status::success();
+}
+
 Status prepareReceive(const WellSession& session, const std::filesystem::path& recvDir,
                       XmtReceivePlan& plan) {
     plan = {};
@@ -147,9 +169,17 @@ Status prepareReceive(const WellSession& session, const std::filesystem::path& r
     TextTable<LithoTextRecord> inLitho(rlitho);
     TextTable<EngTextRecord> inEng(reng);
 
-    // The well's side: the interval's records and both text files, whole.
-    if (Status s = readDepthRecords(session.dataPath, plan.interval.firstStep + 1, steps, plan.records); !s)
+    // The well's side: its records and both text files, whole. The records outside the interval
+    // are read only to see which texts they still show.
+    Bytes data;
+    if (Status s = readOptionalWhole(session.dataPath, data); !s)
         return s;
+    const std::int64_t first = plan.interval.firstStep, last = first + plan.interval.steps - 1;
+    plan.records.resize(steps);
+    for (std::size_t i = 0; i < steps; ++i)
+        plan.records[i] = maintain::recordAt(data, first + static_cast<std::int64_t>(i));
+    const maintain::TextLinks outside = maintain::linksOutside(data, first, last);
+    data = Bytes();
     if (Status s = readOptionalWhole(session.file(".ltxt"), plan.litho); !s)
         return s;
     if (Status s = readOptionalWhole(session.file(".etxt"), plan.eng); !s)
@@ -187,18 +217,23 @@ Status prepareReceive(const WellSession& session, const std::filesystem::path& r
         if (b.size() < steps * kCurveStepBytes)
             return damaged(name, "it holds " + std::to_string(b.size() / kCurveStepBytes) + " steps of " +
                                      std::to_string(steps));
-        XmtReceivePlan::Curve c{session.file(ext), std::vector<float>(steps * kSamplesPerStep)};
+        const std::filesystem::path target = session.file(ext);
+        if (std::any_of(plan.curves.begin(), plan.curves.end(),
+                        [&](const XmtReceivePlan::Curve& c) { return c.file == target; }))
+            continue; // two slots of one curve: its file is written once
+        XmtReceivePlan::Curve c{target, std::vector<float>(steps * kSamplesPerStep)};
         for (std::size_t k = 0; k < c.samples.size(); ++k)
             c.samples[k] = getF32(b.data() + 4 * k);
         plan.curves.push_back(std::move(c));
     }
 
-    // First pass: the texts the interval links to in the well are freed, the links cleared.
+    // First pass: the texts the interval links to in the well are freed, the links cleared. A
+    // text that a step outside the interval still shows stays in use.
     for (DepthRecord& r : plan.records) {
-        if (r.LithoTextRecNo > 0)
+        if (r.LithoTextRecNo > 0 && !outside.litho.count(r.LithoTextRecNo))
             plan.lithoChanged |= litho.free(r.LithoTextRecNo);
         for (std::int16_t link : r.EngTextRecNo)
-            if (link > 0)
+            if (link > 0 && !outside.eng.count(link))
                 plan.engChanged |= eng.free(link);
     }
     // Second pass: each received text into the first free record of the well's file.
@@ -218,7 +253,7 @@ Status prepareReceive(const WellSession& session, const std::filesystem::path& r
                 litho.put(m, t);
                 plan.lithoChanged = true;
                 plan.lithoPlaced.push_back(m);
-                lithoCursor = m;
+                lithoCursor = m + 1; // a blank text placed here still reads as free
                 it = lithoMap.emplace(r.LithoTextRecNo, static_cast<std::int16_t>(m)).first;
             }
             r.LithoTextRecNo = it->second;
@@ -240,7 +275,7 @@ Status prepareReceive(const WellSession& session, const std::filesystem::path& r
                 eng.put(m, t);
                 plan.engChanged = true;
                 plan.engPlaced.push_back(m);
-                engCursor = m;
+                engCursor = m + 1;
                 it = engMap.emplace(link, static_cast<std::int16_t>(m)).first;
             }
             link = it->second;
@@ -251,22 +286,30 @@ Status prepareReceive(const WellSession& session, const std::filesystem::path& r
 }
 
 Status applyReceive(const WellSession& session, const XmtReceivePlan& plan) {
+    FileSetRewrite rewrite(session.dataPath);
     if (plan.lithoChanged)
-        if (Status s = fileio::writeWhole(session.file(".ltxt"), plan.litho); !s)
-            return s;
+        rewrite.replace(session.file(".ltxt"), plan.litho);
     if (plan.engChanged)
-        if (Status s = fileio::writeWhole(session.file(".etxt"), plan.eng); !s)
-            return s;
-    if (Status s = writeDepthRecords(session.dataPath, plan.interval.firstStep + 1, plan.records); !s)
-        return s;
-    for (const auto& c : plan.curves)
-        if (Status s = writeCurveSamples(c.file, plan.interval.firstStep * kSamplesPerStep, c.samples); !s)
-            return s;
-    return Status::success();
+        rewrite.replace(session.file(".etxt"), plan.eng);
+    Bytes records(plan.records.size() * DepthRecord::kSize);
+    for (std::size_t i = 0; i < plan.records.size(); ++i)
+        plan.records[i].encode(records.data() + i * DepthRecord::kSize);
+    const auto firstStep = static_cast<std::uint64_t>(plan.interval.firstStep);
+    rewrite.patch(session.dataPath, firstStep * DepthRecord::kSize, std::move(records));
+    for (const auto& c : plan.curves) {
+        Bytes block(c.samples.size() * 4);
+        for (std::size_t k = 0; k < c.samples.size(); ++k)
+            putF32(block.data() + 4 * k, c.samples[k]);
+        rewrite.patch(c.file, firstStep * kCurveStepBytes, std::move(block));
+    }
+    return rewrite.commit();
 }
 
 Status receiveTransmission(const WellSession& session, const std::filesystem::path& recvDir,
                            XmtReceivePlan& plan) {
+    // The plan is made from the files as they are once an interrupted rewrite has been completed.
+    if (Status s = finishInterruptedRewrite(session.dataPath); !s)
+        return s;
     if (Status s = prepareReceive(session, recvDir, plan); !s)
         return s;
     return applyReceive(session, plan);

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "platform/Archive.h"
+#include "platform/Progress.h"
+#include "platform/Settings.h"
 #include "platform/Status.h"
+#include "platform/UserGateway.h"
 #include "transfer/xmt/XmtFiles.h"
 #include "wellstore/Coding.h"
 #include "wellstore/DepthRecord.h"
@@ -21,6 +24,13 @@ namespace zel {
 // taken for part of this one.
 Status LoadXMT(const std::filesystem::path& archivePath, const std::filesystem::path& recvDir,
                Archiver& archiver, const std::string& password);
+
+// LoadXMT with the installation's archive password: the stored one, else one the user types once.
+// A typed password is stored only after it has opened the archive, so that a slip is not kept
+// for every later receive and backup. `busy` shows the extraction as long work.
+Status LoadXMT(const std::filesystem::path& archivePath, const std::filesystem::path& recvDir,
+               Archiver& archiver, InstallationSettings& settings, UserGateway& gateway,
+               ProgressSink* busy = nullptr);
 
 // What receiving will write, worked out in memory.
 struct XmtReceivePlan {
@@ -40,11 +50,13 @@ struct XmtReceivePlan {
 // Reads and checks the transmission in recvDir against the well: the header file, the interval
 // inside the well, the record and text files present, their sizes matching the interval, every
 // text link pointing at a transmitted record, and each curve transmission long enough. Then
-// frees the texts the interval linked to and places the received texts in the first free records.
+// frees the texts the interval linked to (those a step outside it still shows stay in use) and
+// places the received texts in the first free records, each past the one placed before it.
 Status prepareReceive(const WellSession& session, const std::filesystem::path& recvDir, XmtReceivePlan& plan);
 
-// Writes the plan into the well: each text file replaced whole, then the interval's records and
-// the curve blocks in place.
+// Writes the plan into the well as one rewrite of its file set (wellstore/FileSetRewrite.h): the
+// text files, the interval's records and the curve blocks change together, so that a failure or
+// a crash at any point leaves the well as it was or as received, never part of the interval.
 Status applyReceive(const WellSession& session, const XmtReceivePlan& plan);
 
 // prepareReceive, then applyReceive when everything was found in order.

@@ -131,6 +131,10 @@ std::string transmittedReportName(const std::filesystem::path& report) {
 AddReportOutcome addReports(const std::filesystem::path& records, const std::filesystem::path& sendDir,
                             const DateBoxes& date, bool pm, UserGateway& gateway,
                             const std::function<void()>& createReport) {
+    if (!dateBoxesValid(date)) {
+        gateway.message(kNotADate + dateText(date), Icon::Warning);
+        return AddReportOutcome::Failed;
+    }
     std::vector<std::filesystem::path> reports = reportsOfDate(records, date, pm);
     while (reports.empty()) {
         if (gateway.ask(xmt::kNoReport, Buttons::YesNo) != Answer::Yes)

@@ -41,7 +41,8 @@ std::string transmittedReportName(const std::filesystem::path& report);
 
 enum class AddReportOutcome { Added, Declined, Failed };
 
-// "Add": copies the reports of the date into sendDir. While there is none, asks whether to make
+// "Add": copies the reports of the date into sendDir; boxes that are not a date of the calendar
+// (dateBoxesValid) are refused with a message. While there is none, asks whether to make
 // it and calls createReport (the report dialog with the date preset) on Yes. Asks before replacing
 // a report already in sendDir. Failures are shown through the gateway.
 AddReportOutcome addReports(const std::filesystem::path& records, const std::filesystem::path& sendDir,

@@ -8,6 +8,7 @@
 #include "wellstore/CurveFile.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/FileIO.h"
+#include "wellstore/WellName.h"
 #include "wellstore/WellRules.h"
 #include "wellstore/create/ProjectDirectory.h"
 
@@ -71,6 +72,9 @@ Status createWell(const CreateWellRequest& request, WellSession& session, UserGa
                   const SelectLogTypesFn& selectLogTypes, const std::filesystem::path& programDir) {
     if (!request.rangeValid())
         return Status::invalidArgument(kInvalidDepthRange);
+    // The project directory names the well; backups and restores need a name they can carry.
+    if (Status s = checkWellName(request.paths.data.parent_path().filename().string()); !s)
+        return s;
 
     WellSession next = session;
     next.headerPath = request.paths.header;

@@ -5,6 +5,8 @@
 
 #include "platform/FileSystem.h"
 #include "wellstore/FileIO.h"
+#include "wellstore/WellLock.h"
+#include "wellstore/WellName.h"
 #include "wellstore/WellRules.h"
 
 namespace zel {
@@ -50,13 +52,8 @@ Status copyTree(const fs::path& from, const fs::path& to, const std::string& old
 Status newWellName(const std::string& typed, std::string& name) {
     std::size_t b = typed.find_first_not_of(' '), e = typed.find_last_not_of(' ');
     name = b == std::string::npos ? std::string() : upperAscii(typed.substr(b, e - b + 1));
-    if (name.empty())
-        return Status::invalidArgument("The new well name is empty. Nothing was saved.");
-    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos)
-        return Status::invalidArgument("A well name cannot hold \"/\" or \"\\\": " + name +
-                                       ". Nothing was saved.");
-    if (name.find("..") != std::string::npos || name == ".")
-        return Status::invalidArgument("A well name cannot hold \"..\": " + name + ". Nothing was saved.");
+    if (Status s = checkWellName(name); !s)
+        return Status::invalidArgument(s.message() + " Nothing was saved.");
     return Status::success();
 }
 
@@ -93,6 +90,10 @@ Status saveWellAs(const WellSession& session, const fs::path& programDir, const 
             result.declined = true;
             return Status::success();
         }
+        // A well open in a window there would later write its stale record window over the copy.
+        WellLock lock;
+        if (Status s = WellLock::exclusive(result.target, lock); !s)
+            return s;
         return copyTree(source, result.target, oldName, name);
     }
     // A new well is copied beside its place and renamed into it when complete.

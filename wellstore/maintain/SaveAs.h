@@ -15,8 +15,8 @@ namespace zel {
 inline constexpr const char* kStartOrOpenWellFirst = "Start a new well first or open an old one";
 inline constexpr const char* kAskNewWellName = "Enter a new well name";
 
-// The name a typed answer gives (blanks trimmed, upper case), or why it cannot name a well: it
-// is empty, or holds a path separator or "..".
+// The name a typed answer gives (blanks trimmed, upper case), or why it cannot name a well
+// (checkWellName, wellstore/WellName.h).
 Status newWellName(const std::string& typed, std::string& name);
 
 // The file name a copied file takes: the first occurrence of the old name (compared in upper
@@ -31,7 +31,7 @@ struct SaveAsResult {
 
 // Copies the open well to programDir / name. A name that names the well itself (or a folder
 // inside it, or one it lies in) is refused. An existing target is written only after the user
-// agreed; a new one appears whole or not at all.
+// agreed, and only while no window holds it open (WellLock); a new one appears whole or not at all.
 Status saveWellAs(const WellSession& session, const std::filesystem::path& programDir,
                   const std::string& typed, UserGateway& gateway, SaveAsResult& result);
 

@@ -8,6 +8,7 @@
 #include "wellstore/Ansi.h"
 #include "wellstore/OpenWell.h"
 #include "wellstore/TextHelpers.h"
+#include "wellstore/WellLock.h"
 
 namespace zel {
 namespace {
@@ -45,6 +46,10 @@ int runExpandCommand(const std::filesystem::path& programDir, const std::vector<
     if (!from || !to)
         return fail("expand", kUsage);
 
+    // The expansion files are the well's: not while a window holds it open and writes them.
+    WellLock lock;
+    if (Status s = WellLock::exclusive(args[0], lock); !s)
+        return fail("expand", s.message());
     WellSession well;
     if (Status s = openWellFolder(args[0], well); !s)
         return fail("expand", s.message());

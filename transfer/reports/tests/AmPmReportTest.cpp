@@ -3,6 +3,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 #include "platform/testing/ScriptedGateway.h"
 #include "platform/testing/ScriptedSpreadsheet.h"
@@ -25,6 +26,13 @@ std::string readText(const std::filesystem::path& p) {
 void writeText(const std::filesystem::path& p, const std::string& s) {
     std::filesystem::create_directories(p.parent_path());
     ASSERT_TRUE(fileio::writeWhole(p, Bytes(s.begin(), s.end())));
+}
+
+std::set<std::filesystem::path> filesBelow(const std::filesystem::path& dir) {
+    std::set<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+        files.insert(e.path());
+    return files;
 }
 
 // A well named "OBR 7" with a survey location, and a program directory with both blanks.
@@ -148,6 +156,23 @@ TEST(AmPmReport, ABoxWithoutANumberStopsSilently) {
         EXPECT_EQ(f.create(r).kind, ReportResult::Declined);
         EXPECT_TRUE(f.gateway.shown.empty());
         EXPECT_TRUE(f.sheet.calls.empty());
+    }
+}
+
+TEST(AmPmReport, BoxesThatAreNotADateAreRefusedAndNoFileLandsOutsideRecords) {
+    for (DateBoxes d : {DateBoxes{"3/../../x", "5", "2004"}, DateBoxes{"3", "5", "2004/../../../y"},
+                        DateBoxes{"2", "31", "2004"}}) {
+        SCOPED_TRACE(dateText(d));
+        ReportFixture f;
+        std::filesystem::create_directories(f.records());
+        const std::set<std::filesystem::path> before = filesBelow(f.tmp.path());
+        ReportRequest r;
+        r.date = d;
+        ReportResult result = f.create(r);
+        EXPECT_EQ(result.kind, ReportResult::Refused);
+        EXPECT_EQ(result.status.message(), kNotADate + dateText(d));
+        EXPECT_TRUE(f.sheet.calls.empty());
+        EXPECT_EQ(filesBelow(f.tmp.path()), before);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "platform/testing/ScriptedGateway.h"
 #include "platform/testing/ScriptedSpreadsheet.h"
@@ -78,6 +79,24 @@ TEST(CreateAmPmReportDialog, SpinnersAndChoicesNameTheReportThatCreateMakes) {
     EXPECT_EQ((f.sheet->cells[{7, 8}]), "12-1-2027");
     EXPECT_TRUE(f.sheet->shown);
     EXPECT_EQ(f.progress.busyDepth, 0);
+}
+
+TEST(CreateAmPmReportDialog, BoxesThatAreNotADateAreRefusedWithAMessage) {
+    DialogFixture f;
+    testing::writeSmallWell(f.tmp.path() / "W1");
+    ASSERT_TRUE(f.view.openDirectory(f.tmp.path() / "W1"));
+    std::filesystem::create_directories(f.tmp.path() / "W1" / "Records");
+    auto files = [&f] {
+        std::set<std::filesystem::path> found;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(f.tmp.path()))
+            found.insert(e.path());
+        return found;
+    };
+    const auto before = files();
+    f.dialog.dateFrame()->setBoxes({"3/../../x", "5", "2004"});
+    f.find<QPushButton>("CreateReport")->click();
+    EXPECT_EQ(f.gateway.texts(), std::vector<std::string>{"Not a date (M-D-YYYY): 3/../../x-5-2004"});
+    EXPECT_EQ(files(), before);
 }
 
 TEST(CreateAmPmReportDialog, CreateWithoutAWellSaysSo) {

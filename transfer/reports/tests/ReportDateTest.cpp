@@ -70,5 +70,20 @@ TEST(ReportDate, ParsedDatesMustBeDaysOfTheCalendar) {
     }
 }
 
+TEST(ReportDate, BoxesNameAReportOnlyWhenTheyAreADayOfTheCalendar) {
+    struct Case {
+        DateBoxes boxes;
+        bool valid;
+    } cases[] = {
+        {{"3", "5", "2004"}, true},          {{" 3", "05 ", "2004"}, true},
+        {{"3/../../x", "5", "2004"}, false}, {{"3", "5", "2004/../../y"}, false},
+        {{"3", "5/x", "2004"}, false},       {{"3x", "5", "2004"}, false},
+        {{"2", "30", "2004"}, false},        {{"13", "1", "2004"}, false},
+        {{"3.5", "5", "2004"}, false},       {{"MM", "DD", "YYYY"}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dateBoxesValid(c.boxes), c.valid) << dateText(c.boxes);
+}
+
 } // namespace
 } // namespace zel

@@ -4,7 +4,9 @@ usage: report_round_trip.py ZELCLI PROGRAM_DIR WORK_DIR
 
 1. The test starts a headless LibreOffice on a pipe of its own; zelcli attaches to it, fills and
    saves the report, and leaves the instance running.
-2. zelcli, given a pipe nobody listens on, starts an instance itself and ends it afterwards.
+2. zelcli, given a pipe nobody listens on, starts an instance itself and ends it afterwards. Its
+   profile folder in the temporary directory must be private: one planted open to others is
+   left alone and a fresh one serves the run.
 3. Bad input: no "Blanks" folder, no blank report, a day that does not exist, an existing report.
 """
 
@@ -32,8 +34,8 @@ def url(path):
     return "file://" + os.path.abspath(path)
 
 
-def zelcli(*args, home=PROGRAM_DIR):
-    return subprocess.run([ZELCLI, "--home", home, *args], capture_output=True, text=True, timeout=240)
+def zelcli(*args, home=PROGRAM_DIR, env=None):
+    return subprocess.run([ZELCLI, "--home", home, *args], capture_output=True, text=True, timeout=240, env=env)
 
 
 def pipe_socket(name):
@@ -82,6 +84,16 @@ def office_processes(name):
     return found.stdout.split()
 
 
+def ended_within(name, seconds):
+    """Whether every office process on the pipe has ended before the deadline."""
+    deadline = time.monotonic() + seconds
+    while office_processes(name):
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.2)
+    return True
+
+
 shutil.rmtree(WORK, ignore_errors=True)
 os.makedirs(WORK)
 well = os.path.join(WORK, "wells", "DEMO")
@@ -111,15 +123,25 @@ try:
 finally:
     stop_office(office)
 
-# 2. Nobody listening: zelcli starts an instance and ends it.
+# 2. Nobody listening: zelcli starts an instance and ends it. Another user has planted a profile
+#    folder open to everybody where the batch profile is kept.
+tmp = os.path.join(WORK, "tmp")
+os.makedirs(tmp)
+planted = os.path.join(tmp, "zel-office-profile-%d" % os.getuid())
+os.makedirs(planted)
+os.chmod(planted, 0o777)
 pipe2 = "zeltest-report-own-%d" % os.getpid()
-r = zelcli("report", well, "--date", "12-31-2030", "--am", "--fax", "--office-pipe", pipe2)
+r = zelcli("report", well, "--date", "12-31-2030", "--am", "--fax", "--office-pipe", pipe2,
+           env=dict(os.environ, TMPDIR=tmp))
 check(r.returncode == 0, "report made in an instance zelcli started: " + r.stderr.strip())
 report2 = os.path.join(records, "12-31-2030.fax.AM.xls")
+check(os.path.isfile(report2), "named " + os.path.basename(report2))
 if os.path.isfile(report2):
     check(row7(report2)[2] == "12-31-2030", "its date cell reads back")
-time.sleep(1)
-check(not office_processes(pipe2), "the instance zelcli started has ended")
+check(ended_within(pipe2, 60), "the instance zelcli started has ended")
+check(os.listdir(planted) == [], "the planted profile was not used: %s" % os.listdir(planted))
+fresh = [n for n in os.listdir(tmp) if n.startswith(os.path.basename(planted) + "-")]
+check(fresh == [], "the profile made for the run is gone: %s" % fresh)
 
 # 3. Bad input.
 empty_home = os.path.join(WORK, "empty-home")

@@ -13,6 +13,7 @@
 #include "transfer/xmt/XmtReceive.h"
 #include "transfer/xmt/XmtSend.h"
 #include "wellstore/OpenWell.h"
+#include "wellstore/WellLock.h"
 #include "wellstore/WellPaths.h"
 
 namespace zel {
@@ -81,7 +82,7 @@ int runXmtSendCommand(const std::filesystem::path& programDir, const std::vector
     ConsoleGateway gateway("xmt-send");
     gateway.readInputFromStdin(true);
     SettingsFile settings(programDir);
-    std::string password;
+    ArchivePassword password;
     if (Status s = transmissionPassword(settings, gateway, true, password); !s)
         return fail("xmt-send", s.message());
 
@@ -98,7 +99,7 @@ int runXmtSendCommand(const std::filesystem::path& programDir, const std::vector
     if (Status s = writeTransmission(session, *from, *to, send, result); !s)
         return fail("xmt-send", s.message());
     ZipArchiver archiver;
-    if (Status s = StoreXMT(send, out, archiver, password, settings.archiveEncryption()); !s)
+    if (Status s = StoreXMT(send, out, archiver, password.text, settings.archiveEncryption()); !s)
         return fail("xmt-send", s.message());
     std::cout << out.string() << ": " << result.steps << " steps, " << result.lithoTexts << " descriptions, "
               << result.engTexts << " engineering texts, " << reports.size() << " reports\n";
@@ -108,18 +109,19 @@ int runXmtSendCommand(const std::filesystem::path& programDir, const std::vector
 int runXmtReceiveCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args) {
     if (args.size() != 2 || args[0].rfind("--", 0) == 0 || args[1].rfind("--", 0) == 0)
         return fail("xmt-receive", kReceiveUsage);
+    // A window holding the well open would later write its stale records over the interval.
+    WellLock lock;
+    if (Status s = WellLock::exclusive(args[0], lock); !s)
+        return fail("xmt-receive", s.message());
     WellSession session;
     if (Status s = openWellFolder(args[0], session); !s)
         return fail("xmt-receive", s.message());
     ConsoleGateway gateway("xmt-receive");
     gateway.readInputFromStdin(true);
     SettingsFile settings(programDir);
-    std::string password;
-    if (Status s = transmissionPassword(settings, gateway, false, password); !s)
-        return fail("xmt-receive", s.message());
     const std::filesystem::path recv = programDir / xmt::kRecvFolder;
     ZipArchiver archiver;
-    if (Status s = LoadXMT(args[1], recv, archiver, password); !s)
+    if (Status s = LoadXMT(args[1], recv, archiver, settings, gateway); !s)
         return fail("xmt-receive", s.message());
     XmtReceivePlan plan;
     if (Status s = receiveTransmission(session, recv, plan); !s)

@@ -4,12 +4,15 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "platform/MemSettings.h"
+#include "platform/testing/ScriptedGateway.h"
 #include "transfer/archive/ZipArchiver.h"
 #include "transfer/xmt/XmtSend.h"
 #include "transfer/xmt/tests/XmtWells.h"
 #include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/OpenWell.h"
+#include "wellstore/maintain/tests/MaintainFixture.h"
 
 namespace zel {
 namespace {
@@ -120,6 +123,137 @@ TEST(XmtReceive, ATransmissionLandsItsTextsInTheReceivingWellsFirstFreeRecords) 
     EXPECT_EQ(gas[10], 110.0f);
     EXPECT_EQ(gas[59], 159.0f);
     EXPECT_EQ(gas[60], kNoSample);
+}
+
+TEST(XmtReceive, TextsThatStepsOutsideTheIntervalShowStayInUse) {
+    TempDir tmp;
+    WellSession sender = writeSender(tmp.path() / "site" / "W1");
+    WellSession receiver = writeReceiver(tmp.path() / "office" / "W1");
+    // Step 8 (1040), outside the interval 1005 to 1025, shares the description of step 3 and the
+    // note of step 1.
+    DepthRecord r8;
+    r8.LithoTextRecNo = 4;
+    r8.EngTextRecNo = {0, 0, 2, 0};
+    writeRecord(receiver, 8, r8);
+    XmtSendResult sent;
+    ASSERT_TRUE(writeTransmission(sender, 1005, 1025, tmp.path() / "recv", sent));
+    XmtReceivePlan plan;
+    ASSERT_TRUE(receiveTransmission(receiver, tmp.path() / "recv", plan));
+
+    EXPECT_EQ(plan.lithoPlaced, (std::vector<std::int64_t>{2, 6, 7}));
+    EXPECT_EQ(plan.engPlaced, (std::vector<std::int64_t>{3}));
+    EXPECT_EQ(readRecord(receiver, 8).LithoTextRecNo, 4);
+    EXPECT_EQ(litho(receiver, 4).Text.str(), "in interval");
+    EXPECT_EQ(litho(receiver, 4).InUse, -1);
+    EXPECT_EQ(readRecord(receiver, 8).EngTextRecNo[2], 2);
+    EXPECT_EQ(eng(receiver, 2).Text.str(), "interval e");
+    EXPECT_EQ(eng(receiver, 2).InUse, -1);
+    // The interval's own steps no longer link them.
+    EXPECT_EQ(readRecord(receiver, 3).LithoTextRecNo, 0);
+    EXPECT_EQ(readRecord(receiver, 1).EngTextRecNo[1], 0);
+}
+
+TEST(XmtReceive, ABlankReceivedTextKeepsTheRecordItWasPlacedIn) {
+    TempDir tmp;
+    WellSession sender = writeXmtWell(tmp.path() / "site" / "W1");
+    putLitho(sender, 1, "sender desc A");
+    putLitho(sender, 2, "   "); // blank, yet linked
+    putLitho(sender, 3, "sender desc C");
+    putEng(sender, 1, "");
+    putEng(sender, 2, "sender note 2");
+    DepthRecord r2, r4, r5;
+    r2.LithoTextRecNo = 2;
+    r2.EngTextRecNo = {1, 0, 0, 0};
+    r4.LithoTextRecNo = 1;
+    r4.EngTextRecNo = {2, 0, 0, 0};
+    r5.LithoTextRecNo = 3;
+    writeRecord(sender, 2, r2);
+    writeRecord(sender, 4, r4);
+    writeRecord(sender, 5, r5);
+    WellSession receiver = writeReceiver(tmp.path() / "office" / "W1");
+    XmtSendResult sent;
+    ASSERT_TRUE(writeTransmission(sender, 1005, 1025, tmp.path() / "recv", sent));
+    XmtReceivePlan plan;
+    ASSERT_TRUE(receiveTransmission(receiver, tmp.path() / "recv", plan));
+
+    // Every received text has a record of its own; the blank one is not written over.
+    EXPECT_EQ(plan.lithoPlaced, (std::vector<std::int64_t>{2, 4, 6}));
+    EXPECT_EQ(plan.engPlaced, (std::vector<std::int64_t>{2, 3}));
+    EXPECT_EQ(readRecord(receiver, 2).LithoTextRecNo, 2);
+    EXPECT_EQ(readRecord(receiver, 4).LithoTextRecNo, 4);
+    EXPECT_EQ(litho(receiver, 2).Text.str(), "");
+    EXPECT_EQ(litho(receiver, 4).Text.str(), "sender desc A");
+    EXPECT_EQ(readRecord(receiver, 2).EngTextRecNo[0], 2);
+    EXPECT_EQ(readRecord(receiver, 4).EngTextRecNo[0], 3);
+    EXPECT_EQ(eng(receiver, 2).Text.str(), "");
+    EXPECT_EQ(eng(receiver, 3).Text.str(), "sender note 2");
+}
+
+// The receive through a file layer that fails at every write, sync and rename in turn, or stops
+// as a crash would after every rename and every few bytes: the well is then the old one or the
+// received one, once an interrupted rewrite has been completed as the next opening does.
+TEST(XmtReceive, AReceiveLeavesTheOldWellOrTheNewOneWhateverFails) {
+    TempDir tmp;
+    WellSession sender = writeSender(tmp.path() / "site" / "W");
+    writeReceiver(tmp.path() / "office" / "W");
+    XmtSendResult sent;
+    ASSERT_TRUE(writeTransmission(sender, 1005, 1025, tmp.path() / "recv", sent));
+    // The receiving well and the transmission, in memory where the fault tests want them.
+    testing::Files before;
+    const std::pair<std::filesystem::path, std::filesystem::path> folders[] = {
+        {tmp.path() / "office" / "W", testing::kWellDir}, {tmp.path() / "recv", "/recv"}};
+    for (const auto& [from, to] : folders)
+        for (const auto& [file, bytes] : snapshot(from))
+            before[(to / file.filename()).string()] = bytes;
+    const WellPaths paths = wellPathsFor(testing::kWellDir);
+    auto receive = [&paths]() -> Status {
+        WellSession well;
+        well.headerPath = paths.header;
+        well.dataPath = paths.data;
+        if (Status s = loadWellFiles(well); !s)
+            return s;
+        XmtReceivePlan plan;
+        return receiveTransmission(well, "/recv", plan);
+    };
+    testing::expectOldOrNewWhateverFails(before, receive, 97);
+}
+
+TEST(XmtReceive, APasswordTypedForAReceiveIsStoredOnlyOnceItHasOpenedTheArchive) {
+    TempDir tmp;
+    WellSession sender = writeSender(tmp.path() / "site" / "W1");
+    XmtSendResult sent;
+    ASSERT_TRUE(writeTransmission(sender, 1005, 1025, tmp.path() / "send", sent));
+    ZipArchiver archiver;
+    const std::filesystem::path archive = tmp.path() / "t.zip";
+    ASSERT_TRUE(StoreXMT(tmp.path() / "send", archive, archiver, "right", ArchiveEncryption::Aes256));
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;
+        std::vector<std::optional<std::string>> typed;
+        bool opens;
+        std::optional<std::string> storedAfter;
+    } cases[] = {
+        {"a slip on the first receive", std::nullopt, {"rihgt"}, false, std::nullopt},
+        {"the right one typed", std::nullopt, {"right"}, true, "right"},
+        {"cancelled", std::nullopt, {std::nullopt}, false, std::nullopt},
+        {"stored already: not asked", "right", {}, true, "right"},
+        {"a stored one that does not fit is kept", "other", {}, false, "other"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemSettings settings;
+        if (c.stored)
+            ASSERT_TRUE(settings.setArchivePassword(*c.stored));
+        testing::ScriptedGateway gateway;
+        gateway.inputs.assign(c.typed.begin(), c.typed.end());
+        const std::filesystem::path recv = tmp.path() / "recv";
+        std::filesystem::remove_all(recv);
+        Status s = LoadXMT(archive, recv, archiver, settings, gateway);
+        EXPECT_EQ(s.ok(), c.opens) << s.message();
+        EXPECT_TRUE(gateway.inputs.empty());
+        EXPECT_EQ(settings.archivePassword(), c.storedAfter);
+        EXPECT_EQ(std::filesystem::exists(recv / "W1.well.xmt"), c.opens);
+    }
 }
 
 TEST(XmtReceive, RefusedTransmissionsChangeNothing) {

@@ -50,6 +50,16 @@ TEST(XmtAddReport, CopiesTheSpreadsheetReportsOfTheDateUnderTheirOwnNames) {
     EXPECT_EQ(readText(f.send / "3-5-2004.hub.PM.xls.xmt"), "hub pm");
 }
 
+TEST(XmtAddReport, BoxesThatAreNotADateAreRefusedWithoutLookingOutsideRecords) {
+    AddFixture f;
+    // A report file beside the records folder that a crafted month box would reach.
+    writeText(f.tmp.path() / "W1" / "x-5-2004.fax.AM.xls", "not a report of this well");
+    EXPECT_EQ(f.add({"3/../x", "5", "2004"}, false), AddReportOutcome::Failed);
+    EXPECT_EQ(f.gateway.texts(), std::vector<std::string>{kNotADate + std::string("3/../x-5-2004")});
+    EXPECT_FALSE(std::filesystem::exists(f.send));
+    EXPECT_EQ(f.created, 0);
+}
+
 TEST(XmtAddReport, AMissingReportIsOfferedAndCopiedOnceMade) {
     AddFixture f;
     f.gateway.answers = {Answer::No};
@@ -116,7 +126,7 @@ struct SecretGateway : testing::ScriptedGateway {
     }
 };
 
-TEST(XmtPassword, AnUnsetPasswordIsTypedTwiceWhenSendingAndThenStored) {
+TEST(XmtPassword, AnUnsetPasswordIsTypedTwiceAndStoredWhenSendingTypedOnceAndNotStoredWhenReceiving) {
     struct Case {
         std::vector<std::optional<std::string>> typed;
         bool confirm;
@@ -133,7 +143,7 @@ TEST(XmtPassword, AnUnsetPasswordIsTypedTwiceWhenSendingAndThenStored) {
         MemSettings settings;
         SecretGateway gateway;
         gateway.inputs.assign(c.typed.begin(), c.typed.end());
-        std::string pw;
+        ArchivePassword pw;
         Status s = transmissionPassword(settings, gateway, c.confirm, pw);
         EXPECT_EQ(s.message(), c.error);
         EXPECT_TRUE(gateway.inputs.empty()); // asked as often as scripted, no more
@@ -143,17 +153,20 @@ TEST(XmtPassword, AnUnsetPasswordIsTypedTwiceWhenSendingAndThenStored) {
             if (!shown.question)
                 told.push_back(shown.text);
         EXPECT_EQ(told, c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
-        EXPECT_EQ(settings.archivePassword().has_value(), s.ok());
+        // Typed once, it is kept only after it has opened a transmission (LoadXMT).
+        EXPECT_EQ(settings.archivePassword().has_value(), s.ok() && c.confirm);
         if (s.ok()) {
-            EXPECT_EQ(pw, "pw1");
+            EXPECT_EQ(pw.text, "pw1");
+            EXPECT_TRUE(pw.typedNow);
         }
     }
     MemSettings stored;
     ASSERT_TRUE(stored.setArchivePassword("kept"));
     testing::ScriptedGateway silent;
-    std::string pw;
+    ArchivePassword pw;
     ASSERT_TRUE(transmissionPassword(stored, silent, true, pw));
-    EXPECT_EQ(pw, "kept");
+    EXPECT_EQ(pw.text, "kept");
+    EXPECT_FALSE(pw.typedNow);
     EXPECT_TRUE(silent.shown.empty());
 }
 

@@ -129,5 +129,12 @@ check(r.returncode == 0, "sent with the morning report: " + r.stderr.strip())
 check("3-5-2004.fax.AM.xls.xmt" in seven_zip("l", with_report).stdout, "the report is in the archive")
 check(seven_zip("t", "-ppw 1", with_report).returncode == 0, "7z t accepts the archive with the report")
 
+# The password mistyped at the other installation's first receive was not kept: it is asked for
+# again, and kept once it has opened the archive.
+r = zelcli(other_home, "xmt-receive", office, archive, stdin="pw 1\n")
+check(r.returncode == 0, "after a mistyped first password the next receive asks again: " + r.stderr.strip())
+r = zelcli(other_home, "xmt-receive", office, archive)
+check(r.returncode == 0, "the password that opened the archive is kept: " + r.stderr.strip())
+
 if failures:
     sys.exit("failed: " + "; ".join(failures))

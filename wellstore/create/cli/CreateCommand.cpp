@@ -7,6 +7,8 @@
 #include "curves/SelectLogTypes.h"
 #include "platform/Console.h"
 #include "wellstore/FileIO.h"
+#include "wellstore/WellLock.h"
+#include "wellstore/WellName.h"
 #include "wellstore/create/CreateWell.h"
 
 namespace zel {
@@ -85,6 +87,8 @@ int runCreateCommand(const std::filesystem::path& programDirIn, const std::vecto
 
     if (!newWellRangeValid(*top, *bottom, stepFor(LogKind::Well, units, scale)))
         return fail("create", kInvalidDepthRange);
+    if (Status s = checkWellName(wellPathsFor(dir).data.parent_path().filename().string()); !s)
+        return fail("create", s.message());
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     dir = std::filesystem::absolute(dir, ec);
@@ -94,6 +98,10 @@ int runCreateCommand(const std::filesystem::path& programDirIn, const std::vecto
         return fail("create", "WELLDIR needs a name: " + dir.string());
     if (fileio::exists(request.paths.header) && !replace)
         return fail("create", "a well exists in " + dir.string() + " (use --replace to replace it)");
+    // Replacing a well that a window holds open: the window would write its old records back.
+    WellLock lock;
+    if (Status s = WellLock::exclusive(dir, lock); !s)
+        return fail("create", s.message());
     request.top = *top;
     request.bottom = *bottom;
     request.displayScale = scale;

@@ -1,4 +1,6 @@
 // Rewriting several files of a well as one step.
+#include <optional>
+
 #include "wellstore/maintain/tests/MaintainFixture.h"
 
 namespace zel {
@@ -61,6 +63,44 @@ TEST(FileSetRewrite, OpeningAWellCompletesItsInterruptedRewrite) {
     reopened.dataPath = s.dataPath;
     ASSERT_TRUE(loadWellFiles(reopened).ok());
     EXPECT_EQ(reopened.header.BottomDepth, 1050.0f);
+}
+
+TEST(FileSetRewrite, APatchKeepsTheRestOfTheFileAndFillsAGapWithZeros) {
+    const auto data = kWellDir / "W.well";
+    const std::uint64_t kPiece = 1 << 20; // the copy is made in pieces of this size
+    Bytes big(static_cast<std::size_t>(kPiece + 10));
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<std::uint8_t>(i % 251);
+    struct Case {
+        const char* name;
+        std::optional<Bytes> before; // nothing: the file is missing
+        std::uint64_t offset;
+        Bytes patch;
+    } cases[] = {
+        {"inside", Bytes{1, 2, 3, 4, 5}, 1, {9, 9}},
+        {"over the end", Bytes{1, 2, 3}, 2, {9, 9}},
+        {"past the end", Bytes{1, 2}, 4, {9}},
+        {"missing file", std::nullopt, 3, {9, 9}},
+        {"across a piece boundary", big, kPiece - 2, {7, 7, 7, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemFileSystem mem;
+        UseFileSystem use(mem);
+        mem.createDirectories(kWellDir);
+        Bytes expected = c.before.value_or(Bytes{});
+        if (c.before)
+            mem.put(data, *c.before);
+        if (expected.size() < c.offset + c.patch.size())
+            expected.resize(static_cast<std::size_t>(c.offset + c.patch.size()), 0);
+        std::copy(c.patch.begin(), c.patch.end(), expected.begin() + static_cast<std::ptrdiff_t>(c.offset));
+        FileSetRewrite rewrite(data);
+        rewrite.patch(data, c.offset, c.patch);
+        ASSERT_TRUE(rewrite.commit().ok());
+        ASSERT_NE(mem.content(data), nullptr);
+        EXPECT_TRUE(*mem.content(data) == expected);
+        EXPECT_EQ(mem.files(), std::vector<std::string>{data.string()});
+    }
 }
 
 } // namespace

@@ -138,7 +138,7 @@ TEST(SaveAsFromTheWindow, CopiesIntoTheProgramDirectoryAndKeepsTheOldWellOpen) {
     p.gateway.inputs = {std::string("a/b")};
     saveWellAs(p.ctx());
     ASSERT_EQ(p.gateway.shown.size(), 2u);
-    EXPECT_NE(p.gateway.shown[1].text.find("cannot hold"), std::string::npos) << p.gateway.shown[1].text;
+    EXPECT_NE(p.gateway.shown[1].text.find("cannot contain"), std::string::npos) << p.gateway.shown[1].text;
 }
 
 } // namespace

@@ -29,7 +29,11 @@ TEST(SaveAs, NamesAndRenamedFiles) {
                               {"a/b", ""},
                               {"a\\b", ""},
                               {"..", ""},
-                              {"x..y", ""}};
+                              {"x..y", ""},
+                              {"w.2", ""},
+                              {"send", ""},
+                              {" Blanks", ""},
+                              {"recv", ""}};
     for (const NameCase& c : names) {
         std::string name;
         Status s = newWellName(c.typed, name);
