@@ -11,6 +11,7 @@ build=${ZEL_BUILD_DIR:-$root/build}
 jobs=${ZEL_JOBS:-$(nproc)}
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl1-mesa-dev libzip-dev libssl-dev libpugixml-dev
+                libmariadb-dev
                 fonts-dejavu-core libcups2-dev fonts-liberation2)
 # Registering the viewer for ".zelpack" files in the user's desktop.
 desktop_packages=(shared-mime-info desktop-file-utils)
