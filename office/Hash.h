@@ -16,8 +16,7 @@ using Hash = std::array<std::uint8_t, 16>;
 // that two different sequences of parts never give the same stream of bytes.
 class Hasher {
   public:
-    Hasher();
-    ~Hasher();
+    Hasher() = default;
     Hasher(const Hasher&) = delete;
     Hasher& operator=(const Hasher&) = delete;
 
@@ -31,7 +30,9 @@ class Hasher {
     Hash finish();
 
   private:
-    void* ctx_;
+    // The parts of one digest are gathered and digested in one call: a step's parts are many
+    // and small, and one call costs less than many.
+    std::string buffer_;
 };
 
 std::string hexOf(const Hash& h);

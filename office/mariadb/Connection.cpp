@@ -123,6 +123,11 @@ Status serverError(const std::string& where, unsigned number, const std::string&
         return Status::notFound("The office server " + where +
                                 " has no such database; an office creates it with zelcli server-init" +
                                 detail + ".");
+    case ER_OPTION_PREVENTS_STATEMENT:
+        return Status::invalidArgument("The office server " + where +
+                                       " takes no changes (it is read-only, as a replica is); publish to the "
+                                       "primary server" +
+                                       detail + ".");
     case CR_SSL_CONNECTION_ERROR:
         return Status::ioError("The office server " + where + " could not set up an encrypted link" + detail +
                                ".");
