@@ -16,7 +16,7 @@ build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl1-mesa-dev li
 # Registering the viewer for ".zelpack" files in the user's desktop.
 desktop_packages=(shared-mime-info desktop-file-utils)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libxml2-utils unrtf mariadb-server
-               mariadb-client clang libclang-rt-14-dev clang-format python3 ccache p7zip-full zip python3-uno
+               mariadb-client openssl clang libclang-rt-14-dev clang-format python3 ccache p7zip-full zip python3-uno
                poppler-utils cups cups-daemon cups-client cups-filters printer-driver-cups-pdf ghostscript
                "${desktop_packages[@]}")
 # The report tests drive LibreOffice Calc; without an office installed, the variant without windows.
