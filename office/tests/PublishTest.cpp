@@ -179,6 +179,44 @@ TEST_F(PublishTest, ADroppedLinkLeavesEveryStepOldOrNewAndTheNextPublishFinishes
     EXPECT_EQ(testing::folderBytes(p.folder), testing::folderBytes(well_));
 }
 
+// A window's progress bar: it records what it is shown and asks to stop after a number of calls.
+class StoppingProgress : public ProgressSink {
+  public:
+    explicit StoppingProgress(int stopAfter) : stopAfter_(stopAfter) {}
+    void busy(bool on) override { busy_ = on; }
+    void progress(long value, long maximum) override { seen.emplace_back(value, maximum); }
+    void status(const std::string&) override {}
+    bool keepResponsive() override { return static_cast<int>(seen.size()) > stopAfter_; }
+    std::vector<std::pair<long, long>> seen;
+    bool busy_ = false;
+
+  private:
+    int stopAfter_;
+};
+
+TEST_F(PublishTest, AProgressBarFollowsThePublishAndStoppingItLeavesTheWellForTheNextPublish) {
+    WellParts parts;
+    ASSERT_TRUE(readWellForPublish(well_, parts).ok());
+    PublishOptions small;
+    small.limits.steps = 100;
+    StoppingProgress stop(2);
+    PublishReport r;
+    Status s = publishWell(store_, parts, "rig-a", small, &stop, r);
+    EXPECT_TRUE(s.isInvalidArgument());
+    EXPECT_NE(s.message().find("was stopped"), std::string::npos) << s.message();
+    EXPECT_FALSE(stop.busy_);
+    EXPECT_EQ(store_.batchesWritten, 2);
+    EXPECT_FALSE(store_.wells.at(kKey).listing.complete);
+
+    StoppingProgress watch(1000);
+    ASSERT_TRUE(publishWell(store_, parts, "rig-a", small, &watch, r).ok());
+    EXPECT_EQ(r.stepsWritten, 100u);
+    ASSERT_FALSE(watch.seen.empty());
+    EXPECT_EQ(watch.seen.back().first, watch.seen.back().second);
+    for (std::size_t i = 1; i < watch.seen.size(); ++i)
+        EXPECT_GT(watch.seen[i].first, watch.seen[i - 1].first);
+}
+
 TEST_F(PublishTest, AnUnfinishedPublishWithNothingLeftToSendIsMarkedComplete) {
     PublishReport r;
     ASSERT_TRUE(publish("rig-a", r).ok());

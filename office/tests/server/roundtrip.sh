@@ -158,6 +158,21 @@ contains "taken over" "taken over from installation" "$out"
 check "the server records the new publisher" "$(sed -n 's/^InstallationId=//p' "$work/homeA/zel.ini")" \
     "$(q "SELECT Installation FROM Wells WHERE WellKey = '$key'")"
 
+echo "--- a well another connection is publishing right now"
+lock=$(python3 -c 'import hashlib, struct, sys
+k = sys.argv[1].encode()
+print("zel_publish_" + hashlib.sha256(struct.pack("<q", len(k)) + k).hexdigest()[:24])' "$key")
+sql office -e "DO GET_LOCK('$lock', 0); DO SLEEP(4)" &
+holder=$!
+i=0
+until [ "$(q "SELECT IS_USED_LOCK('$lock') IS NOT NULL")" = 1 ] || [ $i -gt 100 ]; do
+    i=$((i + 1))
+    sleep 0.05
+done
+out=$("$zelcli" --home "$work/homeA" publish "$work/rig/DEMO" --server "$url" < /dev/null 2>&1)
+contains "a second publish of the well is refused" "is being published to the office server" "$out"
+wait $holder
+
 echo "--- errors"
 sql office -e "CREATE USER 'rig'@'localhost' IDENTIFIED BY 'right pass'; GRANT ALL ON zel.* TO 'rig'@'localhost'"
 rigurl="mariadb://rig@localhost/zel?socket=$sock"
