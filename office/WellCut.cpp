@@ -14,9 +14,22 @@
 namespace zel::office {
 namespace {
 
+// Folders nested deeper than this are not a well's.
+constexpr int kMaxFolderDepth = 16;
+
+// A symbolic link on the machine's file system: it may lead out of the well folder, or round in
+// a circle, so it is not part of the well.
+bool isLink(FileSystem& fs, const std::filesystem::path& p) {
+    std::error_code ec;
+    return &fs == &localFileSystem() && std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec));
+}
+
 // Every entry below dir.
-Status listFolder(FileSystem& fs, const std::filesystem::path& dir, const std::string& rel,
+Status listFolder(FileSystem& fs, const std::filesystem::path& dir, const std::string& rel, int depth,
                   std::vector<std::pair<std::string, bool>>& out) {
+    if (depth > kMaxFolderDepth)
+        return Status::invalidArgument("The folder " + dir.string() +
+                                       " lies too deep inside the well folder.");
     std::vector<std::string> names;
     if (Status s = fs.children(dir, names); !s)
         return s;
@@ -24,9 +37,11 @@ Status listFolder(FileSystem& fs, const std::filesystem::path& dir, const std::s
     for (const std::string& name : names) {
         const std::filesystem::path p = dir / name;
         const std::string r = rel.empty() ? name : rel + "/" + name;
+        if (isLink(fs, p))
+            continue;
         if (fs.isDirectory(p)) {
             out.emplace_back(r, true);
-            if (Status s = listFolder(fs, p, r, out); !s)
+            if (Status s = listFolder(fs, p, r, depth + 1, out); !s)
                 return s;
         } else if (fs.isFile(p)) {
             out.emplace_back(r, false);
@@ -111,7 +126,7 @@ Status cutWellFolder(const std::filesystem::path& wellDir, WellParts& out) {
     }
 
     std::vector<std::pair<std::string, bool>> entries;
-    if (Status s = listFolder(currentFileSystem(), wellDir, "", entries); !s)
+    if (Status s = listFolder(currentFileSystem(), wellDir, "", 0, entries); !s)
         return s;
     std::sort(entries.begin(), entries.end()); // byte order of the paths, as the server sorts them
     std::vector<const FilePart*> curveFiles;

@@ -13,8 +13,8 @@ namespace zel::office {
 std::string wellKeyOf(const WellHeader& header);
 
 // Reads every file and folder of the well folder through the current file layer and cuts them
-// into parts with their digests. The folder must hold a well that opens; a well without a
-// UWI or location is refused, as the office could not tell it from others.
+// into parts with their digests; symbolic links are left out. The folder must hold a well that opens; a well
+// without a UWI or location is refused, as the office could not tell it from others.
 Status cutWellFolder(const std::filesystem::path& wellDir, WellParts& out);
 
 } // namespace zel::office

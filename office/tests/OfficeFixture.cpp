@@ -7,11 +7,17 @@
 
 namespace zel::office::testing {
 
-std::map<std::string, Bytes> folderBytes(const std::filesystem::path& dir) {
+std::map<std::string, Bytes> folderBytes(const std::filesystem::path& dir, bool links) {
     std::map<std::string, Bytes> out;
     for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
         const std::string rel = std::filesystem::relative(e.path(), dir).generic_string();
-        if (e.is_directory())
+        if (e.is_symlink()) {
+            if (links) {
+                const std::string target = std::filesystem::read_symlink(e.path()).string();
+                out[rel] = Bytes(target.begin(), target.end());
+                out[rel].insert(out[rel].begin(), '@');
+            }
+        } else if (e.is_directory())
             out[rel + "/"] = {};
         else
             out[rel] = fileBytes(e.path());

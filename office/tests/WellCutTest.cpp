@@ -69,11 +69,14 @@ TEST(WellCut, JoiningThePartsGivesEveryFileBackByteForByte) {
         zel::testing::TempDir tmp;
         const auto dir = testing::demoWell(tmp.path());
         c.alter(dir);
+        // A link leading out of the well and round in a circle is not part of it.
+        std::filesystem::create_directory_symlink("..", dir / "records" / "up");
+        const auto expected = testing::folderBytes(dir, false);
         WellParts parts;
         Status s = cutWellFolder(dir, parts);
         ASSERT_TRUE(s.ok()) << c.name << ": " << s.message();
         EXPECT_EQ(parts.steps.size(), 300u) << c.name;
-        EXPECT_EQ(joined(parts), testing::folderBytes(dir)) << c.name;
+        EXPECT_EQ(joined(parts), expected) << c.name;
     }
 }
 
