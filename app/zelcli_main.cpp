@@ -12,6 +12,7 @@
 #include "export/cli/ExportCommand.h"
 #include "header/cli/HeaderCommand.h"
 #include "import/cli/ImportCommands.h"
+#include "office/cli/OfficeCommands.h"
 #include "platform/Console.h"
 #include "platform/ProgramDir.h"
 #include "platform/Version.h"
@@ -138,6 +139,18 @@ const Command kCommands[] = {
      "[--cut-sheet|--continuous] [--mono] [--low-porosity] [--print-filename] [--logo NAME] "
      "[--client-logo FILE.bmp] [--copies N] [--paper letter|a4|legal] [--quality draft|low|medium|high] "
      "[--core N]  the paper log as the print dialog prints it"},
+    {"publish", zel::runPublishCommand,
+     "publish WELLDIR [--server URL] [--take-over] [--tls]  send what changed to the office database "
+     "(URL: mariadb://USER@HOST[:PORT]/DATABASE or mariadb://USER@localhost/DATABASE?socket=PATH)"},
+    {"pull", zel::runPullCommand,
+     "pull WELLID [--server URL] --out DIR [--replace] [--tls]  the well's folder from the office database",
+     false},
+    {"wells", zel::runWellsCommand, "wells [--server URL] [--json] [--tls]  the wells of the office database",
+     false},
+    {"server-init", zel::runServerInitCommand,
+     "server-init --server URL [--tls] | --sql [--database NAME]  set up an office database, or print its "
+     "SQL",
+     false},
 };
 
 } // namespace

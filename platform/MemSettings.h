@@ -10,6 +10,7 @@ class MemSettings final : public InstallationSettings {
     std::string viewer = kDefaultViewerPassword;
     std::optional<std::string> archive;
     bool traditional = false;
+    std::optional<std::string> office, officePass, installation;
     int writes = 0; // setters called
 
     std::string viewerPassword() const override { return viewer; }
@@ -23,6 +24,20 @@ class MemSettings final : public InstallationSettings {
     Status setTraditionalEncryption(bool on) override {
         ++writes;
         traditional = on;
+        return Status::success();
+    }
+    std::optional<std::string> officeServer() const override { return office; }
+    std::optional<std::string> officePassword() const override { return officePass; }
+    Status setOfficeServer(const std::string& url, const std::string& password) override {
+        ++writes;
+        office = url;
+        officePass = password;
+        return Status::success();
+    }
+    std::optional<std::string> installationId() const override { return installation; }
+    Status setInstallationId(const std::string& id) override {
+        ++writes;
+        installation = id;
         return Status::success();
     }
 };

@@ -9,6 +9,10 @@
 //    has no default: the first backup asks for it (see transfer/ArchivePassword.h).
 //  - Traditional encryption: off by default. When on, archives are written with the old PKWARE
 //    scheme instead of AES-256, for sites whose archiver reads nothing else. It is weak.
+//  - The office server: the address of the database server this installation publishes to and
+//    the password of its user there (kept like the archive password, never on a command line).
+//  - The installation id: made once, at the first publish, so that the office can tell which
+//    installation published a well last.
 #pragma once
 
 #include <optional>
@@ -31,6 +35,15 @@ class InstallationSettings {
     virtual Status setArchivePassword(const std::string& password) = 0;
     virtual bool traditionalEncryption() const = 0;
     virtual Status setTraditionalEncryption(bool on) = 0;
+
+    // The office server's address (a mariadb:// URL) and its password; nothing when none was kept.
+    // An empty password is kept as such: the server took it.
+    virtual std::optional<std::string> officeServer() const = 0;
+    virtual std::optional<std::string> officePassword() const = 0;
+    virtual Status setOfficeServer(const std::string& url, const std::string& password) = 0;
+    // Nothing until the first publish has made one.
+    virtual std::optional<std::string> installationId() const = 0;
+    virtual Status setInstallationId(const std::string& id) = 0;
 
     // The encryption new archives are written with.
     ArchiveEncryption archiveEncryption() const {

@@ -12,14 +12,14 @@ build=${ZEL_BUILD_DIR:-$root/build}
 jobs=${ZEL_JOBS:-$(nproc)}
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl1-mesa-dev libzip-dev libssl-dev libpugixml-dev
-                fonts-dejavu-core libcups2-dev fonts-liberation2 qt6-serialport-dev librsvg2-bin)
+                fonts-dejavu-core libcups2-dev fonts-liberation2 qt6-serialport-dev librsvg2-bin libmariadb-dev)
 # Registering the viewer for ".zelpack" files in the user's desktop.
 desktop_packages=(shared-mime-info desktop-file-utils)
 # Making the Debian package (library dependencies from dpkg-shlibdeps) and checking it.
 package_packages=(dpkg-dev file)
 package_check_packages=(lintian appstream strace)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libxml2-utils unrtf mariadb-server
-               mariadb-client clang libclang-rt-14-dev clang-format python3 ccache p7zip-full zip python3-uno
+               mariadb-client openssl clang libclang-rt-14-dev clang-format python3 ccache p7zip-full zip python3-uno
                poppler-utils cups cups-daemon cups-client cups-filters printer-driver-cups-pdf ghostscript
                socat "${desktop_packages[@]}" "${package_packages[@]}" "${package_check_packages[@]}")
 # The report tests drive LibreOffice Calc; without an office installed, the variant without windows.

@@ -14,6 +14,9 @@ namespace {
 constexpr const char* kViewerPassword = "Archives/ViewerPassword";
 constexpr const char* kArchivePassword = "Archives/ArchivePassword";
 constexpr const char* kTraditional = "Archives/TraditionalEncryption";
+constexpr const char* kOfficeServer = "Office/Server";
+constexpr const char* kOfficePassword = "Office/Password";
+constexpr const char* kInstallationId = "Office/InstallationId";
 
 QString qpath(const std::filesystem::path& p) {
     return QString::fromStdString(p.string());
@@ -57,22 +60,56 @@ bool SettingsFile::traditionalEncryption() const {
 }
 
 Status SettingsFile::setArchivePassword(const std::string& password) {
-    return write(kArchivePassword, &password, nullptr);
+    return write({{kArchivePassword, &password}});
 }
 
 Status SettingsFile::setTraditionalEncryption(bool on) {
-    return write(kTraditional, nullptr, &on);
+    return write({{kTraditional, nullptr, &on}});
 }
 
-Status SettingsFile::write(const char* key, const std::string* text, const bool* flag) {
+// A value that is there, even an empty one.
+std::optional<std::string> SettingsFile::text(const char* key) const {
+    QSettings s(qpath(path_), QSettings::IniFormat);
+    if (!s.contains(key))
+        return std::nullopt;
+    return s.value(key).toString().toStdString();
+}
+
+std::optional<std::string> SettingsFile::officeServer() const {
+    return text(kOfficeServer);
+}
+
+std::optional<std::string> SettingsFile::officePassword() const {
+    return text(kOfficePassword);
+}
+
+Status SettingsFile::setOfficeServer(const std::string& url, const std::string& password) {
+    return write({{kOfficeServer, &url}, {kOfficePassword, &password}});
+}
+
+std::optional<std::string> SettingsFile::installationId() const {
+    std::optional<std::string> id = text(kInstallationId);
+    if (id && id->empty())
+        return std::nullopt;
+    return id;
+}
+
+Status SettingsFile::setInstallationId(const std::string& id) {
+    return write({{kInstallationId, &id}});
+}
+
+// The values are written together, in one sync of the file.
+Status SettingsFile::write(std::initializer_list<Value> values) {
     if (Status s = ownerOnly(path_); !s)
         return s;
     {
         QSettings s(qpath(path_), QSettings::IniFormat);
-        if (text)
-            s.setValue(key, QString::fromStdString(*text));
-        else
-            s.setValue(key, *flag);
+        for (const Value& v : values) {
+            if (v.text)
+                s.setValue(v.key, QString::fromStdString(*v.text));
+            else
+                s.setValue(v.key, *v.flag);
+        }
         s.sync();
         if (s.status() != QSettings::NoError)
             return Status::ioError("Cannot write the settings file " + path_.string());

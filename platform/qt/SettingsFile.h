@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 
 #include "platform/Settings.h"
 
@@ -23,9 +24,20 @@ class SettingsFile final : public InstallationSettings {
     Status setArchivePassword(const std::string& password) override;
     bool traditionalEncryption() const override;
     Status setTraditionalEncryption(bool on) override;
+    std::optional<std::string> officeServer() const override;
+    std::optional<std::string> officePassword() const override;
+    Status setOfficeServer(const std::string& url, const std::string& password) override;
+    std::optional<std::string> installationId() const override;
+    Status setInstallationId(const std::string& id) override;
 
   private:
-    Status write(const char* key, const std::string* text, const bool* flag);
+    struct Value {
+        const char* key;
+        const std::string* text = nullptr;
+        const bool* flag = nullptr;
+    };
+    Status write(std::initializer_list<Value> values);
+    std::optional<std::string> text(const char* key) const;
 
     std::filesystem::path path_;
 };

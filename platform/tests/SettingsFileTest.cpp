@@ -54,6 +54,28 @@ TEST(SettingsFile, AFileOthersCouldReadIsNarrowedAtTheNextWriteAndItsViewerPassw
     EXPECT_EQ(settings.viewerPassword(), "siteWide9");
 }
 
+TEST(SettingsFile, TheOfficeServerItsPasswordAndTheInstallationIdAreKeptInTheOwnersFile) {
+    testing::TempDir tmp;
+    {
+        SettingsFile settings(tmp.path());
+        EXPECT_FALSE(settings.officeServer().has_value());
+        EXPECT_FALSE(settings.officePassword().has_value());
+        EXPECT_FALSE(settings.installationId().has_value());
+        ASSERT_TRUE(settings.setOfficeServer("mariadb://rig7@office:3307/zel", "o'k \"pw\" = ;").ok());
+        ASSERT_TRUE(settings.setInstallationId("0123abcd").ok());
+        ASSERT_TRUE(settings.setArchivePassword("archive").ok());
+    }
+    SettingsFile again(tmp.path());
+    EXPECT_EQ(again.officeServer(), "mariadb://rig7@office:3307/zel");
+    EXPECT_EQ(again.officePassword(), "o'k \"pw\" = ;");
+    EXPECT_EQ(again.installationId(), "0123abcd");
+    EXPECT_EQ(again.archivePassword(), "archive");
+    EXPECT_EQ(modeOf(again.path()), 0600u);
+    // A server that takes an empty password keeps it as such, not as "none kept".
+    ASSERT_TRUE(again.setOfficeServer("mariadb://root@localhost/zel?socket=/s", "").ok());
+    EXPECT_EQ(SettingsFile(tmp.path()).officePassword(), std::optional<std::string>(""));
+}
+
 TEST(SettingsFile, AnUnwritableProgramDirectoryIsReported) {
     testing::TempDir tmp;
     std::ofstream(tmp.path() / "file") << "x";
