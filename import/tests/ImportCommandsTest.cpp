@@ -50,7 +50,7 @@ TEST(ImportCommands, LasDataSetsAreChosenByName) {
     // A set the file lacks, and a curve of another set.
     EXPECT_NE(runImportLasCommand(ZEL_PROGRAM_DIR, {dir, file, "--set", "Core", "--depth", "DEPT"}), 0);
     EXPECT_NE(runImportLasCommand(ZEL_PROGRAM_DIR, {dir, file, "--depth", "DEPT", "--pair", "WOB=.GAS2"}), 0);
-    EXPECT_TRUE(w.changed(".ROP").empty());
+    EXPECT_TRUE(w.changed(".GAS2").empty());
 }
 
 TEST(ImportCommands, AsciiAndQdump) {
