@@ -8,6 +8,7 @@
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/ValidateWell.h"
+#include "wellstore/WellPaths.h"
 #include "wellstore/WellSession.h"
 
 namespace zel {
@@ -103,6 +104,19 @@ Status RecordBlocks::get(std::int64_t index, DepthRecord& out) {
     }
     out = records_[static_cast<std::size_t>(index - first_)];
     return Status::success();
+}
+
+RecordWalk::RecordWalk(std::filesystem::path dataPath, float top, float bottom, float step)
+    : blocks_(std::move(dataPath)), top_(top), step_(step), rows_(depthRows(top, bottom, step)) {}
+
+bool RecordWalk::next(float& depth, DepthRecord& record) {
+    if (!status_ || next_ >= rows_)
+        return false;
+    if (status_ = blocks_.get(next_, record); !status_)
+        return false;
+    depth = static_cast<float>(depthForRecord(next_ + 1, top_, step_));
+    ++next_;
+    return true;
 }
 
 CurveBlocks::CurveBlocks(std::filesystem::path file, std::size_t blockSteps)

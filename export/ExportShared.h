@@ -71,6 +71,24 @@ class RecordBlocks {
     std::vector<DepthRecord> records_;
 };
 
+// The depth records of a depth range, one after the other from the first, each with its depth
+// top + r x step (counted from the top, never summed). Read in blocks, so the memory a walk holds
+// does not grow with the range; a walk can be repeated as often as a writer needs.
+class RecordWalk {
+  public:
+    RecordWalk(std::filesystem::path dataPath, float top, float bottom, float step);
+    // The next record and its depth; false after the last one, or at a read that failed, which
+    // status() then holds.
+    bool next(float& depth, DepthRecord& record);
+    const Status& status() const { return status_; }
+
+  private:
+    RecordBlocks blocks_;
+    float top_, step_;
+    std::int64_t rows_, next_ = 0;
+    Status status_;
+};
+
 // The ten samples of a depth step of a curve file by 0-based step index, read in blocks.
 // Steps past the end of the file, and every step of a missing file, read as -999.25.
 class CurveBlocks {

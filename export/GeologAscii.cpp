@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "export/AnsiTextWriter.h"
 #include "export/ExportShared.h"
 #include "export/LasText.h"
 #include "export/PpdmExport.h"
@@ -41,10 +42,6 @@ std::string depth(float d) {
     return formatPicture(d, "#####.00");
 }
 
-struct Sets {
-    AnsiTextFile access, gas, lith, rop, eng, litho, xtra;
-};
-
 } // namespace
 
 std::string GeologText(std::string_view text) {
@@ -63,50 +60,43 @@ std::string StripLeadingMarks(std::string_view text) {
     return FlattenText(rest);
 }
 
-std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::string& dataPath,
-                                           float step) const {
-    Sets sets;
-    // Row r of every set lies at top + r x step; the rows are counted once, never summed toward the end.
+Status clsExportGeologASCII::writeDump(AnsiTextWriter& out, const WellHeader& h, const std::string& dataPath,
+                                       float step) const {
+    out.line("*HEADER GEOLOG LOG GEOLOG DUMP FILE");
+    out.line("*CONSTANTS");
+    out.line("HOLE = " + ComposeLocation(h));
+    out.line("PROJECT = OPERATIONS");
+    out.line("UWI =" + CleanText(h.Uwi.rawView()));
+
+    // Row r of every set lies at top + r x step; the rows are counted once, never summed toward
+    // the end. Each set walks the records of the range on its own, from the first, and stops at
+    // one that cannot be read.
     const std::int64_t rows = depthRows(h.TopDepth, h.BottomDepth, step);
     auto depthOf = [&](std::int64_t r) {
         return static_cast<float>(depthForRecord(r + 1, h.TopDepth, step));
     };
-    std::vector<std::pair<float, DepthRecord>> records;
-    Status recordsRead;
-    {
-        RecordBlocks blocks(dataPath);
-        for (std::int64_t r = 0; r < rows; ++r) {
-            DepthRecord rec;
-            if (recordsRead = blocks.get(r, rec); !recordsRead)
-                break;
-            records.emplace_back(depthOf(r), rec);
-        }
-    }
+    auto walk = [&] { return RecordWalk(dataPath, h.TopDepth, h.BottomDepth, step); };
 
-    // 1. Accessory runs. An unreadable data file or a code outside its table ends the set; its
-    // lines so far go into the dump file.
-    AnsiTextFile& acc = sets.access;
+    // 1. Accessory runs. An unreadable record or a code outside its table ends the set.
     for (const char* l : {"*CONSTANTS", "SET = LITH_ACCESSORY", "*NAMES"})
-        acc.line(l);
-    acc.line("DEPTH_FROM        " + units + " Real");
-    acc.line("DEPTH_TO          " + units + " Real");
-    acc.line("ACCESSORY         text   Alpha*12");
-    acc.line("ACCESSORY_PERCENT DECMAL Real");
-    acc.line("*DATA");
-    auto accessoryRuns = [&]() -> Status {
-        if (!recordsRead)
-            return recordsRead;
-        return forEachComponentRun(records, step, [&](const ComponentRun& run) {
+        out.line(l);
+    out.line("DEPTH_FROM        " + units + " Real");
+    out.line("DEPTH_TO          " + units + " Real");
+    out.line("ACCESSORY         text   Alpha*12");
+    out.line("ACCESSORY_PERCENT DECMAL Real");
+    out.line("*DATA");
+    {
+        RecordWalk records = walk();
+        (void)forEachComponentRun(records, step, [&](const ComponentRun& run) {
             const std::string& comp = ppdmTables().component[static_cast<std::size_t>(run.code)];
-            acc.line(depth(run.start) + " " + depth(run.end) + "  '" + comp.substr(0, comp.size() - 1) +
+            out.line(depth(run.start) + " " + depth(run.end) + "  '" + comp.substr(0, comp.size() - 1) +
                      "'  " + formatPicture(run.percent, "###.00"));
             return Status::success();
         });
-    };
-    (void)accessoryRuns();
+    }
 
     // 2 and 4. Gas and rate of penetration, when their curve files exist.
-    auto curveSet = [&](AnsiTextFile& out, const char* ext, const char* set, const char* nameLine) {
+    auto curveSet = [&](const char* ext, const char* set, const char* nameLine) {
         std::filesystem::path file = findWithSuffix(dataPath, ext);
         if (!fileio::exists(file))
             return;
@@ -119,19 +109,18 @@ std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::strin
         for (std::int64_t k = 0; k < rows; ++k)
             out.line(depth(depthOf(k)) + "  " + formatPicture(maxSample(samples.step(k), 0, 10), "####.00"));
     };
-    curveSet(sets.gas, ".GAS", "SET = MUD_LOG", "GAS                  Units    Real");
+    curveSet(".GAS", "SET = MUD_LOG", "GAS                  Units    Real");
 
     // 3. Lithology, two lines a record; a line with a code outside its table is left out.
-    AnsiTextFile& lith = sets.lith;
     for (const char* l : {"*CONSTANTS", "SET = LITH", "*NAMES"})
-        lith.line(l);
-    lith.line("DEPTH_FROM      " + units + "  Real");
-    lith.line("DEPTH_TO        " + units + "  Real");
+        out.line(l);
+    out.line("DEPTH_FROM      " + units + "  Real");
+    out.line("DEPTH_TO        " + units + "  Real");
     for (const char* l : {"ROCK_TYPE       Text    ALPHA*12", "GRAIN_SIZE      DECMAL  Real",
                           "ROUNDNESS       Text    Alpha*5", "SORTING         Text    Alpha*5",
                           "OILSTAIN        Text    Alpha*5", "POROS_GRADE     DECMAL  Real",
                           "POROS_TYPE      Text    Alpha*12", "*DATA"})
-        lith.line(l);
+        out.line(l);
     auto quoted = [](int code, const std::string& c) {
         return code == 0 ? std::string(" '' ") : "'" + c + "'  ";
     };
@@ -157,71 +146,69 @@ std::string clsExportGeologASCII::dumpFile(const WellHeader& h, const std::strin
         line += quoted(rec.PorosityType, porosityType);
         return Status::success();
     };
-    for (const auto& [d, rec] : records) {
-        for (int half = 0; half < 2; ++half) {
-            // A line with a code outside its table is left out; the set goes on.
-            if (std::string line; lithLine(d, rec, half, line))
-                lith.line(line);
+    {
+        RecordWalk records = walk();
+        float d = 0;
+        DepthRecord rec;
+        while (records.next(d, rec)) {
+            for (int half = 0; half < 2; ++half) {
+                // A line with a code outside its table is left out; the set goes on.
+                if (std::string line; lithLine(d, rec, half, line))
+                    out.line(line);
+            }
         }
     }
 
-    curveSet(sets.rop, ".ROP", "SET = LITH_ROP", "ROP                  Min      Real");
+    curveSet(".ROP", "SET = LITH_ROP", "ROP                  Min      Real");
 
-    // 5. Comment sets.
-    AnsiTextFile& eng = sets.eng;
-    for (const char* l : {"*CONSTANTS", "SET = DRILL_COMMENTS", "*NAMES"})
-        eng.line(l);
-    eng.line("DEPTH             " + units + " Real");
-    eng.line("DRILL_TEXT        text   Alpha*100");
-    eng.line("*DATA");
-    AnsiTextFile& litho = sets.litho;
-    for (const char* l : {"*CONSTANTS", "SET = LITH_COMMENTS", "*NAMES"})
-        litho.line(l);
-    litho.line("DEPTH_FROM          " + units + " Real");
-    litho.line("DEPTH_TO            " + units + " Real");
-    litho.line("LITH_COMMENTS       text   Alpha*600");
-    litho.line("*DATA");
-    AnsiTextFile& xtra = sets.xtra;
-    for (const char* l : {"*CONSTANTS", "SET = EXTRA_COMMENTS", "*NAMES"})
-        xtra.line(l);
-    xtra.line("DEPTH           " + units + " Real");
-    xtra.line("EXTRA_COMMENTS  text   Alpha*300");
-    xtra.line("*DATA");
+    // 5. Comment sets. Both walk the records reading every text, so that an unreadable text record
+    // ends both sets at the same record, and each writes the lines of its own set.
     const std::filesystem::path etxt = withSuffix(dataPath, ".etxt"), ltxt = withSuffix(dataPath, ".ltxt");
-    // An unreadable text record ends the comment sets.
-    auto commentLines = [&]() -> Status {
-        for (const auto& [d, rec] : records) {
+    enum class CommentSet { Drill, Lith };
+    auto commentLines = [&](CommentSet set) -> Status {
+        RecordWalk records = walk();
+        float d = 0;
+        DepthRecord rec;
+        while (records.next(d, rec)) {
             for (std::int16_t m : rec.EngTextRecNo) {
                 if (m <= 0)
                     continue;
                 EngTextRecord r;
                 if (Status s = readEngText(etxt, m, r); !s)
                     return s;
-                eng.line(depth(d) + "  '" + GeologText(r.Text.rawView()) + "' ");
+                if (set == CommentSet::Drill)
+                    out.line(depth(d) + "  '" + GeologText(r.Text.rawView()) + "' ");
             }
             if (rec.LithoTextRecNo > 0) {
                 LithoTextRecord r;
                 if (Status s = readLithoText(ltxt, rec.LithoTextRecNo, r); !s)
                     return s;
-                litho.line(depth(r.IntervalTop) + "  " + depth(r.IntervalBottom) + "  '" +
-                           StripLeadingMarks(r.Text.rawView()) + "'  ");
+                if (set == CommentSet::Lith)
+                    out.line(depth(r.IntervalTop) + "  " + depth(r.IntervalBottom) + "  '" +
+                             StripLeadingMarks(r.Text.rawView()) + "'  ");
             }
         }
-        return Status::success();
+        return records.status();
     };
-    (void)commentLines();
-
-    AnsiTextFile dump;
-    dump.line("*HEADER GEOLOG LOG GEOLOG DUMP FILE");
-    dump.line("*CONSTANTS");
-    dump.line("HOLE = " + ComposeLocation(h));
-    dump.line("PROJECT = OPERATIONS");
-    dump.line("UWI =" + CleanText(h.Uwi.rawView()));
-    std::string text = dump.data();
-    for (const AnsiTextFile* set :
-         {&sets.access, &sets.gas, &sets.lith, &sets.rop, &sets.eng, &sets.litho, &sets.xtra})
-        text += set->data();
-    return text;
+    for (const char* l : {"*CONSTANTS", "SET = DRILL_COMMENTS", "*NAMES"})
+        out.line(l);
+    out.line("DEPTH             " + units + " Real");
+    out.line("DRILL_TEXT        text   Alpha*100");
+    out.line("*DATA");
+    (void)commentLines(CommentSet::Drill);
+    for (const char* l : {"*CONSTANTS", "SET = LITH_COMMENTS", "*NAMES"})
+        out.line(l);
+    out.line("DEPTH_FROM          " + units + " Real");
+    out.line("DEPTH_TO            " + units + " Real");
+    out.line("LITH_COMMENTS       text   Alpha*600");
+    out.line("*DATA");
+    (void)commentLines(CommentSet::Lith);
+    for (const char* l : {"*CONSTANTS", "SET = EXTRA_COMMENTS", "*NAMES"})
+        out.line(l);
+    out.line("DEPTH           " + units + " Real");
+    out.line("EXTRA_COMMENTS  text   Alpha*300");
+    out.line("*DATA");
+    return Status::success();
 }
 
 Status clsExportGeologASCII::ExportWell(const std::string& dataPath) {
@@ -232,10 +219,10 @@ Status clsExportGeologASCII::ExportWell(const std::string& dataPath) {
         if (log.core > 0)
             log.header.Uwi.set(UWI);
         const std::string data = log.dataPath.string();
-        std::string text = dumpFile(log.header, data, StepForUnits(log.header, data));
+        const float step = StepForUnits(log.header, data);
         std::filesystem::path out = Drive / (log.dataPath.filename().string() + ".GASC");
-        if (Status s =
-                fileio::writeWhole(out, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+        if (Status s = writeAnsiTextFile(
+                out, [&](AnsiTextWriter& w) { return writeDump(w, log.header, data, step); });
             !s)
             return s;
     }

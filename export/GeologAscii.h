@@ -12,6 +12,8 @@
 
 namespace zel {
 
+class AnsiTextWriter;
+
 // Drops characters 0 to 12, writes a carriage return as " \n " and a double quote as "'' ", trims.
 std::string GeologText(std::string_view text);
 
@@ -28,14 +30,17 @@ class clsExportGeologASCII {
     std::string UWI;             // the header's Uwi as stored; cores carry it too
     std::filesystem::path Drive; // destination folder
 
-    // Writes Drive/<data file name>.GASC for the well and then for each core. The sets are built in
-    // memory: nothing is written to the current directory, and nothing of an earlier run is copied.
-    // A log whose files fail validateWell is refused with its message before anything is written.
+    // Writes Drive/<data file name>.GASC for the well and then for each core. Each set goes
+    // straight into the dump file, made from its own walk over the records: nothing is written to
+    // the current directory, nothing of an earlier run is copied, and nothing held grows with the
+    // length of the well. A log whose files fail validateWell is refused with its message before
+    // anything is written.
     Status ExportWell(const std::string& dataPath);
 
   private:
-    // The dump file's text for one data file (the well or a core) and its checked header.
-    std::string dumpFile(const WellHeader& header, const std::string& dataPath, float step) const;
+    // The dump file of one data file (the well or a core) and its checked header.
+    Status writeDump(AnsiTextWriter& out, const WellHeader& header, const std::string& dataPath,
+                     float step) const;
 };
 
 } // namespace zel

@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <vector>
 
+#include "export/AnsiTextWriter.h"
 #include "export/PrintZones.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
@@ -167,8 +167,25 @@ const Track kTracks[] = {
     {"DAT.LTEXT", "TEXT_TRACK   ", "4418   ", "Geol.  Descrs.     DEPTH"},
 };
 
+// The lines of one pass over the geology tracks: a pass writes the lines of one track file and
+// drops the others, and a checking pass (no file) writes none. The tracks are written one after
+// the other into WELL.DAT, so the records are walked once per track rather than every track
+// being held in memory until the join.
+struct TrackFilter {
+    std::string_view file; // the track file whose lines are written; empty for the checking pass
+    AnsiTextWriter* out = nullptr;
+
+    bool checking() const { return out == nullptr; }
+    bool wants(std::string_view track) const { return out && track == file; }
+    void line(std::string_view track, const std::string& text) const {
+        if (wants(track))
+            out->line(text);
+    }
+};
+
 // An interval track: the current value and where it began; a line each time the value changes.
 struct IntervalTrack {
+    const char* file;
     std::string number; // with its three blanks
     std::string separator;
     bool textForm;
@@ -176,11 +193,13 @@ struct IntervalTrack {
     int value = 0;
     float begin = 0;
 
-    void close(AnsiTextFile& out, float end) const {
-        out.line(D10(begin) + "   CHOICE_DATUM   " + number + D10(begin) + D10(end) + separator +
-                 (textForm ? zel::textForm(static_cast<long long>(value)) : std::to_string(value)));
+    void close(const TrackFilter& out, float end) const {
+        if (!out.wants(file))
+            return;
+        out.line(file, D10(begin) + "   CHOICE_DATUM   " + number + D10(begin) + D10(end) + separator +
+                           (textForm ? zel::textForm(static_cast<long long>(value)) : std::to_string(value)));
     }
-    void record(AnsiTextFile& out, float d, float halfStep, int upper, int lower) {
+    void record(const TrackFilter& out, float d, float halfStep, int upper, int lower) {
         if (!started) {
             started = true;
             value = upper;
@@ -198,6 +217,103 @@ struct IntervalTrack {
         }
     }
 };
+
+// What the geology tracks are made of: the log's header and step and its files.
+struct GeologySource {
+    const WellHeader& header;
+    float step;
+    std::string dataPath;
+    std::filesystem::path ltxt, etxt;
+};
+
+// One walk over the depth records, writing the lines of the filter's track. A code outside its
+// table or an unreadable text record stops the walk; the checking pass reads every text, the
+// other passes only those of their own track.
+Status walkGeology(const GeologySource& src, const TrackFilter& out) {
+    static const std::array<std::string, 128> symbolCodes = makeSymbolCodes();
+    const float step = src.step;
+    auto point = [&](const char* file, const char* track, float d, const std::string& code) {
+        if (out.wants(file))
+            out.line(file, D10(d) + "   CHOICE_DATUM   " + track + D10(d) + "   " + code);
+    };
+    IntervalTrack grain{"DAT.GRNSZ", "4414   ", "   ", true}, litho{"DAT.LITHO", "4408   ", "  ", false},
+        porosity{"DAT.PERCENTPOR", "4407   ", "  ", true};
+    RecordWalk records(src.dataPath, src.header.TopDepth, src.header.BottomDepth, step);
+    float d = 0;
+    DepthRecord rec;
+    while (records.next(d, rec)) {
+        for (int half = 0; half < 2; ++half) {
+            float at = half == 0 ? d : d + step / 2;
+            for (std::uint8_t code : half == 0 ? rec.SymbolsUpper : rec.SymbolsLower) {
+                const char* file = code >= 1 && code <= 34      ? "DAT.MINERAL"
+                                   : code >= 51 && code <= 59   ? "DAT.STRINGER"
+                                   : code >= 61 && code <= 64   ? "DAT.TEXTURE"
+                                   : code >= 101 && code <= 127 ? "DAT.FOSSIL"
+                                                                : nullptr;
+                if (!file)
+                    continue;
+                const char* track = file[4] == 'M'   ? "4411   "
+                                    : file[4] == 'S' ? "4412   "
+                                    : file[4] == 'T' ? "4413   "
+                                                     : "4410   ";
+                point(file, track, at, symbolCodes[code]);
+            }
+        }
+        const int g = grainSizeValue(rec.GrainSize), p = porosityValue(rec.PercentPorosity);
+        if (rec.LithUpper > 38 || rec.LithLower > 38)
+            return Status::corruption("Lithology code " +
+                                      std::to_string(std::max(rec.LithUpper, rec.LithLower)) +
+                                      " is outside its table");
+        grain.record(out, d, step / 2, g, g);
+        litho.record(out, d, step / 2, kLithoCodes[rec.LithUpper], kLithoCodes[rec.LithLower]);
+        porosity.record(out, d, step / 2, p, p);
+        // A point at d on the track of a record code; code 0 writes none.
+        auto codePoint = [&](int code, const char* file, const char* track, std::initializer_list<int> values,
+                             const char* what) {
+            if (!code)
+                return Status::success();
+            std::string value;
+            if (Status s = mapped(code, values, what, value); !s)
+                return s;
+            point(file, track, d, value);
+            return Status::success();
+        };
+        if (Status s = codePoint(rec.OilStain, "DAT.OS", "4417   ", {2203, 2202, 2201, 2200}, "Oil stain");
+            !s)
+            return s;
+        if (Status s = codePoint(rec.PorosityType, "DAT.PORTYPE", "4406   ",
+                                 {1003, 1008, 1007, 1006, 1004, 1005, 1002, 1000, 1001}, "Porosity type");
+            !s)
+            return s;
+        if (Status s = codePoint(rec.Roundness, "DAT.RND", "4416   ", {2603, 2602, 2600, 2601}, "Roundness");
+            !s)
+            return s;
+        if (Status s = codePoint(rec.Sorting, "DAT.SRT", "4415   ", {2400, 2401, 2402}, "Sorting"); !s)
+            return s;
+        if (rec.LithoTextRecNo > 0 && (out.checking() || out.wants("DAT.LTEXT"))) {
+            LithoTextRecord t;
+            if (Status s = readLithoText(src.ltxt, rec.LithoTextRecNo, t); !s)
+                return s;
+            if (out.wants("DAT.LTEXT"))
+                out.line("DAT.LTEXT",
+                         D10(d) + "   TEXT_DATUM   4418   " + D10(d) + "  " + DatText(t.Text.rawView()));
+        }
+        if (!(out.checking() || out.wants("DAT.ENG")))
+            continue;
+        std::string eng;
+        for (std::int16_t m : rec.EngTextRecNo) {
+            if (m <= 0)
+                continue;
+            EngTextRecord t;
+            if (Status s = readEngText(src.etxt, m, t); !s)
+                return s;
+            eng += trimBlanks(DatText(t.Text.rawView())) + " ";
+        }
+        if (!eng.empty() && out.wants("DAT.ENG"))
+            out.line("DAT.ENG", D10(d) + "   TEXT_DATUM   4404   " + D10(d) + "   " + eng);
+    }
+    return records.status();
+}
 
 } // namespace
 
@@ -245,7 +361,6 @@ void clsExportGeologDAT::setCurveEntries(const WellSession& s, const CurveTicks&
 }
 
 Status clsExportGeologDAT::CreateDATFile() {
-    static const std::array<std::string, 128> symbolCodes = makeSymbolCodes();
     auto base = exportBasePath(Well);
     // Both depth ranges the tracks walk are checked first: the header file's and the open well's.
     std::vector<ExportLog> logs;
@@ -267,8 +382,7 @@ Status clsExportGeologDAT::CreateDATFile() {
     const float step = StepForUnits(h, Well);
     const std::string H = D10(h.TopDepth);
 
-    std::map<std::string, AnsiTextFile> files;
-    AnsiTextFile& header = files["DAT.HEADER"];
+    AnsiTextFile header;
     header.line(H + "   SOURCE  ZEL windows " + textForm(static_cast<long long>(ZEL_VERSION_MAJOR)) + "." +
                 std::to_string(ZEL_VERSION_MINOR) + "." + std::to_string(ZEL_VERSION_PATCH));
     const std::string datum = H + "   HEADER_DATUM       TEXT   ";
@@ -287,150 +401,82 @@ Status clsExportGeologDAT::CreateDATFile() {
     header.line(H + "   DEPTH_RANGE   " + D10(h.TopDepth) + "  " + D10(h.BottomDepth));
     header.line(H + "   DEPTH_SCALE   " + printForm(static_cast<long long>(h.DisplayScale)));
     header.line(H + "   NULL_NUMBER   -999.25");
-    for (const Track& t : kTracks)
-        files[t.file].line(H + "   " + t.kind + t.number + t.title);
 
-    // Curve tracks, over the open well's range and step.
-    AnsiTextFile& numbers = files["DAT.NUMBERS"];
-    int n = 0;
-    for (int k = 1; k <= 8; ++k) {
-        std::string extension = trimBlanks(extensions_[k - 1]);
-        if (!ticks_[k - 1] || extension.empty())
-            continue;
-        std::filesystem::path file = findWithSuffix(Well, extension);
-        if (!fileio::exists(file))
-            continue;
-        char nn[16];
-        std::snprintf(nn, sizeof nn, "%02d", n++);
-        const std::string id = std::string("4401") + nn + "   ";
-        const CurveDefinition& def = definitions_[k - 1];
-        numbers.line(H + "   CURVE_TRACK   " + id + CleanText(def.Label.rawView()) + "   " +
-                     CleanText(def.CurveUnits.rawView()) + "   " + formatPicture(step_, "##0.00"));
-        CurveBlocks samples(file);
-        const std::int64_t rows = depthRows(top_, bottom_, step_);
-        for (std::int64_t index = 0; index < rows; ++index) {
-            const float d = static_cast<float>(depthForRecord(index + 1, top_, step_));
-            for (int i = 1; i <= ScaleTable::kIntervals; ++i) {
-                double start = numberOf(scales_.at(ScaleTable::Start, i, k).rawView());
-                if (start == 0)
-                    break; // the first interval starting at 0 ends the list
-                if (std::fabs(start - d) < 0.1) {
-                    std::string range = CleanText(scales_.at(ScaleTable::Range, i, k).rawView());
-                    if (auto dash = range.find('-'); dash != std::string::npos)
-                        range[dash] = ' ';
-                    numbers.line(D10(d) + "   CURVE_SCALE   " + id + D10(d) + "   " + range);
-                    break;
-                }
-            }
-            numbers.line(D10(d) + "   CURVE_DATUM   " + id + D10(d) + "    " +
-                         D14(maxSample(samples.step(index), 0, 10)));
-        }
-        numbers.line("  ");
-        numbers.line("  ");
-    }
+    // Every code and text the geology tracks need is checked before the file is begun, so a well
+    // they refuse leaves no WELL.DAT.
+    const GeologySource geology{h, step, dataPath, withSuffix(dataPath, ".ltxt"),
+                                withSuffix(dataPath, ".etxt")};
+    if (Status s = walkGeology(geology, TrackFilter{}); !s)
+        return s;
 
-    // Core intervals.
-    for (const CoreEntry& core : h.Cores) {
-        float from = static_cast<float>(numberOf(core.From.rawView()));
-        if (from > 0) {
-            float to = static_cast<float>(numberOf(core.To.rawView()));
-            files["DAT.DPTHCOL"].line(D10(from) + "   CHOICE_DATUM   4428     " + D10(from) + "  " + D10(to) +
-                                      "  2801");
-        }
-    }
-
-    // Geology tracks. A code outside its table or an unreadable text record stops the export.
-    auto point = [&](const char* file, const char* track, float d, const std::string& code) {
-        files[file].line(D10(d) + "   CHOICE_DATUM   " + track + D10(d) + "   " + code);
-    };
-    IntervalTrack grain{"4414   ", "   ", true}, litho{"4408   ", "  ", false},
-        porosity{"4407   ", "  ", true};
-    const std::filesystem::path etxt = withSuffix(dataPath, ".etxt"), ltxt = withSuffix(dataPath, ".ltxt");
-    RecordBlocks records(dataPath);
-    const std::int64_t rows = depthRows(h.TopDepth, h.BottomDepth, step);
-    for (std::int64_t r = 0; r < rows; ++r) {
-        const float d = static_cast<float>(depthForRecord(r + 1, h.TopDepth, step));
-        DepthRecord rec;
-        if (Status s = records.get(r, rec); !s)
-            return s;
-        for (int half = 0; half < 2; ++half) {
-            float at = half == 0 ? d : d + step / 2;
-            for (std::uint8_t code : half == 0 ? rec.SymbolsUpper : rec.SymbolsLower) {
-                const char* file = code >= 1 && code <= 34      ? "DAT.MINERAL"
-                                   : code >= 51 && code <= 59   ? "DAT.STRINGER"
-                                   : code >= 61 && code <= 64   ? "DAT.TEXTURE"
-                                   : code >= 101 && code <= 127 ? "DAT.FOSSIL"
-                                                                : nullptr;
-                if (!file)
-                    continue;
-                const char* track = file[4] == 'M'   ? "4411   "
-                                    : file[4] == 'S' ? "4412   "
-                                    : file[4] == 'T' ? "4413   "
-                                                     : "4410   ";
-                point(file, track, at, symbolCodes[code]);
-            }
-        }
-        const int g = grainSizeValue(rec.GrainSize), p = porosityValue(rec.PercentPorosity);
-        if (rec.LithUpper > 38 || rec.LithLower > 38)
-            return Status::corruption("Lithology code " +
-                                      std::to_string(std::max(rec.LithUpper, rec.LithLower)) +
-                                      " is outside its table");
-        grain.record(files["DAT.GRNSZ"], d, step / 2, g, g);
-        litho.record(files["DAT.LITHO"], d, step / 2, kLithoCodes[rec.LithUpper], kLithoCodes[rec.LithLower]);
-        porosity.record(files["DAT.PERCENTPOR"], d, step / 2, p, p);
-        // A point at d on the track of a record code; code 0 writes none.
-        auto codePoint = [&](int code, const char* file, const char* track, std::initializer_list<int> values,
-                             const char* what) {
-            if (!code)
-                return Status::success();
-            std::string value;
-            if (Status s = mapped(code, values, what, value); !s)
-                return s;
-            point(file, track, d, value);
-            return Status::success();
+    // The tracks are joined in this order, each followed by two lines of one blank.
+    return writeAnsiTextFile(Outfile, [&](AnsiTextWriter& out) -> Status {
+        auto endTrack = [&out] {
+            out.line(" ");
+            out.line(" ");
         };
-        if (Status s = codePoint(rec.OilStain, "DAT.OS", "4417   ", {2203, 2202, 2201, 2200}, "Oil stain");
-            !s)
-            return s;
-        if (Status s = codePoint(rec.PorosityType, "DAT.PORTYPE", "4406   ",
-                                 {1003, 1008, 1007, 1006, 1004, 1005, 1002, 1000, 1001}, "Porosity type");
-            !s)
-            return s;
-        if (Status s = codePoint(rec.Roundness, "DAT.RND", "4416   ", {2603, 2602, 2600, 2601}, "Roundness");
-            !s)
-            return s;
-        if (Status s = codePoint(rec.Sorting, "DAT.SRT", "4415   ", {2400, 2401, 2402}, "Sorting"); !s)
-            return s;
-        if (rec.LithoTextRecNo > 0) {
-            LithoTextRecord t;
-            if (Status s = readLithoText(ltxt, rec.LithoTextRecNo, t); !s)
-                return s;
-            files["DAT.LTEXT"].line(D10(d) + "   TEXT_DATUM   4418   " + D10(d) + "  " +
-                                    DatText(t.Text.rawView()));
-        }
-        std::string eng;
-        for (std::int16_t m : rec.EngTextRecNo) {
-            if (m <= 0)
-                continue;
-            EngTextRecord t;
-            if (Status s = readEngText(etxt, m, t); !s)
-                return s;
-            eng += trimBlanks(DatText(t.Text.rawView())) + " ";
-        }
-        if (!eng.empty())
-            files["DAT.ENG"].line(D10(d) + "   TEXT_DATUM   4404   " + D10(d) + "   " + eng);
-    }
+        out.raw(header.data());
+        endTrack();
 
-    AnsiTextFile out;
-    for (const char* name :
-         {"DAT.HEADER", "DAT.NUMBERS", "DAT.ENG", "DAT.DPTHCOL", "DAT.SDWALL", "DAT.PORTYPE",
-          "DAT.PERCENTPOR", "DAT.LITHO", "DAT.FOSSIL", "DAT.MINERAL", "DAT.STRINGER", "DAT.TEXTURE",
-          "DAT.GRNSZ", "DAT.RND", "DAT.SRT", "DAT.OS", "DAT.LTEXT"}) {
-        out.raw(files[name].data());
-        out.line(" ");
-        out.line(" ");
-    }
-    return out.save(Outfile);
+        // Curve tracks, over the open well's range and step.
+        int n = 0;
+        for (int k = 1; k <= 8; ++k) {
+            std::string extension = trimBlanks(extensions_[k - 1]);
+            if (!ticks_[k - 1] || extension.empty())
+                continue;
+            std::filesystem::path file = findWithSuffix(Well, extension);
+            if (!fileio::exists(file))
+                continue;
+            char nn[16];
+            std::snprintf(nn, sizeof nn, "%02d", n++);
+            const std::string id = std::string("4401") + nn + "   ";
+            const CurveDefinition& def = definitions_[k - 1];
+            out.line(H + "   CURVE_TRACK   " + id + CleanText(def.Label.rawView()) + "   " +
+                     CleanText(def.CurveUnits.rawView()) + "   " + formatPicture(step_, "##0.00"));
+            CurveBlocks samples(file);
+            const std::int64_t rows = depthRows(top_, bottom_, step_);
+            for (std::int64_t index = 0; index < rows; ++index) {
+                const float d = static_cast<float>(depthForRecord(index + 1, top_, step_));
+                for (int i = 1; i <= ScaleTable::kIntervals; ++i) {
+                    double start = numberOf(scales_.at(ScaleTable::Start, i, k).rawView());
+                    if (start == 0)
+                        break; // the first interval starting at 0 ends the list
+                    if (std::fabs(start - d) < 0.1) {
+                        std::string range = CleanText(scales_.at(ScaleTable::Range, i, k).rawView());
+                        if (auto dash = range.find('-'); dash != std::string::npos)
+                            range[dash] = ' ';
+                        out.line(D10(d) + "   CURVE_SCALE   " + id + D10(d) + "   " + range);
+                        break;
+                    }
+                }
+                out.line(D10(d) + "   CURVE_DATUM   " + id + D10(d) + "    " +
+                         D14(maxSample(samples.step(index), 0, 10)));
+            }
+            out.line("  ");
+            out.line("  ");
+        }
+        endTrack();
+
+        for (const Track& t : kTracks) {
+            out.line(H + "   " + t.kind + t.number + t.title);
+            if (std::string_view(t.file) == "DAT.DPTHCOL") {
+                // Core intervals.
+                for (const CoreEntry& core : h.Cores) {
+                    float from = static_cast<float>(numberOf(core.From.rawView()));
+                    if (from > 0) {
+                        float to = static_cast<float>(numberOf(core.To.rawView()));
+                        out.line(D10(from) + "   CHOICE_DATUM   4428     " + D10(from) + "  " + D10(to) +
+                                 "  2801");
+                    }
+                }
+            } else if (std::string_view(t.file) != "DAT.SDWALL") {
+                if (Status s = walkGeology(geology, TrackFilter{t.file, &out}); !s)
+                    return s;
+            }
+            endTrack();
+        }
+        return Status::success();
+    });
 }
 
 } // namespace zel

@@ -39,10 +39,12 @@ class clsExportGeologDAT {
     // intervals, depth range and step, which the curve tracks follow.
     void setCurveEntries(const WellSession& session, const CurveTicks& ticks);
 
-    // Builds every track in memory and joins them into Outfile. A well whose files fail
-    // validateWell, an open well's depth range that is not valid, a header extension that is there
-    // but cannot be read, a code outside its table or an unreadable text record stops the export
-    // with a message; Outfile is then not written. A missing extension reads as blank.
+    // Writes the header block and every track, one after the other, into Outfile; the records are
+    // walked once for each geology track, so nothing held grows with the length of the well. A
+    // well whose files fail validateWell, an open well's depth range that is not valid, a header
+    // extension that is there but cannot be read, a code outside its table or an unreadable text
+    // record stops the export with a message; Outfile is then not written. A missing extension
+    // reads as blank.
     Status CreateDATFile();
 
   private:

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "export/AnsiTextWriter.h"
 #include "export/LasText.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/ValidateWell.h"
@@ -286,52 +287,56 @@ Status CreateLAS(const WellSession& s, const LasExportOptions& o) {
     if (!(d > 0))
         return Status::invalidArgument("The depth step of the well is not positive");
 
-    AnsiTextFile out;
+    AnsiTextFile header;
     if (o.version == LasVersion::V2)
-        WriteLAS2Header(out, s, o, d);
+        WriteLAS2Header(header, s, o, d);
     else
-        WriteLAS3Header(out, s, o, d);
+        WriteLAS3Header(header, s, o, d);
 
     const auto curves = exportedCurves(s, o.curves);
-    std::vector<CurveBlocks> curveFiles;
-    curveFiles.reserve(curves.size());
-    for (const auto& c : curves)
-        curveFiles.emplace_back(c.file);
-    RecordBlocks records(s.dataPath);
     const Las3CodeTables tables = LoadLAS3CodeTables();
+    // The rows go to the file as they are made: the file never stands whole in memory.
+    return writeAnsiTextFile(o.file, [&](AnsiTextWriter& out) -> Status {
+        out.raw(header.data());
+        std::vector<CurveBlocks> curveFiles;
+        curveFiles.reserve(curves.size());
+        for (const auto& c : curves)
+            curveFiles.emplace_back(c.file);
+        RecordBlocks records(s.dataPath);
 
-    // Row k lies at top + k x d in record k / rowsPerRecord, from sample (k mod rowsPerRecord) x
-    // perRow on. The rows are counted once; the depth is never summed toward the bottom.
-    const std::int64_t rows = depthRows(h.TopDepth, h.BottomDepth, d);
-    std::string line;
-    for (std::int64_t k = 0; k < rows; ++k) {
-        const auto depth = static_cast<float>(depthForRecord(k + 1, h.TopDepth, d));
-        const std::int64_t e = k / rowsPerRecord;
-        const int offset = static_cast<int>(k % rowsPerRecord) * perRow;
-        DepthRecord record;
-        Status st = records.get(e, record);
-        if (!st)
-            return st;
-        const double rounded = std::trunc(static_cast<double>(depth) * 100.0 + 0.5) / 100.0;
-        line.clear();
-        if (o.version == LasVersion::V2) {
-            PrintLine row;
-            (row << formatPicture(rounded, "#####.00")).nextZone();
-            for (auto& f : curveFiles)
-                (row << printForm(roundToCents(maxSample(f.step(e), offset, offset + perRow)))).nextZone();
-            row << " ";
-            out.line(row);
-        } else {
-            line = formatPicture(rounded, "#####.00") + "  \t";
-            for (auto& f : curveFiles)
-                line += printForm(roundToCents(maxSample(f.step(e), offset, offset + perRow))) + "  \t";
-            // A code outside its table ends the geology columns of this row; the row itself goes on.
-            WriteLAS3GeologyColumns(line, tables, s.dataPath, record, offset <= 4 ? 0 : 1);
-            line += " ";
-            out.line(line);
+        // Row k lies at top + k x d in record k / rowsPerRecord, from sample (k mod rowsPerRecord) x
+        // perRow on. The rows are counted once; the depth is never summed toward the bottom.
+        const std::int64_t rows = depthRows(h.TopDepth, h.BottomDepth, d);
+        std::string line;
+        for (std::int64_t k = 0; k < rows; ++k) {
+            const auto depth = static_cast<float>(depthForRecord(k + 1, h.TopDepth, d));
+            const std::int64_t e = k / rowsPerRecord;
+            const int offset = static_cast<int>(k % rowsPerRecord) * perRow;
+            DepthRecord record;
+            if (Status st = records.get(e, record); !st)
+                return st;
+            const double rounded = std::trunc(static_cast<double>(depth) * 100.0 + 0.5) / 100.0;
+            line.clear();
+            if (o.version == LasVersion::V2) {
+                PrintLine row;
+                (row << formatPicture(rounded, "#####.00")).nextZone();
+                for (auto& f : curveFiles)
+                    (row << printForm(roundToCents(maxSample(f.step(e), offset, offset + perRow))))
+                        .nextZone();
+                row << " ";
+                out.line(row);
+            } else {
+                line = formatPicture(rounded, "#####.00") + "  \t";
+                for (auto& f : curveFiles)
+                    line += printForm(roundToCents(maxSample(f.step(e), offset, offset + perRow))) + "  \t";
+                // A code outside its table ends the geology columns of this row; the row itself goes on.
+                WriteLAS3GeologyColumns(line, tables, s.dataPath, record, offset <= 4 ? 0 : 1);
+                line += " ";
+                out.line(line);
+            }
         }
-    }
-    return out.save(o.file);
+        return Status::success();
+    });
 }
 
 } // namespace zel

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "export/AnsiTextWriter.h"
 #include "export/ExportShared.h"
 #include "export/PrintZones.h"
 #include "wellstore/TextHelpers.h"
@@ -131,7 +132,7 @@ Status ppdmComponent(int code, const std::string*& out) {
     return Status::success();
 }
 
-Status forEachComponentRun(const std::vector<std::pair<float, DepthRecord>>& records, float step,
+Status forEachComponentRun(RecordWalk& records, float step,
                            const std::function<Status(const ComponentRun&)>& ended) {
     struct Run {
         bool open = false;
@@ -139,7 +140,9 @@ Status forEachComponentRun(const std::vector<std::pair<float, DepthRecord>>& rec
     };
     std::array<double, 201> current{};
     std::array<Run, 201> runs{};
-    for (const auto& [d, rec] : records) {
+    float d = 0;
+    DepthRecord rec;
+    while (records.next(d, rec)) {
         for (int half = 0; half < 2; ++half) {
             const auto& symbols = half == 0 ? rec.SymbolsUpper : rec.SymbolsLower;
             if (symbols[0] != 0 || symbols[1] != 0 || symbols[2] != 0) {
@@ -170,7 +173,7 @@ Status forEachComponentRun(const std::vector<std::pair<float, DepthRecord>>& rec
             }
         }
     }
-    return Status::success();
+    return records.status();
 }
 
 Status clsExportPPDM::ExportWell(const std::string& dataPath) {
@@ -200,103 +203,128 @@ Status clsExportPPDM::writeFileSet(const WellHeader& h, const std::string& dataP
     if (Status s = interval.save(file("interval.txt")); !s)
         return s;
 
-    // Every record of the range, read one after the other from the first.
-    std::vector<std::pair<float, DepthRecord>> records;
-    {
-        RecordBlocks blocks(dataPath);
-        const std::int64_t rows = depthRows(h.TopDepth, h.BottomDepth, step);
-        for (std::int64_t r = 0; r < rows; ++r) {
-            DepthRecord rec;
-            if (Status s = blocks.get(r, rec); !s)
-                return s;
-            records.emplace_back(static_cast<float>(depthForRecord(r + 1, h.TopDepth, step)), rec);
-        }
-    }
+    // Every file walks the records of the range, read one after the other from the first.
+    auto walk = [&] { return RecordWalk(dataPath, h.TopDepth, h.BottomDepth, step); };
 
-    // Component runs. A code outside its table ends the group; what was written stays.
-    AnsiTextFile fossil, rockCom;
-    fossil.line("UWI------------------        -----TOP RT FO PCT");
-    rockCom.line("UWI------------------       -----TOP RT CO PCT");
-    std::vector<std::pair<std::string, std::string>> rockRuns; // top and rock letter of each rock_com line
-    auto componentRuns = [&]() -> Status {
-        return forEachComponentRun(records, step, [&](const ComponentRun& run) -> Status {
-            const std::string& comp = tables.component[static_cast<std::size_t>(run.code)];
-            const bool isFossil = tables.fossil[static_cast<std::size_t>(run.code)];
+    // Component runs with the rock letter of each. A code outside its table ends the group and
+    // what was written stays; a record that cannot be read stops the file set.
+    using RunVisitor = std::function<void(const ComponentRun&, const std::string& letter)>;
+    auto componentRuns = [&](const RunVisitor& each) -> Status {
+        RecordWalk records = walk();
+        (void)forEachComponentRun(records, step, [&](const ComponentRun& run) -> Status {
             std::string letter;
             if (Status s = rockLetter(run.lith, letter); !s)
                 return s;
-            std::string line = uwi + depthText(run.start) + " " + letter + "  " +
-                               comp.substr(0, comp.size() - 1) + (isFossil ? "  " : " ") +
-                               formatPicture(run.percent, "###.00");
-            if (isFossil) {
-                fossil.line(line);
-            } else {
-                rockCom.line(line);
-                rockRuns.emplace_back(depthText(run.start), letter);
-            }
+            each(run, letter);
             return Status::success();
         });
+        return records.status();
     };
-    // A group that ends early is still saved with the lines it has.
-    (void)componentRuns();
-    if (Status s = fossil.save(file("fossil.txt")); !s)
-        return s;
-    if (Status s = rockCom.save(file("rock_com.txt")); !s)
-        return s;
-
-    // Half-step lines. A code outside its table leaves out the half's rock-type and grain-size
-    // lines; its sub-interval line is written first and stays.
-    AnsiTextFile grain, major, sub;
-    grain.line("UWI------------------       -----TOP RT GS");
-    major.line("UWI------------------       -----TOP RT RN ST OS PO PT");
-    sub.line("UWI------------------       -----TOP ----BASE");
-    auto code = [](const std::string& c) { return c.empty() ? std::string(3, ' ') : c + "  "; };
-    for (const auto& [d, rec] : records) {
-        for (int half = 0; half < 2; ++half) {
-            const float top = d + static_cast<float>(half) * step / 2;
-            const float base = d + static_cast<float>(half + 1) * step / 2;
-            if (top > h.BottomDepth || base > h.BottomDepth)
-                continue;
-            sub.line(uwi + depthText(top) + "   " + depthText(base));
-            std::string letter;
-            if (!rockLetter(half == 0 ? rec.LithUpper : rec.LithLower, letter))
-                continue;
-            const auto oilStain = ppdmOilStain(rec.OilStain);
-            const auto porosityType = ppdmPorosityType(rec.PorosityType);
-            if (!oilStain || !porosityType)
-                continue;
-            major.line(uwi + depthText(top) + " " + letter + "  " + code(ppdmRoundness(rec.Roundness)) +
-                       code(ppdmSorting(rec.Sorting)) + code(*oilStain) +
-                       code(ppdmPorosity(rec.PercentPorosity)) + code(*porosityType));
-            if (std::string gs = ppdmGrainSize(rec.GrainSize); !gs.empty())
-                grain.line(uwi + depthText(top) + " " + letter + "  " + gs);
-        }
+    auto isFossil = [&](const ComponentRun& run) {
+        return tables.fossil[static_cast<std::size_t>(run.code)];
+    };
+    auto runLine = [&](const ComponentRun& run, const std::string& letter) {
+        const std::string& comp = tables.component[static_cast<std::size_t>(run.code)];
+        return uwi + depthText(run.start) + " " + letter + "  " + comp.substr(0, comp.size() - 1) +
+               (isFossil(run) ? "  " : " ") + formatPicture(run.percent, "###.00");
+    };
+    const struct {
+        const char* name;
+        const char* heading;
+        bool fossils;
+    } runFiles[] = {
+        {"fossil.txt", "UWI------------------        -----TOP RT FO PCT", true},
+        {"rock_com.txt", "UWI------------------       -----TOP RT CO PCT", false},
+    };
+    for (const auto& f : runFiles) {
+        auto write = [&](AnsiTextWriter& out) {
+            out.line(f.heading);
+            return componentRuns([&](const ComponentRun& run, const std::string& letter) {
+                if (isFossil(run) == f.fossils)
+                    out.line(runLine(run, letter));
+            });
+        };
+        if (Status s = writeAnsiTextFile(file(f.name), write); !s)
+            return s;
     }
-    if (Status s = grain.save(file("grain_si.txt")); !s)
-        return s;
-    if (Status s = major.save(file("major_ro.txt")); !s)
-        return s;
-    if (Status s = sub.save(file("sub_inte.txt")); !s)
-        return s;
+
+    // Half-step lines, each file from its own walk. A code outside its table leaves out the half's
+    // rock-type and grain-size lines; its sub-interval line is written first and stays.
+    enum class HalfStepFile { Grain, Major, Sub };
+    auto code = [](const std::string& c) { return c.empty() ? std::string(3, ' ') : c + "  "; };
+    auto halfSteps = [&](HalfStepFile which, AnsiTextWriter& out) -> Status {
+        RecordWalk records = walk();
+        float d = 0;
+        DepthRecord rec;
+        while (records.next(d, rec)) {
+            for (int half = 0; half < 2; ++half) {
+                const float top = d + static_cast<float>(half) * step / 2;
+                const float base = d + static_cast<float>(half + 1) * step / 2;
+                if (top > h.BottomDepth || base > h.BottomDepth)
+                    continue;
+                if (which == HalfStepFile::Sub) {
+                    out.line(uwi + depthText(top) + "   " + depthText(base));
+                    continue;
+                }
+                std::string letter;
+                if (!rockLetter(half == 0 ? rec.LithUpper : rec.LithLower, letter))
+                    continue;
+                const auto oilStain = ppdmOilStain(rec.OilStain);
+                const auto porosityType = ppdmPorosityType(rec.PorosityType);
+                if (!oilStain || !porosityType)
+                    continue;
+                if (which == HalfStepFile::Major)
+                    out.line(uwi + depthText(top) + " " + letter + "  " + code(ppdmRoundness(rec.Roundness)) +
+                             code(ppdmSorting(rec.Sorting)) + code(*oilStain) +
+                             code(ppdmPorosity(rec.PercentPorosity)) + code(*porosityType));
+                else if (std::string gs = ppdmGrainSize(rec.GrainSize); !gs.empty())
+                    out.line(uwi + depthText(top) + " " + letter + "  " + gs);
+            }
+        }
+        return records.status();
+    };
+    const struct {
+        const char* name;
+        const char* heading;
+        HalfStepFile which;
+    } halfStepFiles[] = {
+        {"grain_si.txt", "UWI------------------       -----TOP RT GS", HalfStepFile::Grain},
+        {"major_ro.txt", "UWI------------------       -----TOP RT RN ST OS PO PT", HalfStepFile::Major},
+        {"sub_inte.txt", "UWI------------------       -----TOP ----BASE", HalfStepFile::Sub},
+    };
+    for (const auto& f : halfStepFiles) {
+        auto write = [&](AnsiTextWriter& out) {
+            out.line(f.heading);
+            return halfSteps(f.which, out);
+        };
+        if (Status s = writeAnsiTextFile(file(f.name), write); !s)
+            return s;
+    }
 
     // Rock-type intervals from the rock_com lines: a line each time the rock letter changes. Each
     // line's top and rock letter are taken as its run wrote them rather than as blank-separated
     // words of the line: a UWI holding a blank, or the blank letter of lithologies 0 and 32 to 34,
     // would shift the words.
-    AnsiTextFile convert;
-    if (!rockRuns.empty()) {
-        auto group = rockRuns.front();
-        for (std::size_t i = 1; i < rockRuns.size(); ++i) {
-            if (rockRuns[i].second != group.second) {
-                convert.line(group.first + " " + rockRuns[i].first + "  " + group.second);
-                group = rockRuns[i];
+    return writeAnsiTextFile(file("rock_com_convert.txt"), [&](AnsiTextWriter& out) -> Status {
+        std::optional<std::pair<std::string, std::string>> group, last; // top and rock letter
+        Status s = componentRuns([&](const ComponentRun& run, const std::string& letter) {
+            if (isFossil(run))
+                return;
+            std::pair<std::string, std::string> line{depthText(run.start), letter};
+            if (!group) {
+                group = line;
+            } else if (line.second != group->second) {
+                out.line(group->first + " " + line.first + "  " + group->second);
+                group = line;
             }
-        }
-        const auto& last = rockRuns.back();
-        if (last.first != group.first)
-            convert.line(group.first + " " + last.first + "  " + last.second);
-    }
-    return convert.save(file("rock_com_convert.txt"));
+            last = std::move(line);
+        });
+        if (!s)
+            return s;
+        if (last && last->first != group->first)
+            out.line(group->first + " " + last->first + "  " + last->second);
+        return Status::success();
+    });
 }
 
 } // namespace zel

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "export/ExportShared.h"
 #include "platform/Status.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/WellHeader.h"
@@ -49,8 +50,9 @@ struct ComponentRun {
 // Walks the half steps of the records (depth and record, step apart) and hands every run to
 // `ended` at the first half step without it; runs still open after the last record are not
 // handed over. A half step without symbols goes on with the weights of the one before. Stops at
-// the first symbol byte beyond the table or failure of `ended`, and returns it.
-Status forEachComponentRun(const std::vector<std::pair<float, DepthRecord>>& records, float step,
+// the first symbol byte beyond the table, failure of `ended` or failed read (the walk's status),
+// and returns it.
+Status forEachComponentRun(RecordWalk& records, float step,
                            const std::function<Status(const ComponentRun&)>& ended);
 
 class clsExportPPDM {
@@ -59,9 +61,10 @@ class clsExportPPDM {
     std::filesystem::path Drive; // destination folder
 
     // Writes the file set of the well, then of each core (each core's set replaces the one
-    // before). Returns at once when the cleaned UWI is blank, the path names neither a well nor
-    // a core, or the header file is missing. A failure is a log whose files fail validateWell
-    // (then nothing is written) or a file that cannot be written.
+    // before). Each file is written as it is made, from its own walk over the records. Returns at once when
+    // the cleaned UWI is blank, the path names neither a well nor a core, or the header file is missing. A
+    // failure is a log whose files fail validateWell (then nothing is written) or a file that cannot be
+    // written.
     Status ExportWell(const std::string& dataPath);
 
   private:

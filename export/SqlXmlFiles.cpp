@@ -58,10 +58,11 @@ Status AnsiLineStream::open(const std::filesystem::path& path) {
 void AnsiLineStream::line(std::string_view text) {
     if (!file_ || failed_)
         return;
+    // Written out before a line would outgrow the buffer, which then never needs a larger copy.
+    if (buffer_.size() + text.size() + 2 > kStreamBuffer)
+        flush();
     buffer_.append(text);
     buffer_.append("\r\n");
-    if (buffer_.size() >= kStreamBuffer)
-        flush();
 }
 
 void AnsiLineStream::flush() {

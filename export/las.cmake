@@ -4,6 +4,7 @@ set(_las ${CMAKE_CURRENT_LIST_DIR})
 
 zel_add_tests(export_las_tests SOURCES
   ${_las}/tests/las/PrintZonesTest.cpp
+  ${_las}/tests/las/AnsiTextWriterTest.cpp
   ${_las}/tests/las/FixtureWell.cpp
   ${_las}/tests/las/LasWriterTest.cpp
   ${_las}/tests/las/PpdmExportTest.cpp
@@ -16,6 +17,12 @@ zel_add_tests(export_las_tests SOURCES
   ${_las}/tests/las/CodeTablesTest.cpp
   ${_las}/tests/las/DamagedHeaderTest.cpp
   DEPENDS zel_export zel_testing)
+
+# The peak heap of every writer on a short and a long well; its own program, as it counts every
+# allocation through a replaced operator new.
+zel_add_tests(export_memory_tests SOURCES
+  ${_las}/tests/las/ExportMemoryTest.cpp
+  DEPENDS zel_export zel_demo zel_testing)
 
 zel_add_gui_tests(export_las_gui_tests SOURCES
   ${_las}/tests/las/ExportDatabaseGuiTest.cpp
@@ -43,4 +50,7 @@ endif()
 if(ZEL_BUILD_BENCHMARKS)
   add_executable(export_las_bench ${_las}/bench/LasExportBench.cpp)
   target_link_libraries(export_las_bench PRIVATE zel_export zel_demo zel_testing benchmark::benchmark)
+  # The peak memory of every export (LAS, PPDM, Geolog, SQL, XML, synopsis) of a long well.
+  add_executable(export_memory_bench ${_las}/bench/ExportMemoryBench.cpp)
+  target_link_libraries(export_memory_bench PRIVATE zel_export zel_demo zel_testing benchmark::benchmark)
 endif()

@@ -19,6 +19,8 @@
 #include "catalogs/SymbolCatalog.h"
 #include "editing/tests/EditFixture.h"
 #include "header/ui/EnterDST.h"
+#include "platform/testing/ModalWatch.h"
+#include "platform/testing/ProgramDirCopy.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "view/WellRewrite.h"
 #include "view/render/qt/QtLogSurface.h"
@@ -37,7 +39,7 @@ int xOf(int step) {
 struct Program {
     explicit Program(bool full = true) {
         dir = editing::testing::writeEditWell(home.path());
-        w = std::make_unique<ui::MainScreen>(ui::MainScreenOptions{ZEL_PROGRAM_DIR, full, &gateway});
+        w = std::make_unique<ui::MainScreen>(ui::MainScreenOptions{program.path(), full, &gateway});
         EXPECT_TRUE(ui::startProgram(*w));
         gateway.shown.clear(); // the start-up's own notices (no printer chosen) are not the editing's
         w->show();
@@ -95,6 +97,7 @@ struct Program {
     }
 
     zel::testing::TempDir home;
+    zel::testing::ProgramDirCopy program{ZEL_PROGRAM_DIR};
     std::filesystem::path dir;
     zel::testing::ScriptedGateway gateway;
     std::unique_ptr<ui::MainScreen> w;
@@ -240,7 +243,7 @@ TEST(LogEditorGui, ARightClickOpensTheColumnMenuWhoseDeleteItemClearsTheStep) {
 
 TEST(LogEditorGui, EntersASlideThroughTheIntervalDialog) {
     Program p;
-    QTimer::singleShot(0, [&] {
+    zel::testing::ModalWatch slide([&](QWidget&) {
         auto* dlg = p.w->findChild<ui::EnterDST*>("EnterDST");
         ASSERT_NE(dlg, nullptr);
         EXPECT_EQ(dlg->windowTitle(), "Enter Slide");

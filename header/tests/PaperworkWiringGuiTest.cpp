@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ProgramWiring.h"
+#include "platform/testing/ModalWatch.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "view/ui/MainScreen.h"
 #include "wellstore/DepthRecord.h"
@@ -97,7 +98,7 @@ TEST_F(PaperworkMenus, TheViewerConfigurationShowsTheHeaderOnly) {
     EXPECT_FALSE(w.action("Button11")->isEnabled());
     ASSERT_TRUE(w.view().openDirectory(wells.path() / "W"));
     bool readOnly = false;
-    QTimer::singleShot(0, [&] {
+    zel::testing::ModalWatch header([&](QWidget&) {
         QWidget* modal = QApplication::activeModalWidget();
         ASSERT_NE(modal, nullptr);
         auto* company = modal->findChild<QLineEdit*>("Company");

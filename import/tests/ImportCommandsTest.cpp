@@ -65,31 +65,47 @@ TEST(ImportCommands, AsciiAndQdump) {
     EXPECT_FLOAT_EQ(w.sample(".GAS2", 30), 7);
 }
 
+// Each row is refused for its own reason, an error line names it, and nothing is written. The
+// option rows use files that would otherwise import.
 TEST(ImportCommands, BadArgumentsFailWithoutWriting) {
     ImportWell w = gasWell();
     std::string dir = wellDir(w);
     auto las = w.write("a.las", "~C\nDEPT.M : d\nGR.API : g\n~A\n1001 1.5\n").string();
     auto txt = w.write("a.txt", "1001 1\n").string();
+    auto dump = w.write("q.txt", "1003,5,6\n").string(); // one single-filament group
+    const std::string noWell = (w.dir.path() / "nowell").string();
     struct Case {
         int (*run)(const std::filesystem::path&, const Args&);
         Args args;
+        std::string message;
     };
     const Case cases[] = {
-        {runImportLasCommand, {dir}},
-        {runImportLasCommand, {dir, las, "--pair", "GR=.GAS"}}, // no depth
-        {runImportLasCommand, {dir, las, "--depth", "NOPE"}},
-        {runImportLasCommand, {dir, las, "--depth", "DEPT", "--pair", "GR=.SONIC"}}, // no such slot
-        {runImportLasCommand, {dir, las, "--depth", "DEPT", "--pair", "GR=.GAS,DEPT=.ROP"}},
-        {runImportLasCommand, {dir, las, "--depth", "DEPT", "--bogus"}},
-        {runImportLasCommand, {(w.dir.path() / "nowell").string(), las, "--depth", "DEPT"}},
-        {runImportAsciiCommand, {dir, txt, "--col", ".GAS=2"}}, // no depth column
-        {runImportAsciiCommand, {dir, txt, "--depth", "x"}},
-        {runImportQdumpCommand, {dir, txt + ".missing"}},
-        {runImportQdumpCommand, {dir, txt, "--single"}},
+        {runImportLasCommand, {dir}, "zelcli import: usage: zelcli import-las"},
+        {runImportLasCommand, {dir, las, "--pair", "GR=.GAS"}, "zelcli import: No Depth column specified\n"},
+        {runImportLasCommand, {dir, las, "--depth", "NOPE"}, "has no curve NOPE\n"},
+        {runImportLasCommand,
+         {dir, las, "--depth", "DEPT", "--pair", "GR=.SONIC"},
+         "the well has no curve .SONIC\n"},
+        {runImportLasCommand,
+         {dir, las, "--depth", "DEPT", "--pair", "GR=.GAS,DEPT=.ROP"},
+         "the curve DEPT is paired twice\n"},
+        {runImportLasCommand, {dir, las, "--depth", "DEPT", "--bogus"}, "unknown option --bogus\n"},
+        {runImportLasCommand,
+         {noWell, las, "--depth", "DEPT"},
+         "zelcli import: Create a blank new file first\n"},
+        {runImportAsciiCommand, {dir, txt, "--col", ".GAS=2"}, "--depth COL is needed\n"},
+        {runImportAsciiCommand, {dir, txt, "--depth", "x"}, "--depth wants a whole number, not x\n"},
+        {runImportQdumpCommand, {dir, dump + ".missing"}, "q.txt.missing"},
+        {runImportQdumpCommand, {dir, dump, "--single"}, "unknown option --single\n"},
     };
-    for (const Case& c : cases)
-        EXPECT_NE(c.run(ZEL_PROGRAM_DIR, c.args), 0) << c.args.back();
+    for (const Case& c : cases) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_NE(c.run(ZEL_PROGRAM_DIR, c.args), 0) << c.message;
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
     EXPECT_TRUE(w.changed(".GAS").empty());
+    EXPECT_TRUE(w.changed(".ROP").empty());
 }
 
 } // namespace

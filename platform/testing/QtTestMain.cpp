@@ -1,10 +1,33 @@
 // main() of the window and dialog tests: the offscreen platform, one QApplication, GoogleTest.
 #include <QApplication>
+#include <QByteArray>
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+// The machine's print server stays out of the window tests. CUPS is pointed at a socket of this
+// run that nothing serves and at a configuration folder that does not exist, and the default
+// printer variables are cleared: every test sees the same printers (none but the PDF file
+// printer) and no default printer, whatever the machine has installed or another test has
+// chosen. The print server check runs a server of its own and names its queue in ZEL_TEST_QUEUE;
+// its run keeps that server.
+void standInForThePrintServer() {
+    if (qEnvironmentVariableIsSet("ZEL_TEST_QUEUE"))
+        return;
+    const QByteArray run = "/nonexistent/zel-tests-" + QByteArray::number(static_cast<qint64>(::getpid()));
+    qputenv("CUPS_SERVER", run + "/cups.sock");
+    qputenv("CUPS_SERVERROOT", run + "/etc");
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    standInForThePrintServer();
     QLocale::setDefault(QLocale::c());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

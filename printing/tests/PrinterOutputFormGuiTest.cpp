@@ -13,6 +13,7 @@
 
 #include "app/ProgramWiring.h"
 #include "demo/DemoWell.h"
+#include "platform/testing/ProgramDirCopy.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "printing/ui/Printing.h"
 #include "view/LogView.h"
@@ -147,8 +148,9 @@ TEST(PrinterOutputForm, TwoJobsMakeOnePdfWhenOutputIsPressed) {
 TEST(PrinterOutputForm, TheMainWindowsPrintEntry) {
     zel::testing::TempDir dir;
     writeDemoWell(dir.path() / "DEMO", DemoWellOptions{60, 4});
+    zel::testing::ProgramDirCopy home(ZEL_PROGRAM_DIR);
     zel::testing::ScriptedGateway g;
-    ui::MainScreen w(ui::MainScreenOptions{ZEL_PROGRAM_DIR, false, &g});
+    ui::MainScreen w(ui::MainScreenOptions{home.path(), false, &g});
     ASSERT_TRUE(ui::startProgram(w));
     QAction* print = w.action("MnuFilePrint");
     ASSERT_TRUE(print->isEnabled());

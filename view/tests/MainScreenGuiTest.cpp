@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "demo/DemoWell.h"
+#include "platform/testing/ProgramDirCopy.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "view/ui/AboutWindow.h"
 #include "view/ui/LogPicture.h"
@@ -28,11 +29,14 @@ std::filesystem::path programDir() {
     return ZEL_PROGRAM_DIR;
 }
 
+// The main window over a program directory of its own, or over the one given.
 struct Window {
+    testing::ProgramDirCopy program{programDir()};
     testing::ScriptedGateway gateway;
     std::unique_ptr<ui::MainScreen> screen;
-    explicit Window(bool full = false, std::filesystem::path home = programDir()) {
-        screen = std::make_unique<ui::MainScreen>(ui::MainScreenOptions{home, full, &gateway});
+    explicit Window(bool full = false, std::filesystem::path home = {}) {
+        screen = std::make_unique<ui::MainScreen>(
+            ui::MainScreenOptions{home.empty() ? program.path() : home, full, &gateway});
     }
 };
 

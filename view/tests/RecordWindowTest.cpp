@@ -14,19 +14,33 @@ DepthRecord marked(std::uint8_t lith) {
     return r;
 }
 
+// The window read at a scroll value starts at the record its position names: every record of the
+// file carries its own number, and the window's first one must be the expected record.
 TEST(RecordWindow, PositionAndFirstVisibleIndexFollowTheScrollValue) {
+    testing::TempDir dir;
+    WellPaths p = testing::writeSmallWell(dir.path() / "W", {1000, 1199}); // 200 steps
+    std::vector<DepthRecord> all(200);
+    for (std::size_t k = 0; k < all.size(); ++k)
+        all[k].DepthText.set(std::to_string(k + 1));
+    ASSERT_TRUE(writeDepthRecords(p.data, 1, all));
     struct Case {
         std::int64_t v;
         std::int64_t position;
         int firstVisible;
-        std::int64_t firstRecord;
+        int firstRecord;
     } cases[] = {
         {0, 1, 0, 1}, {10, 1, 10, 1}, {11, 1, 11, 1}, {12, 57, 11, 2}, {100, 4985, 11, 90},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RecordWindow::positionFor(c.v), c.position) << c.v;
         EXPECT_EQ(RecordWindow::firstVisibleIndex(c.v), c.firstVisible) << c.v;
-        EXPECT_EQ((c.position - 1) / 56 + 1, c.firstRecord) << c.v;
+        RecordWindow w;
+        w.resize(20);
+        ASSERT_TRUE(w.read(p.data, c.v));
+        EXPECT_EQ(w.newPosition(), c.position) << c.v;
+        EXPECT_EQ(w.at(0).DepthText.str(), std::to_string(c.firstRecord)) << c.v;
+        EXPECT_EQ(w.at(c.firstVisible).DepthText.str(), std::to_string(c.v + 1))
+            << "first visible step, " << c.v;
     }
 }
 

@@ -273,10 +273,12 @@ TEST_F(ZipArchiverTest, HostileEntriesRefuseTheWholeArchiveAndNothingIsWritten) 
         Entry bad;
         const char* why;
     };
+    // An absolute name that leads into this test's own folder, where a wrong extraction would land.
+    const std::string absolute = (tmp.path() / "evil-absolute.txt").string();
     const Case cases[] = {
         {{"../evil.txt", "x"}, "\"..\""},
         {{"inner/../../evil.txt", "x"}, "\"..\""},
-        {{"/tmp/zel-evil-absolute.txt", "x"}, "absolute"},
+        {{absolute, "x"}, "absolute"},
         {{"..\\evil.txt", "x"}, "\"..\""},
         {{"C:evil.txt", "x"}, "drive"},
         {{"NUL", "x"}, "device"},
@@ -299,7 +301,7 @@ TEST_F(ZipArchiverTest, HostileEntriesRefuseTheWholeArchiveAndNothingIsWritten) 
         EXPECT_TRUE(fs::is_empty(out.parent_path()));
         EXPECT_FALSE(fs::exists(tmp.path() / "evil.txt"));
         EXPECT_FALSE(fs::exists(tmp.path() / "target" / "evil.txt"));
-        EXPECT_FALSE(fs::exists("/tmp/zel-evil-absolute.txt"));
+        EXPECT_FALSE(fs::exists(absolute));
     }
 }
 

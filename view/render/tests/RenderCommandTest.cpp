@@ -28,19 +28,34 @@ TEST(RenderCommand, PaintsTheDemoWellIntoAPng) {
     EXPECT_GT(dark, 0); // the lithology track is not empty
 }
 
+// Each row is refused for its own reason, an error line names it, and no picture is written. The
+// option rows name a well that would otherwise render.
 TEST(RenderCommand, RefusesBadArguments) {
     zel::testing::TempDir dir;
     const std::string home = ZEL_PROGRAM_DIR;
+    const std::string well = (dir.path() / "DEMO").string();
+    ASSERT_TRUE(writeDemoWell(well, {100, 4}));
+    const std::string notAWell = (dir.path() / "empty").string();
+    std::filesystem::create_directories(notAWell);
     const std::string out = (dir.path() / "x.png").string();
-    const std::vector<std::string> cases[] = {
-        {},
-        {dir.path().string(), "--out", out}, // not a well
-        {dir.path().string()},               // no output file
-        {dir.path().string(), "--out", out, "--scroll", "-3"},
-        {dir.path().string(), "--out", out, "--colour", "red"},
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{}, "zelcli render: usage: zelcli [--home DIR] render"},
+        {{notAWell, "--out", out}, "zelcli render: cannot open the well in " + notAWell + "\n"},
+        {{well}, "zelcli render: usage: zelcli [--home DIR] render"},
+        {{well, "--out", out, "--scroll", "-3"}, "zelcli render: bad scroll value -3\n"},
+        {{well, "--out", out, "--width", "59"}, "zelcli render: bad width 59\n"},
+        {{well, "--out", out, "--colour", "red"}, "zelcli render: unknown option --colour\n"},
+        {{well, "--out"}, "zelcli render: missing value after --out\n"},
     };
-    for (const auto& args : cases)
-        EXPECT_NE(runRenderCommand(home, args), 0);
+    for (const auto& c : cases) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_NE(runRenderCommand(home, c.args), 0) << c.message;
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 

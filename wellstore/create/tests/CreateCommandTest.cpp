@@ -45,33 +45,38 @@ TEST(CreateCommand, CreatesTheWellWithTheGivenTypes) {
 TEST(CreateCommand, RefusesBadArgumentsAndExistingWells) {
     testing::TempDir tmp;
     std::filesystem::path dir = tmp.path() / "CLIWELL";
+    // Each row is refused for its own reason: the error stream begins with the message naming it.
     struct Case {
         Args args;
+        std::string message;
     };
     Args badScale = argsFor(dir, ".GAS");
     badScale[6] = "500";
     Args badUnits = argsFor(dir, ".GAS");
     badUnits[8] = "metre";
+    Args unknownOption = argsFor(dir, ".GAS");
+    unknownOption.insert(unknownOption.end(), {"--colour", "red"});
+    const std::string range = "zelcli create: Please enter a valid depth range first\n";
     const Case cases[] = {
-        {{}},
-        {argsFor(dir, ".GAS,.XYZ")},
-        {argsFor(dir, "")},
-        {argsFor(dir, ".ROP,.GAS,.GAS2,.GAMMA,.TVD,.SONIC,.SP,.OI,.CNL")},
-        {argsFor(dir, ".GAS", "0")},
-        {argsFor(dir, ".GAS", "1996")}, // to 1998: both snap to 2000
-        {argsFor(dir, ".GAS", "ten")},
-        {badScale},
-        {badUnits},
-        {{dir.string(), "--colour", "red"}},
+        {{}, "zelcli create: usage: zelcli create WELLDIR"},
+        {argsFor(dir, ".GAS,.XYZ"), "zelcli create: unknown log type .XYZ\n"},
+        {argsFor(dir, ""), "zelcli create: please select at least 1 log\n"},
+        {argsFor(dir, ".ROP,.GAS,.GAS2,.GAMMA,.TVD,.SONIC,.SP,.OI,.CNL"),
+         "zelcli create: Please select 8 or less logs to use\n"},
+        {argsFor(dir, ".GAS", "0"), range},
+        {argsFor(dir, ".GAS", "1996"), range}, // to 1998: both snap to 2000
+        {argsFor(dir, ".GAS", "ten"), "zelcli create: --top and --bottom need numbers\n"},
+        {badScale, "zelcli create: --scale must be 240, 600 or 1200\n"},
+        {badUnits, "zelcli create: --units must be meter or feet\n"},
+        {unknownOption, "zelcli create: unknown option --colour\n"},
     };
-    for (const Case& c : cases)
-        EXPECT_NE(runCreateCommand(ZEL_PROGRAM_DIR, c.args), 0);
+    for (const Case& c : cases) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_NE(runCreateCommand(ZEL_PROGRAM_DIR, c.args), 0) << c.message;
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.substr(0, c.message.size()), c.message);
+    }
     EXPECT_FALSE(std::filesystem::exists(wellPathsFor(dir).header));
-
-    ::testing::internal::CaptureStderr();
-    EXPECT_NE(runCreateCommand(ZEL_PROGRAM_DIR, argsFor(dir, ".GAS", "1996")), 0);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "zelcli create: Please enter a valid depth range first\n");
 
     ASSERT_EQ(runCreateCommand(ZEL_PROGRAM_DIR, argsFor(dir, ".GAS")), 0);
     EXPECT_NE(runCreateCommand(ZEL_PROGRAM_DIR, argsFor(dir, ".ROP")), 0);

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "platform/testing/ModalWatch.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "view/LogView.h"
 #include "wellstore/create/ui/CreateWellFromDialog.h"
@@ -33,7 +34,7 @@ TEST(CreateWellFromDialog, AsksForLogTypesAndOpensTheNewWell) {
 
     // The log-type dialog is modal: answer it once it is up.
     bool answered = false;
-    QTimer::singleShot(0, [&] {
+    zel::testing::ModalWatch logTypes([&](QWidget&) {
         QWidget* modal = QApplication::activeModalWidget();
         ASSERT_NE(modal, nullptr);
         QTest::mouseClick(modal->findChild<QAbstractButton*>("Check4"), Qt::LeftButton); // Gamma

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/testing/ModalWatch.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "view/ui/MainScreen.h"
 #include "wellstore/maintain/Crop.h"
@@ -54,7 +55,7 @@ TEST(RangeEraseWindow, AppliesTheTickedBoxesAfterWritingTheWindowBack) {
     p.view().window().at(25).PorosityType = 9; // step 1515, a change not yet in the file
 
     RangeErase* window = nullptr;
-    QTimer::singleShot(0, [&] {
+    zel::testing::ModalWatch erase([&](QWidget&) {
         window = p.screen->findChild<RangeErase*>("RangeErase");
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->windowTitle(), "Delete Range");
