@@ -445,6 +445,41 @@ TEST(LogEditorGui, ATextTheDiskCannotTakeStaysInTheEditorAndTheUserIsToldWhy) {
     EXPECT_EQ(p.litho(1).Text.str(), "Sandstone");
 }
 
+// A text the disk cannot take holds back whatever would take it away: the rewrite does not start,
+// the other well does not open, and the window stays open unless the user lets the text go.
+TEST(LogEditorGui, ATextThatCannotBeStoredHoldsBackTheRewriteTheOpeningAndTheClose) {
+    Program p;
+    FaultyFileSystem faulty(localFileSystem());
+    UseFileSystem use(faulty);
+    faulty.failWritesTo(p.w->view().session().file(".ltxt"));
+    p.startTyping(3, 300, "Sandstone");
+    {
+        WellRewrite rewrite(p.w->view());
+        EXPECT_FALSE(rewrite.started());
+    }
+    EXPECT_FALSE(p.w->view().openDirectory(editing::testing::writeEditWell(p.home.path() / "other")));
+    EXPECT_EQ(p.w->view().session().dataPath, wellPathsFor(p.dir).data);
+
+    p.gateway.answers.push_back(Answer::No);
+    p.w->close();
+    Program::settle();
+    EXPECT_TRUE(p.w->isVisible());
+    EXPECT_TRUE(p.gateway.shown.back().question);
+    EXPECT_EQ(p.gateway.shown.back().text, LogView::kCloseWithoutText);
+    EXPECT_TRUE(p.editor()->isVisible());
+    EXPECT_EQ(p.editor()->toPlainText(), "Sandstone");
+    int told = 0;
+    for (const auto& shown : p.gateway.shown)
+        told += shown.text.rfind(editing::kTextNotStored, 0) == 0;
+    EXPECT_EQ(told, 3) << "each attempt says why";
+
+    p.gateway.answers.push_back(Answer::Yes);
+    p.w->close();
+    Program::settle();
+    EXPECT_FALSE(p.w->isVisible());
+    EXPECT_EQ(recordOnDisk(p.dir, 3).LithoTextRecNo, 0);
+}
+
 // The editor stays over the step it was opened at when the window is resized, and when that step
 // leaves the screen the text is stored there, not at the step that took its place on screen.
 TEST(LogEditorGui, TheEditorMovesWithItsStepAndItsTextIsStoredThere) {
