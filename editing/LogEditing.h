@@ -69,7 +69,6 @@ struct TextEditor {
     render::TextAlign align = render::TextAlign::Left;
     int maxLength = 512; // characters the editor takes
 
-    TextFile band() const { return file; }
     int leftPixels() const;
     int topPixels() const;
 };
