@@ -14,10 +14,19 @@ EditOutcome LogEditing::deleteSelection() {
     const std::int64_t step = well_.stepOfIndex(index);
     switch (state_.column) {
     case ColumnId::EngText:
-    case ColumnId::LithoText:
-        if (currentLabel_ >= 0)
-            deleteText(currentLabel_, true, out);
+    case ColumnId::LithoText: {
+        // Only the selected label counts: the current one, carrying the border.
+        if (currentLabel_ < 0 || currentLabel_ >= paint_.labels.size())
+            return out;
+        render::DisplayLabel& l = paint_.labels.at(currentLabel_);
+        if (!l.visible || !l.border || l.record <= 0)
+            return out;
+        if (deleteText(l.file, l.record, stepOfLabel(l), out)) {
+            l.visible = false;
+            l.record = 0;
+        }
         return out;
+    }
     case ColumnId::GrainSize:
     case ColumnId::PercentPorosity:
         return out; // bits are cleared by toggling them
@@ -87,33 +96,39 @@ EditOutcome LogEditing::deleteSelection() {
     return out;
 }
 
-void LogEditing::deleteText(int label, bool needsBorder, EditOutcome& out) {
-    if (label < 0 || label >= paint_.labels.size())
-        return;
-    render::DisplayLabel& l = paint_.labels.at(label);
-    if (needsBorder && !l.border)
-        return;
-    const std::int64_t record = l.record;
-    const int index = std::clamp(offset() + visibleStepAt(l.leftPixels()), 0, view_.window().lastIndex());
-    const bool litho = l.topPixels() > 180;
-    beginCommand(litho ? "Delete description" : "Delete text", well_.stepOfIndex(index));
-    l.visible = false;
-    const TextFile file = litho ? TextFile::Litho : TextFile::Eng;
+bool LogEditing::deleteText(TextFile file, std::int64_t record, std::int64_t step, EditOutcome& out) {
+    const bool litho = file == TextFile::Litho;
+    beginCommand(litho ? "Delete description" : "Delete text", step);
     recorder_.touchText(file, record);
-    FreeCurrentRecord(well_.textFile(file), file, record);
-    DepthRecord& r = recordAt(index);
-    if (l.topPixels() < 150) {
-        auto it = std::find(r.EngTextRecNo.begin(), r.EngTextRecNo.end(), record);
-        if (it != r.EngTextRecNo.end())
-            *it = 0;
-    } else if (r.LithoTextRecNo == record) {
-        r.LithoTextRecNo = 0;
-    } else {
-        out.messages.push_back("error deleting label 2");
+    // The record is freed first: a text that cannot be freed keeps its link and its label.
+    if (Status s = FreeCurrentRecord(well_.textFile(file), file, record); !s) {
+        out.messages.push_back(kTextNotDeleted + s.message());
+        finishCommand();
+        return false;
     }
-    l.record = 0;
     out.redraw |= kRedrawLabels;
+    DepthRecord r;
+    well_.read(step, r);
+    bool unlinked = false;
+    // The kind of the text decides which link goes, never where its label lies.
+    if (litho) {
+        if (r.LithoTextRecNo == record) {
+            r.LithoTextRecNo = 0;
+            unlinked = true;
+        } else {
+            out.messages.push_back("error deleting label 2");
+        }
+    } else if (auto it = std::find(r.EngTextRecNo.begin(), r.EngTextRecNo.end(), record);
+               it != r.EngTextRecNo.end()) {
+        *it = 0;
+        unlinked = true;
+    }
+    // A link left behind points at a freed record, which the window check drops.
+    if (unlinked)
+        if (Status s = writeStep(step, r); !s)
+            out.messages.push_back(kTextNotDeleted + s.message());
     finishCommand();
+    return true;
 }
 
 } // namespace zel::editing

@@ -19,7 +19,7 @@ EditOutcome LogEditing::labelPress(int label, int button, int offsetX, int offse
     if (editor_.showing || label < 0 || label >= paint_.labels.size() || !view_.session().isOpen())
         return out;
     render::DisplayLabel& l = paint_.labels.at(label);
-    state_.column = l.topPixels() < 180 ? ColumnId::EngText : ColumnId::LithoText;
+    state_.column = l.file == TextFile::Eng ? ColumnId::EngText : ColumnId::LithoText;
     for (auto& other : paint_.labels.labels())
         other.border = false;
     l.border = true; // the selection that "Delete Selection" removes
@@ -61,20 +61,23 @@ EditOutcome LogEditing::dropOnPicture(int x, int y) {
     if (!view_.session().isOpen() || l.record <= 0)
         return out;
 
-    const bool eng = l.topPixels() < 180;
+    const bool eng = l.file == TextFile::Eng;
     const int height = l.heightPixels();
+    // A label stays in its band whatever its height: its top is kept inside the band even when
+    // its bottom then reaches past it.
     int top = y - dragOffsetY_;
     if (eng) {
         if (top < 0)
             top = 1;
         if (top + height >= 150)
             top = 150 - height;
-        top = static_cast<int>(std::floor(top / 15.0)) * 15;
+        top = std::max(0, static_cast<int>(std::floor(top / 15.0)) * 15);
     } else {
         if (top <= 180)
             top = 181;
         if (top + height >= 480)
             top = 480 - height;
+        top = std::max(181, top);
     }
     const int last = view_.window().lastIndex();
     const int newIndex = std::clamp(roundHalfAway((x - dragOffsetX_) / 15.0) + offset(), 0, last);
@@ -84,33 +87,54 @@ EditOutcome LogEditing::dropOnPicture(int x, int y) {
     const double newTop = static_cast<double>(top * render::kTwipsPerPixel);
 
     beginCommand(eng ? "Move text" : "Move description", well_.stepOfIndex(newIndex));
-    DepthRecord& to = recordAt(newIndex);
+    DepthRecord to = recordAt(newIndex);
+    bool relink = false; // the text moves to another step: the links change with it
     if (eng) {
         auto& slots = to.EngTextRecNo;
-        if (std::find(slots.begin(), slots.end(), record) != slots.end()) {
-            l.top = newTop;
-            StoreDisplayLabelToDisk(l, record);
-        } else {
+        if (std::find(slots.begin(), slots.end(), record) == slots.end()) {
             auto free = std::find(slots.begin(), slots.end(), 0);
             if (free == slots.end()) {
                 out.messages.push_back("No More text allowed at this depth");
-            } else {
-                *free = static_cast<std::int16_t>(record);
-                auto& old = recordAt(oldIndex).EngTextRecNo;
-                if (auto it = std::find(old.begin(), old.end(), record); it != old.end())
-                    *it = 0;
-                l.left = newLeft;
-                l.top = newTop;
-                StoreDisplayLabelToDisk(l, record);
+                l.visible = true;
+                finishCommand();
+                return out;
             }
+            *free = static_cast<std::int16_t>(record);
+            relink = true;
         }
     } else if (to.LithoTextRecNo == 0 || to.LithoTextRecNo == record) {
-        recordAt(oldIndex).LithoTextRecNo = 0;
-        recordAt(newIndex).LithoTextRecNo = static_cast<std::int16_t>(record);
-        l.left = newLeft;
-        l.top = newTop;
-        StoreDisplayLabelToDisk(l, record);
+        relink = to.LithoTextRecNo == 0;
+        to.LithoTextRecNo = static_cast<std::int16_t>(record);
+    } else {
+        l.visible = true; // the step has another description: nothing moves
+        finishCommand();
+        return out;
     }
+
+    // The record is written with its new place before any link changes; a failed write leaves
+    // the label and the links where they were.
+    render::DisplayLabel moved = l;
+    moved.top = newTop;
+    moved.left = newLeft;
+    if (Status s = StoreDisplayLabelToDisk(moved, record); !s) {
+        out.messages.push_back(kTextNotMoved + s.message());
+        l.visible = true;
+        finishCommand();
+        return out;
+    }
+    if (relink && newIndex != oldIndex) {
+        DepthRecord& from = recordAt(oldIndex);
+        if (eng) {
+            if (auto it = std::find(from.EngTextRecNo.begin(), from.EngTextRecNo.end(), record);
+                it != from.EngTextRecNo.end())
+                *it = 0;
+        } else if (from.LithoTextRecNo == record) {
+            from.LithoTextRecNo = 0;
+        }
+    }
+    recordAt(newIndex) = to;
+    l.left = moved.left;
+    l.top = moved.top;
     l.visible = true;
     view_.commit();
     finishCommand();

@@ -9,9 +9,6 @@
 
 namespace zel::editing {
 
-TextFile TextEditor::band() const {
-    return topPixels() < 180 ? TextFile::Eng : TextFile::Litho;
-}
 int TextEditor::leftPixels() const {
     return static_cast<int>(std::lround(left / render::kTwipsPerPixel));
 }
@@ -178,8 +175,7 @@ bool LogEditing::clearHistory() {
 void LogEditing::wellReplaced() {
     recorder_.abandon();
     pending_ = {};
-    editor_.showing = false;
-    editor_.isNew = false;
+    closeEditor();
     dragLabel_ = -1;
     currentLabel_ = -1;
     state_.heldButton = 0;

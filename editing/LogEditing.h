@@ -56,21 +56,29 @@ struct EditOutcome {
 // The text box of the log picture while a text is typed.
 struct TextEditor {
     bool showing = false;
-    bool isNew = false;       // a new text, or an existing one reopened from its label
-    std::int64_t record = 0;  // the record of the existing text
-    int label = -1;           // the display label that shows the text after the commit
-    std::int64_t step = 0;    // step number of the step under the editor's left edge
-    double left = 0, top = 0; // 1/1440 inch from the picture's top-left corner
+    bool isNew = false;      // a new text, or an existing one reopened from its label
+    std::int64_t record = 0; // the record of the existing text
+    int label = -1;          // the display label that shows the text after the commit
+    // The step the editor was opened at: it stays over it while the log scrolls or the window
+    // is resized, and the commit links the text there.
+    std::int64_t step = 0;
+    TextFile file = TextFile::Litho; // the band the text belongs to, fixed when it was opened
+    double left = 0, top = 0;        // 1/1440 inch from the picture's top-left corner
     double width = 1440, height = 360;
     int fontSize = 8;
     render::TextAlign align = render::TextAlign::Left;
     int maxLength = 512; // characters the editor takes
 
-    // A text whose top lies less than 180 pixels down belongs to the engineering band.
-    TextFile band() const;
     int leftPixels() const;
     int topPixels() const;
 };
+
+// What the user is told when a text cannot be stored, moved or deleted; the file and the
+// reason follow.
+inline constexpr const char* kTextNotStored = "The text could not be stored and stays in the editor: ";
+inline constexpr const char* kTextNotMoved = "The text could not be moved: ";
+inline constexpr const char* kTextNotDeleted = "The text could not be deleted: ";
+inline constexpr const char* kSlideNotStored = "The slide could not be stored: ";
 
 // Measures text for the editor's size: widths and heights in 1/1440 inch, UTF-8 text.
 class TextMeasure {
@@ -84,9 +92,12 @@ class TextMeasure {
 struct EditorSize {
     double width = 0, height = 0;
 };
+// The narrowest the editor gets (half an inch), so that an emptied editor can still be
+// double-clicked.
+inline constexpr double kEditorMinWidth = 720;
 // The editor's size for its text: as wide as the widest line plus three tenths of an inch per 10
-// points of font size, wrapping beyond three inches, and one line plus four points taller than
-// the wrapped text.
+// points of font size, but never narrower than kEditorMinWidth, wrapping beyond three inches,
+// and one line plus four points taller than the wrapped text.
 EditorSize editorSizeFor(std::string_view utf8Text, int pointSize, TextMeasure& measure);
 
 // Texts of the status panels for a pointer position.
@@ -115,7 +126,8 @@ class LogEditing {
     // leftHeld: the left button is down while the pointer moves.
     EditOutcome move(int x, int y);
     EditOutcome release(int button, int x, int y);
-    // Opens the editor for a new text at the last pointer position (mode Text only).
+    // Opens the editor for a new text at the last pointer position (mode Text only). While the
+    // editor shows, a double click beside it commits it and opens nothing.
     EditOutcome doubleClick();
     StatusTexts statusTexts(int x, int y) const;
     // The height of the well path at a visible step, from the last repaint; 0 where it has none.
@@ -128,6 +140,10 @@ class LogEditing {
     EditOutcome commitText(std::string_view utf8Text);
     // Reopens the text of a display label in the editor.
     EditOutcome reopenText(int label);
+    // After the record window was read again (a scroll or a resize): the editor moves to the left
+    // edge of its step. True when that step is no longer on screen, so the editor must be
+    // committed.
+    bool followEditorStep();
     // The font-size menu: 1 Small (8 points), 2 Medium (11), 3 Large (14), 5 left and 6 right justify.
     void MnuSetFontSize(int entry);
     // The "Text size" button: the next size of Small, Medium, Large, starting with Small.
@@ -183,10 +199,20 @@ class LogEditing {
     void releaseAt(int x, int y, EditOutcome& out);
 
     void commitShowing(EditOutcome& out);
-    void openEditor(int label, double leftTwips, double topTwips, int maxLength, int index);
+    void openEditor(int label, TextFile file, double leftTwips, double topTwips, int maxLength, int index);
     int takeFreeLabel(EditOutcome& out);
-    void StoreDisplayLabelToDisk(const render::DisplayLabel& label, std::int64_t record);
-    void deleteText(int label, bool needsBorder, EditOutcome& out);
+    // Writes the label's text record into the file the label belongs to; the error names the
+    // file and the reason.
+    Status StoreDisplayLabelToDisk(const render::DisplayLabel& label, std::int64_t record);
+    // Frees a text record and unlinks it from the step. False, with the message in the outcome,
+    // when the record could not be freed: then nothing has changed.
+    bool deleteText(TextFile file, std::int64_t record, std::int64_t step, EditOutcome& out);
+    // The editor is done with its text: hidden, and the label of the text shown again on rebuilds.
+    void closeEditor();
+    // The step under a label's left edge, as the window shows it now.
+    std::int64_t stepOfLabel(const render::DisplayLabel& l) const;
+    // Writes a depth record wherever its step is, kept for undo first.
+    Status writeStep(std::int64_t step, const DepthRecord& r);
 
     LogView& view_;
     render::LogPaintState& paint_;

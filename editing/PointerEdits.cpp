@@ -98,10 +98,17 @@ EditOutcome LogEditing::press(int button, int x, int y) {
     state_.lastX = x;
     state_.lastY = y;
     const int index = windowIndex(x);
+    const auto column = columnAt(y, state_.mode);
+    if (button == kButtonLeft && !column) {
+        // A left press outside every band places nothing, and its release writes nothing into
+        // whatever column was edited last.
+        state_.heldButton = 0;
+        return out;
+    }
     state_.heldButton = button == kButtonLeft ? 1 : button == kButtonRight ? 2 : 0;
     state_.selectedStep = index;
-    if (auto c = columnAt(y, state_.mode))
-        state_.column = *c;
+    if (column)
+        state_.column = *column;
 
     if (button == kButtonRight) {
         out.menu = menuFor(state_.column, state_.family);

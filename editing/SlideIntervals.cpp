@@ -78,16 +78,34 @@ EditOutcome LogEditing::FillInSlRot(double from, double to) {
             return out;
         }
     }
+    if (codes.empty())
+        return out;
     beginCommand("Slide " + formatDepth(from) + " to " + formatDepth(to));
     pending_.at.reset();
+    // The steps of a slide follow one another, so the data file takes them in one write: the
+    // slide is stored whole or not at all, and a failure is told once.
+    std::vector<DepthRecord> records;
     for (const SlideCode& c : codes) {
         recorder_.touchStep(c.step);
         DepthRecord r;
         well_.read(c.step, r);
         r.TopMark.set(c.code);
-        if (Status w = well_.writeThrough(c.step, r); !w)
-            out.messages.push_back(w.message());
+        records.push_back(r);
     }
+    const std::int64_t firstRecord = codes.front().step + 1;
+    std::vector<DepthRecord> onDisk;
+    const bool haveOld = readDepthRecords(s.dataPath, firstRecord, records.size(), onDisk).ok();
+    if (Status w = writeDepthRecords(s.dataPath, firstRecord, records); !w) {
+        if (haveOld)
+            writeDepthRecords(s.dataPath, firstRecord, onDisk); // whatever part of it landed goes
+        recorder_.abandon();
+        pending_ = {};
+        out.messages.push_back(kSlideNotStored + w.message());
+        return out;
+    }
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        if (well_.holds(codes[i].step))
+            view_.window().at(well_.indexOf(codes[i].step)) = records[i];
     // The name already says where.
     const std::string name = pending_.what;
     EditCommand cmd = recorder_.finish({});

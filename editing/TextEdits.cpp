@@ -15,11 +15,6 @@ constexpr int kEngTextMaxNew = 78; // what an engineering record keeps behind it
 constexpr int kEngTextMaxReopened = 80;
 constexpr int kLithoTextMax = 512;
 
-// Nearest integer, halves away from zero.
-int roundHalfAway(double v) {
-    return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
-}
-
 std::int16_t toInt16(double v) {
     return static_cast<std::int16_t>(std::clamp<long>(std::lround(v), -32768, 32767));
 }
@@ -49,7 +44,7 @@ EditorSize editorSizeFor(std::string_view utf8Text, int pointSize, TextMeasure& 
         widest = std::max(widest, measure.lineWidth(utf8Text.substr(start, end - start), pointSize));
         start = end + 1;
     }
-    const double width = widest + 3.0 * pointSize * 10;
+    const double width = std::max(widest + 3.0 * pointSize * 10, kEditorMinWidth);
     const double wrapWidth = std::min(width - 18.0 * pointSize, 4320.0);
     EditorSize size;
     size.width = wrapWidth + 18.0 * pointSize;
@@ -63,11 +58,13 @@ int LogEditing::takeFreeLabel(EditOutcome& out) {
     return paint_.labels.takeFree();
 }
 
-void LogEditing::openEditor(int label, double leftTwips, double topTwips, int maxLength, int index) {
+void LogEditing::openEditor(int label, TextFile file, double leftTwips, double topTwips, int maxLength,
+                            int index) {
     editor_.showing = true;
     editor_.isNew = true;
     editor_.record = 0;
     editor_.label = label;
+    editor_.file = file;
     editor_.left = leftTwips;
     editor_.top = topTwips;
     editor_.width = 1440;
@@ -83,6 +80,12 @@ EditOutcome LogEditing::doubleClick() {
         out.messages.push_back(view_.noWellMessage());
         return out;
     }
+    if (editor_.showing) {
+        // A double click that misses the editor finishes it as one on it would; opening a
+        // second editor beside it would only move the typing somewhere the user did not mean.
+        commitShowing(out);
+        return out;
+    }
     if (state_.mode != EditMode::Text)
         return out;
     const int x = state_.lastX, y = state_.lastY;
@@ -92,17 +95,22 @@ EditOutcome LogEditing::doubleClick() {
     if (y >= 0 && y <= 150) {
         state_.column = ColumnId::EngText;
         const int label = takeFreeLabel(out);
-        openEditor(label, left, row * kTwips, kEngTextMaxNew, index);
+        openEditor(label, TextFile::Eng, left, row * kTwips, kEngTextMaxNew, index);
         out.editorText = std::string();
     } else if (y >= 180 && y <= 480) {
         state_.column = ColumnId::LithoText;
         if (recordAt(index).LithoTextRecNo != 0)
             return out;
         const int label = takeFreeLabel(out);
-        openEditor(label, left, std::max(row, 181) * kTwips, kLithoTextMax, index);
+        openEditor(label, TextFile::Litho, left, std::max(row, 181) * kTwips, kLithoTextMax, index);
         out.editorText = std::string();
     }
     return out;
+}
+
+std::int64_t LogEditing::stepOfLabel(const render::DisplayLabel& l) const {
+    return well_.stepOfIndex(
+        std::clamp(offset() + visibleStepAt(l.leftPixels()), 0, view_.window().lastIndex()));
 }
 
 EditOutcome LogEditing::reopenText(int label) {
@@ -111,16 +119,19 @@ EditOutcome LogEditing::reopenText(int label) {
         return out;
     if (editor_.showing)
         commitShowing(out);
+    if (editor_.showing)
+        return out; // the text being typed could not be stored: it keeps the editor
     render::DisplayLabel& l = paint_.labels.at(label);
     if (!l.visible || l.record <= 0)
         return out;
     currentLabel_ = label;
-    const bool eng = l.topPixels() < 180;
+    const bool eng = l.file == TextFile::Eng;
     state_.column = eng ? ColumnId::EngText : ColumnId::LithoText;
     editor_.showing = true;
     editor_.isNew = false;
     editor_.record = l.record;
     editor_.label = label;
+    editor_.file = l.file;
     editor_.left = l.left;
     editor_.top = l.top;
     editor_.width = l.width;
@@ -128,12 +139,21 @@ EditOutcome LogEditing::reopenText(int label) {
     editor_.fontSize = l.fontSize;
     editor_.align = l.align;
     editor_.maxLength = eng ? kEngTextMaxReopened : kLithoTextMax;
-    editor_.step = well_.stepOfIndex(
-        std::clamp(offset() + visibleStepAt(l.leftPixels()), 0, view_.window().lastIndex()));
+    editor_.step = stepOfLabel(l);
     l.visible = false;
+    paint_.editedFile = l.file;
+    paint_.editedRecord = l.record;
     out.editorText = l.caption;
     out.redraw |= kRedrawLabels;
     return out;
+}
+
+bool LogEditing::followEditorStep() {
+    if (!editor_.showing)
+        return false;
+    const auto place = render::placeTextEditor(editor_.step, view_.scrollValue(), view_.window().lastIndex());
+    editor_.left = place.x * kTwips;
+    return place.close;
 }
 
 void LogEditing::commitShowing(EditOutcome& out) {
@@ -144,66 +164,64 @@ void LogEditing::commitShowing(EditOutcome& out) {
         out.messages.push_back(std::move(m));
 }
 
+void LogEditing::closeEditor() {
+    editor_.showing = false;
+    editor_.isNew = false;
+    paint_.editedRecord = 0;
+}
+
+Status LogEditing::writeStep(std::int64_t step, const DepthRecord& r) {
+    recorder_.touchStep(step); // a step outside the window is written in the file at once
+    return well_.write(step, r);
+}
+
 EditOutcome LogEditing::commitText(std::string_view utf8Text) {
     EditOutcome out;
     if (!editor_.showing)
         return out;
     out.redraw |= kRedrawLabels;
-    const std::string caption = CleanText(storedForm(utf8Text));
-    editor_.showing = false;
-    if (!view_.session().isOpen())
-        return out;
-    if (caption.empty()) {
-        // An emptied existing text is deleted; an empty new one stores nothing.
-        if (!editor_.isNew)
-            deleteText(editor_.label, false, out);
-        editor_.isNew = false;
+    if (!view_.session().isOpen()) {
+        closeEditor();
         return out;
     }
-    const TextFile file = editor_.band();
+    const std::string caption = CleanText(storedForm(utf8Text));
+    if (caption.empty()) {
+        // An emptied existing text is deleted; an empty new one stores nothing. A text that
+        // cannot be deleted keeps the editor open.
+        if (!editor_.isNew && !deleteText(editor_.file, editor_.record, editor_.step, out))
+            return out;
+        closeEditor();
+        return out;
+    }
+    const TextFile file = editor_.file;
     const bool eng = file == TextFile::Eng;
-    int labelIndex = editor_.label;
-    if (labelIndex < 0 || labelIndex >= paint_.labels.size() || paint_.labels.at(labelIndex).visible)
-        labelIndex = paint_.labels.takeFree();
-
-    const int index =
-        std::clamp(roundHalfAway(editor_.leftPixels() / 15.0) + offset(), 0, view_.window().lastIndex());
-    beginCommand(eng ? "Text" : "Description", well_.stepOfIndex(index));
-
-    render::DisplayLabel& l = paint_.labels.at(labelIndex);
-    l.align = eng ? editor_.align : render::TextAlign::Left;
-    l.fontSize = editor_.fontSize;
-    l.left = editor_.left;
-    l.top = editor_.top;
-    l.width = editor_.width;
-    l.height = editor_.height;
-    l.caption = caption;
-    l.border = false;
-    l.enabled = true;
-    l.visible = true;
-    l.file = file;
+    // The text goes to the step the editor was opened at, wherever the log has scrolled since.
+    const std::int64_t step = editor_.step;
+    beginCommand(eng ? "Text" : "Description", step);
 
     const bool isNew = editor_.isNew;
-    editor_.isNew = false;
-    std::int64_t record = isNew ? GetNextAvailableRecord(well_.textFile(file), file) : editor_.record;
+    const std::int64_t record = isNew ? GetNextAvailableRecord(well_.textFile(file), file) : editor_.record;
     // The depth record links a text by a 16-bit number: a file past that cannot take another one.
+    // The text stays in the editor, as with any store that fails.
     if (record <= 0 || record > 32767) {
-        l.visible = false;
         out.messages.push_back("error in getting free record");
         finishCommand();
         return out;
     }
-    l.record = record;
 
-    DepthRecord& r = recordAt(index);
+    DepthRecord r;
+    if (Status s = well_.read(step, r); !s) {
+        out.messages.push_back(kTextNotStored + s.message());
+        finishCommand();
+        return out;
+    }
     if (eng) {
         auto& slots = r.EngTextRecNo;
         if (std::find(slots.begin(), slots.end(), record) == slots.end()) {
             auto free = std::find(slots.begin(), slots.end(), 0);
             if (free == slots.end()) {
                 // Nothing is stored, so nothing may look stored either.
-                l.visible = false;
-                l.record = 0;
+                closeEditor();
                 out.messages.push_back("No more text allowed at this depth");
                 finishCommand();
                 return out;
@@ -212,48 +230,88 @@ EditOutcome LogEditing::commitText(std::string_view utf8Text) {
         }
     } else {
         if (r.LithoTextRecNo != 0 && r.LithoTextRecNo != record) {
-            l.visible = false;
-            l.record = 0;
+            closeEditor();
             finishCommand();
             return out;
         }
         r.LithoTextRecNo = static_cast<std::int16_t>(record);
     }
-    StoreDisplayLabelToDisk(l, record);
+
+    render::DisplayLabel shown;
+    shown.align = eng ? editor_.align : render::TextAlign::Left;
+    shown.fontSize = editor_.fontSize;
+    shown.left = editor_.left;
+    shown.top = editor_.top;
+    shown.width = editor_.width;
+    shown.height = editor_.height;
+    shown.caption = caption;
+    shown.visible = true;
+    shown.file = file;
+    shown.record = record;
+
+    // The text record is written before the link that shows it, so that no step ever links a
+    // text that is not there. A failed write leaves no link and keeps the text in the editor.
+    if (Status s = StoreDisplayLabelToDisk(shown, record); !s) {
+        out.messages.push_back(kTextNotStored + s.message());
+        finishCommand();
+        return out;
+    }
+    if (Status s = writeStep(step, r); !s) {
+        // The link could not be written (a step outside the window lives in the data file):
+        // a new record nobody links is given back, and the text stays in the editor.
+        if (isNew)
+            FreeCurrentRecord(well_.textFile(file), file, record);
+        out.messages.push_back(kTextNotStored + s.message());
+        finishCommand();
+        return out;
+    }
+
+    // A rebuild of the labels while the editor showed may have given its label to another text.
+    for (render::DisplayLabel& other : paint_.labels.labels())
+        if (other.visible && other.file == file && other.record == record)
+            other.visible = false;
+    int labelIndex = editor_.label;
+    if (labelIndex < 0 || labelIndex >= paint_.labels.size() || paint_.labels.at(labelIndex).visible)
+        labelIndex = paint_.labels.takeFree();
+    paint_.labels.at(labelIndex) = shown;
+    closeEditor();
+    view_.window().check(view_.session().dataPath);
     // The links reach the file with the text, so the two never disagree on disk for long.
     view_.commit();
     finishCommand();
     return out;
 }
 
-void LogEditing::StoreDisplayLabelToDisk(const render::DisplayLabel& label, std::int64_t record) {
+Status LogEditing::StoreDisplayLabelToDisk(const render::DisplayLabel& label, std::int64_t record) {
     if (record <= 0)
-        return;
-    const TextFile file = label.topPixels() < 180 ? TextFile::Eng : TextFile::Litho;
+        return Status::success();
+    // The label's kind decides the file, never where its top happens to lie.
+    const TextFile file = label.file;
     const auto path = well_.textFile(file);
     recorder_.touchText(file, record);
     const std::int16_t inUse = CleanText(label.caption).empty() ? 0 : -1;
     if (file == TextFile::Litho) {
         LithoTextRecord t;
-        readLithoText(path, record, t); // a record past the end reads blank
+        // A record past the end of the file, or a file not yet made, reads blank; the interval
+        // fields of a record that is there are kept.
+        if (Status s = readLithoText(path, record, t); !s && !s.isNotFound())
+            return s;
         t.Text.set(label.caption);
         t.Height = toInt16(label.height);
         t.Width = toInt16(label.width);
         t.FontSize = static_cast<std::int16_t>(label.fontSize);
         t.LabelTop = static_cast<std::int32_t>(std::lround(label.top));
         t.InUse = inUse;
-        writeLithoText(path, record, t);
-    } else {
-        EngTextRecord t;
-        t.Text.set((label.align == render::TextAlign::Right ? ".R" : ".L") + label.caption);
-        t.Height = toInt16(label.height);
-        t.Width = toInt16(label.width);
-        t.FontSize = static_cast<std::int16_t>(label.fontSize);
-        t.LabelTop = static_cast<float>(label.top);
-        t.InUse = inUse;
-        writeEngText(path, record, t);
+        return writeLithoText(path, record, t);
     }
-    view_.window().check(view_.session().dataPath);
+    EngTextRecord t;
+    t.Text.set((label.align == render::TextAlign::Right ? ".R" : ".L") + label.caption);
+    t.Height = toInt16(label.height);
+    t.Width = toInt16(label.width);
+    t.FontSize = static_cast<std::int16_t>(label.fontSize);
+    t.LabelTop = static_cast<float>(label.top);
+    t.InUse = inUse;
+    return writeEngText(path, record, t);
 }
 
 void LogEditing::MnuSetFontSize(int entry) {

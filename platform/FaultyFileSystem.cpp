@@ -52,6 +52,7 @@ void FaultyFileSystem::reset() {
     writes_ = syncs_ = renames_ = crashAfterRename_ = 0;
     bytes_ = crashAt_ = 0;
     crashArmed_ = crashed_ = false;
+    failPath_.clear();
 }
 
 Status FaultyFileSystem::dead() const {
@@ -63,7 +64,7 @@ Status FaultyFileSystem::beforeWrite(const std::filesystem::path& p, std::size_t
     if (crashed_)
         return dead();
     ++writes_;
-    if (writes_ == failWriteAt_)
+    if (writes_ == failWriteAt_ || (!failPath_.empty() && p == failPath_))
         return Status::ioError("Cannot write " + p.string() + ": No space left on device");
     allowed = n;
     if (crashArmed_ && bytes_ + n >= crashAt_ && n > 0) {

@@ -24,6 +24,9 @@ class FaultyFileSystem final : public FileSystem {
     }
     // Stops the machine once n more renames have been done: the n-th lands, nothing after it.
     void crashAfterRenames(int n) { crashAfterRename_ = renames_ + n; }
+    // Every write to this one file fails, as on a full disk, while other files are written as
+    // usual; until reset.
+    void failWritesTo(std::filesystem::path p) { failPath_ = std::move(p); }
     void reset();
 
     // Counts since the object was made or reset.
@@ -54,6 +57,7 @@ class FaultyFileSystem final : public FileSystem {
     int writes_ = 0, syncs_ = 0, renames_ = 0;
     std::uint64_t bytes_ = 0, crashAt_ = 0;
     bool crashArmed_ = false, crashed_ = false;
+    std::filesystem::path failPath_;
 };
 
 } // namespace zel

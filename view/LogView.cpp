@@ -88,7 +88,7 @@ bool LogView::OpenOldFile(const WellPaths& paths, LogKind kind, ProgressSink* pr
         gateway_.message(s.message());
         return false; // the previous well stays open
     }
-    if (!commit())
+    if (!storePendingEdits() || !commit())
         return false; // the open well keeps the changes that could not be written
     session_ = std::move(next);
     lock_ = WellLock::shared(session_.dataPath.parent_path());
@@ -174,6 +174,9 @@ std::optional<Depths> LogView::GetDepths(int x, int y) const {
 bool LogView::shutdown() {
     if (!session_.isOpen())
         return true;
+    // The text goes first: storing it links it from the record window, which is written next.
+    if (!storePendingEdits() && gateway_.ask(kCloseWithoutText, Buttons::YesNo, Icon::Warning) != Answer::Yes)
+        return false;
     Status s = window_.writeBack(session_.dataPath);
     if (s || !window_.holdsChanges())
         return true;

@@ -71,9 +71,17 @@ class LogView {
     // The message that scrolling with no well open shows.
     std::string noWellMessage() const { return "Open or create a" + session_.kindWord + "file first"; }
 
-    // Writes the record window back; the first step of the shutdown. When the write fails and the
-    // window holds changes, asks whether to close anyway; false when the program must stay open.
+    // Writes the record window back; the first step of the shutdown. A text still being typed is
+    // stored first. When either fails, asks whether to close anyway; false when the program must
+    // stay open.
     bool shutdown();
+
+    // Edits held outside the record window (a text still in the text editor) are stored, as the
+    // user would store them, before the well goes away or is rewritten: before another well is
+    // opened, at the shutdown and when a WellRewrite starts. The hook returns false when they
+    // could not be stored (the user has been told); the operation then stops.
+    void setPendingEditsStore(std::function<bool()> store) { storePending_ = std::move(store); }
+    bool storePendingEdits() { return !storePending_ || storePending_(); }
 
     // Called after every reload so the window can repaint and rebuild its labels.
     std::function<void()> onReloaded;
@@ -101,6 +109,8 @@ class LogView {
 
     static constexpr const char* kCloseWithoutChanges =
         "The changes of the log could not be written to the well. Close anyway and lose them? ";
+    static constexpr const char* kCloseWithoutText =
+        "The text in the editor could not be stored. Close anyway and lose it?";
 
   private:
     void setScrollMaximumForWell();
@@ -117,6 +127,7 @@ class LogView {
     int visible_ = (800 - kWidthExtra + kStepPixels / 2) / kStepPixels;
     bool writeBackReported_ = false;
     std::vector<std::function<void(WellEvent)>> wellObservers_;
+    std::function<bool()> storePending_;
     WellLock lock_; // the open well's folder, so zelcli does not rewrite it meanwhile
 };
 

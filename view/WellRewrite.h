@@ -10,9 +10,9 @@ namespace zel {
 
 class WellRewrite {
   public:
-    // Writes the record window back. When that fails and the window holds changes, the rewrite
-    // does not start (the user has been told) and nothing is reloaded at the end.
-    explicit WellRewrite(LogView& view) : view_(view), started_(view.commit()) {
+    // Stores a text still being typed and writes the record window back. When either fails, the
+    // rewrite does not start (the user has been told) and nothing is reloaded at the end.
+    explicit WellRewrite(LogView& view) : view_(view), started_(view.storePendingEdits() && view.commit()) {
         if (started_) {
             view_.window().forgetPosition();
             view_.notifyWell(LogView::WellEvent::Rewritten);

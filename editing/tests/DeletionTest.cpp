@@ -3,6 +3,7 @@
 
 #include "editing/Selections.h"
 #include "editing/tests/EditFixture.h"
+#include "platform/FaultyFileSystem.h"
 
 namespace zel::editing {
 namespace {
@@ -137,6 +138,52 @@ TEST(Deletion, ADescriptionItsStepDoesNotLinkIsFreedWithAMessage) {
     EXPECT_EQ(out.messages, std::vector<std::string>{"error deleting label 2"});
     EXPECT_EQ(w.litho(1).InUse, 0);
     EXPECT_FALSE(w.paint.labels.at(label).visible);
+}
+
+// An engineering text typed on the last row of its band (top 150) is an engineering text all the
+// same, even when a description at its step has the same record number.
+TEST(Deletion, AnEngineeringTextOnTheLastRowOfItsBandIsDeletedAsOne) {
+    EditWell w;
+    typeText(w, 3, 300, "Dolomite");
+    typeText(w, 3, 150, "Trip gas");
+    const int label = labelOf(w, TextFile::Eng, 1);
+    ASSERT_GE(label, 0);
+    ASSERT_EQ(w.paint.labels.at(label).topPixels(), 150);
+    w.edit.labelPress(label, kButtonLeft, 1, 1);
+    w.edit.dropOnLabel(label);
+    auto out = w.edit.deleteSelection();
+    EXPECT_TRUE(out.messages.empty());
+    EXPECT_EQ(w.eng(1).InUse, 0);
+    EXPECT_EQ(w.fileRecord(3).EngTextRecNo[0], 0);
+    EXPECT_EQ(w.fileRecord(3).LithoTextRecNo, 1);
+    EXPECT_EQ(w.litho(1).InUse, -1);
+    EXPECT_EQ(w.edit.history().undoName(), "Delete text at 1003.0");
+}
+
+// Only the text file fails, as on a full disk: the text keeps its record, its link and its label.
+TEST(Deletion, ATextWhoseRecordCannotBeFreedStaysAndTheUserIsToldWhy) {
+    for (TextFile file : {TextFile::Eng, TextFile::Litho}) {
+        EditWell w;
+        typeText(w, 3, file == TextFile::Eng ? 40 : 300, "Connection gas");
+        const int label = labelOf(w, file, 1);
+        ASSERT_GE(label, 0);
+        w.edit.labelPress(label, kButtonLeft, 1, 1);
+        w.edit.dropOnLabel(label);
+        w.view.commit();
+        const auto before = w.snapshot();
+        const auto path = w.file(file == TextFile::Eng ? ".etxt" : ".ltxt");
+        FaultyFileSystem faulty(localFileSystem());
+        UseFileSystem use(faulty);
+        faulty.failWritesTo(path);
+        auto out = w.edit.deleteSelection();
+        ASSERT_EQ(out.messages.size(), 1u);
+        EXPECT_EQ(out.messages[0].rfind(kTextNotDeleted, 0), 0u) << out.messages[0];
+        EXPECT_NE(out.messages[0].find(path.string()), std::string::npos) << out.messages[0];
+        EXPECT_TRUE(w.paint.labels.at(label).visible);
+        EXPECT_EQ(w.paint.labels.at(label).record, 1);
+        EXPECT_TRUE(w.view.commit());
+        EXPECT_EQ(w.snapshot(), before);
+    }
 }
 
 TEST(Deletion, NothingIsDeletedAtStartUp) {

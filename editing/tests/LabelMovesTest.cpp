@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/tests/EditFixture.h"
+#include "platform/FaultyFileSystem.h"
 
 namespace zel::editing {
 namespace {
@@ -99,27 +100,75 @@ TEST(LabelMoves, ADropOnAnotherLabelIsRefused) {
     EXPECT_TRUE(w.edit.dropOnLabel(one).messages.empty());
 }
 
+// Wherever it is dropped and however tall it is, a label keeps its top in its own band and its
+// text stays in its own file: the text of the other kind, record 1 of the other file, is untouched.
 TEST(LabelMoves, ALabelStaysInItsBand) {
     struct Case {
-        int y;    // pixels, at the label's top-left corner
-        bool eng; // which band the label belongs to
+        int y;      // pixels, at the label's top-left corner
+        bool eng;   // which band the label belongs to
+        int height; // pixels; 0 as typed (32)
         int expectedTop;
     } cases[] = {
-        {-10, true, 0},                       // above the picture: 1 pixel, then its 15-pixel row
-        {50, true, 45},                       // up to its row
-        {140, true, 105},                     // would reach 150: 150 minus its height (32), then its row
-        {170, false, 181}, {470, false, 448}, // would reach 480: 480 minus its height
-        {100, false, 181}, // a description dropped into the engineering band stays below it
+        {-10, true, 0, 0},                            // above the picture: 1 pixel, then its 15-pixel row
+        {50, true, 0, 45},                            // up to its row
+        {140, true, 0, 105},                          // would reach 150: 150 minus its height, then its row
+        {60, true, 200, 0},                           // taller than the band: at its top
+        {170, false, 0, 181},   {470, false, 0, 448}, // would reach 480: 480 minus its height
+        {100, false, 0, 181},                         // a description dropped into the engineering band
+        {200, false, 400, 181},                       // taller than the band: at its top
+        {300, false, 299, 181},
     };
     for (const Case& c : cases) {
         EditWell w;
-        typeText(w, 2, c.eng ? 40 : 300, "x");
+        typeText(w, 10, c.eng ? 300 : 40, "the other kind");
+        w.edit.move(EditWell::xOf(2), c.eng ? 40 : 300);
+        w.edit.press(kButtonLeft, EditWell::xOf(2), c.eng ? 40 : 300);
+        w.edit.release(kButtonLeft, EditWell::xOf(2), c.eng ? 40 : 300);
+        w.edit.doubleClick();
+        if (c.height > 0)
+            w.edit.editor().height = c.height * 15.0;
+        w.edit.commitText("x");
         const int label = labelOf(w, c.eng ? TextFile::Eng : TextFile::Litho, 1);
-        ASSERT_EQ(w.paint.labels.at(label).heightPixels(), 32);
+        ASSERT_GE(label, 0);
+        ASSERT_EQ(w.paint.labels.at(label).heightPixels(), c.height > 0 ? c.height : 32);
+        const auto other =
+            c.eng ? std::string(w.litho(1).Text.rawView()) : std::string(w.eng(1).Text.rawView());
         drag(w, label, 90, c.y);
         EXPECT_EQ(w.paint.labels.at(label).topPixels(), c.expectedTop) << c.y;
         const double stored = c.eng ? w.eng(1).LabelTop : w.litho(1).LabelTop;
         EXPECT_EQ(stored, c.expectedTop * 15.0) << c.y;
+        EXPECT_EQ(c.eng ? w.eng(1).Text.str() : w.litho(1).Text.str(), c.eng ? ".Lx" : "x") << c.y;
+        EXPECT_EQ(c.eng ? std::string(w.litho(1).Text.rawView()) : std::string(w.eng(1).Text.rawView()),
+                  other)
+            << c.y;
+        EXPECT_EQ(c.eng ? w.fileRecord(6).EngTextRecNo[0] : w.fileRecord(6).LithoTextRecNo, 1) << c.y;
+    }
+}
+
+// Only the text file fails, as on a full disk: the label and the links stay where they were.
+TEST(LabelMoves, AMoveThatCannotBeWrittenLeavesTheLabelAndTheLinks) {
+    for (bool eng : {true, false}) {
+        EditWell w;
+        typeText(w, 2, eng ? 40 : 300, "Trip gas");
+        const int label = labelOf(w, eng ? TextFile::Eng : TextFile::Litho, 1);
+        ASSERT_GE(label, 0);
+        const int top = w.paint.labels.at(label).topPixels();
+        w.view.commit();
+        const auto before = w.snapshot();
+        const auto path = w.file(eng ? ".etxt" : ".ltxt");
+        FaultyFileSystem faulty(localFileSystem());
+        UseFileSystem use(faulty);
+        faulty.failWritesTo(path);
+        auto out = drag(w, label, 90, eng ? 64 : 320);
+        ASSERT_EQ(out.messages.size(), 1u);
+        EXPECT_EQ(out.messages[0].rfind(kTextNotMoved, 0), 0u) << out.messages[0];
+        EXPECT_NE(out.messages[0].find(path.string()), std::string::npos) << out.messages[0];
+        const auto& l = w.paint.labels.at(label);
+        EXPECT_TRUE(l.visible && l.enabled);
+        EXPECT_EQ(l.leftPixels(), 30);
+        EXPECT_EQ(l.topPixels(), top);
+        EXPECT_TRUE(w.view.commit());
+        EXPECT_EQ(w.snapshot(), before);
     }
 }
 

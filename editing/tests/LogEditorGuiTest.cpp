@@ -1,5 +1,6 @@
 // The editing of the log in the main window on the offscreen platform: real mouse events on the
 // log picture and its labels, the menus, the text editor, undo and redo.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include "catalogs/SymbolCatalog.h"
 #include "editing/tests/EditFixture.h"
 #include "header/ui/EnterDST.h"
+#include "platform/FaultyFileSystem.h"
 #include "platform/testing/ModalWatch.h"
 #include "platform/testing/ProgramDirCopy.h"
 #include "platform/testing/ScriptedGateway.h"
@@ -26,6 +28,7 @@
 #include "view/render/qt/QtLogSurface.h"
 #include "view/ui/LogPicture.h"
 #include "view/ui/MainScreen.h"
+#include "wellstore/create/CreateWellInView.h"
 
 namespace zel {
 namespace {
@@ -93,6 +96,29 @@ struct Program {
         ASSERT_TRUE(editor()->isVisible());
         QTest::keyClicks(editor(), text);
         QTest::mouseDClick(editor()->viewport(), Qt::LeftButton, {}, QPoint(3, 3));
+        settle();
+    }
+
+    // Opens the editor with a double click at a step and height and types into it, leaving it open.
+    void startTyping(int step, int y, const QString& text) {
+        QTest::mouseMove(picture(), QPoint(xOf(step), y));
+        QTest::mouseDClick(picture(), Qt::LeftButton, {}, QPoint(xOf(step), y));
+        settle();
+        ASSERT_TRUE(editor()->isVisible());
+        QTest::keyClicks(editor(), text);
+        settle();
+    }
+    // A shortcut pressed wherever the focus is, as the user would.
+    void shortcut(Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : w.get(), key, Qt::ControlModifier);
+        settle();
+    }
+    // Drags a label by a point inside it and drops that point at `to` on the picture.
+    void dragLabel(QLabel* label, QPoint to) {
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(4, 5));
+        QTest::mouseMove(picture(), to);
+        QTest::mouseRelease(picture(), Qt::LeftButton, {}, to);
         settle();
     }
 
@@ -322,6 +348,210 @@ TEST(LogEditorGui, ModeAndFamilyFromTheToolbarKeepTheMenusInStep) {
     auto* panel2 = p.w->statusBar()->findChild<QLabel*>("Panel2");
     QTest::mouseMove(p.picture(), QPoint(xOf(3), 300));
     EXPECT_EQ(panel2->text(), "Palette= Oil Stain:  Dead");
+}
+
+// The well's own files, read without the window (which may show another well by then).
+DepthRecord recordOnDisk(const std::filesystem::path& wellDir, int step) {
+    std::vector<DepthRecord> r;
+    readDepthRecords(wellPathsFor(wellDir).data, step + 1, 1, r);
+    return r.at(0);
+}
+
+LithoTextRecord lithoOnDisk(const std::filesystem::path& wellDir, int record) {
+    LithoTextRecord t;
+    readLithoText(withSuffix(wellPathsFor(wellDir).data, ".ltxt"), record, t);
+    return t;
+}
+
+// A text still in the editor is stored, as a double click on it would store it, before the well
+// goes away or is rewritten.
+TEST(LogEditorGui, ATextStillBeingTypedIsStoredBeforeTheWellGoesAwayOrIsRewritten) {
+    struct Path {
+        const char* what;
+        std::function<void(Program&)> run;
+    } paths[] = {
+        {"File > Exit", [](Program& p) { p.trigger("MnuFileExit"); }},
+        {"closing the window", [](Program& p) { p.w->close(); }},
+        {"opening the same well", [](Program& p) { p.w->view().openDirectory(p.dir); }},
+        {"opening another well",
+         [](Program& p) {
+             p.w->view().openDirectory(editing::testing::writeEditWell(p.home.path() / "other"));
+         }},
+        {"New",
+         [](Program& p) {
+             CreateWellRequest r;
+             r.paths = wellPathsFor(p.home.path() / "NEW");
+             std::filesystem::create_directories(p.home.path() / "NEW");
+             r.top = 1000;
+             r.bottom = 1100;
+             auto logTypes = [] {
+                 return std::optional<CurveExtensions>({".GAS", ".TVD", ".Custom3", ".Custom4", ".Custom5",
+                                                        ".Custom6", ".Custom7", ".Custom8"});
+             };
+             EXPECT_TRUE(createAndOpenWell(p.w->view(), r, p.gateway, logTypes, ZEL_PROGRAM_DIR));
+         }},
+        {"an import that rewrites the well", [](Program& p) { WellRewrite rewrite(p.w->view()); }},
+    };
+    for (bool reopened : {false, true}) {
+        for (const Path& path : paths) {
+            Program p;
+            if (reopened) {
+                p.typeText(3, 300, "Sandstone");
+                QLabel* label = p.labelShowing("Sandstone");
+                ASSERT_NE(label, nullptr);
+                QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(4, 5));
+                Program::settle();
+                ASSERT_TRUE(p.editor()->isVisible());
+                QTest::keyClicks(p.editor(), "Grey ");
+            } else {
+                p.startTyping(3, 300, "Grey Sandstone");
+            }
+            path.run(p);
+            Program::settle();
+            const std::string what = std::string(path.what) + (reopened ? ", re-edited" : ", new");
+            EXPECT_FALSE(p.editor()->isVisible()) << what;
+            EXPECT_EQ(recordOnDisk(p.dir, 3).LithoTextRecNo, 1) << what;
+            EXPECT_EQ(lithoOnDisk(p.dir, 1).Text.str(), "Grey Sandstone") << what;
+            EXPECT_EQ(lithoOnDisk(p.dir, 1).InUse, -1) << what;
+            EXPECT_TRUE(p.gateway.shown.empty()) << what << ": " << p.gateway.shown.front().text;
+        }
+    }
+}
+
+// Only the text file fails, as on a full disk; the data file stays writable.
+TEST(LogEditorGui, ATextTheDiskCannotTakeStaysInTheEditorAndTheUserIsToldWhy) {
+    Program p;
+    const auto lithoFile = p.w->view().session().file(".ltxt");
+    FaultyFileSystem faulty(localFileSystem());
+    UseFileSystem use(faulty);
+    faulty.failWritesTo(lithoFile);
+    p.startTyping(3, 300, "Sandstone");
+    QTest::mouseDClick(p.editor()->viewport(), Qt::LeftButton, {}, QPoint(3, 3));
+    Program::settle();
+    EXPECT_TRUE(p.editor()->isVisible());
+    EXPECT_EQ(p.editor()->toPlainText(), "Sandstone");
+    ASSERT_EQ(p.gateway.shown.size(), 1u);
+    const std::string told = p.gateway.shown[0].text;
+    EXPECT_EQ(told.rfind(editing::kTextNotStored, 0), 0u) << told;
+    EXPECT_NE(told.find(lithoFile.string()), std::string::npos) << told;
+    EXPECT_NE(told.find("No space left on device"), std::string::npos) << told;
+    EXPECT_EQ(p.labelShowing("Sandstone"), nullptr);
+    EXPECT_EQ(p.record(3).LithoTextRecNo, 0);
+    EXPECT_EQ(p.gateway.shown.size(), 1u) << "the data file was written";
+
+    faulty.reset();
+    QTest::mouseDClick(p.editor()->viewport(), Qt::LeftButton, {}, QPoint(3, 3));
+    Program::settle();
+    EXPECT_FALSE(p.editor()->isVisible());
+    EXPECT_NE(p.labelShowing("Sandstone"), nullptr);
+    EXPECT_EQ(p.record(3).LithoTextRecNo, 1);
+    EXPECT_EQ(p.litho(1).Text.str(), "Sandstone");
+}
+
+// A text the disk cannot take holds back whatever would take it away: the rewrite does not start,
+// the other well does not open, and the window stays open unless the user lets the text go.
+TEST(LogEditorGui, ATextThatCannotBeStoredHoldsBackTheRewriteTheOpeningAndTheClose) {
+    Program p;
+    FaultyFileSystem faulty(localFileSystem());
+    UseFileSystem use(faulty);
+    faulty.failWritesTo(p.w->view().session().file(".ltxt"));
+    p.startTyping(3, 300, "Sandstone");
+    {
+        WellRewrite rewrite(p.w->view());
+        EXPECT_FALSE(rewrite.started());
+    }
+    EXPECT_FALSE(p.w->view().openDirectory(editing::testing::writeEditWell(p.home.path() / "other")));
+    EXPECT_EQ(p.w->view().session().dataPath, wellPathsFor(p.dir).data);
+
+    p.gateway.answers.push_back(Answer::No);
+    p.w->close();
+    Program::settle();
+    EXPECT_TRUE(p.w->isVisible());
+    EXPECT_TRUE(p.gateway.shown.back().question);
+    EXPECT_EQ(p.gateway.shown.back().text, LogView::kCloseWithoutText);
+    EXPECT_TRUE(p.editor()->isVisible());
+    EXPECT_EQ(p.editor()->toPlainText(), "Sandstone");
+    int told = 0;
+    for (const auto& shown : p.gateway.shown)
+        told += shown.text.rfind(editing::kTextNotStored, 0) == 0;
+    EXPECT_EQ(told, 3) << "each attempt says why";
+
+    p.gateway.answers.push_back(Answer::Yes);
+    p.w->close();
+    Program::settle();
+    EXPECT_FALSE(p.w->isVisible());
+    EXPECT_EQ(recordOnDisk(p.dir, 3).LithoTextRecNo, 0);
+}
+
+// The editor stays over the step it was opened at when the window is resized, and when that step
+// leaves the screen the text is stored there, not at the step that took its place on screen.
+TEST(LogEditorGui, TheEditorMovesWithItsStepAndItsTextIsStoredThere) {
+    Program p;
+    const int height = p.w->height();
+    p.w->resize(15 * 30 + LogView::kWidthExtra, height);
+    Program::settle();
+    ASSERT_EQ(p.w->view().visibleSteps(), 30);
+    p.w->view().scrollTo(p.w->view().scrollMaximum()); // the end of the well: steps 69 to 98
+    Program::settle();
+    ASSERT_EQ(p.w->view().scrollValue(), 69);
+    p.startTyping(15, 300, "Near the end"); // step 84
+    EXPECT_EQ(p.editor()->x(), 225);
+
+    // Wider, the window shows more of the well before the end: the step moves right.
+    p.w->resize(15 * 40 + LogView::kWidthExtra, height);
+    Program::settle();
+    ASSERT_EQ(p.w->view().scrollValue(), 59);
+    EXPECT_TRUE(p.editor()->isVisible());
+    EXPECT_EQ(p.editor()->x(), 15 * (84 - 59));
+    EXPECT_EQ(p.editor()->toPlainText(), "Near the end");
+
+    // Narrower, the step leaves the screen: the text is stored at it.
+    p.w->resize(15 * 25 + LogView::kWidthExtra, height);
+    Program::settle();
+    ASSERT_EQ(p.w->view().visibleSteps(), 25);
+    EXPECT_FALSE(p.editor()->isVisible());
+    for (int step = 50; step < 99; ++step)
+        EXPECT_EQ(p.record(step).LithoTextRecNo, step == 84 ? 1 : 0) << step;
+    EXPECT_EQ(p.litho(1).Text.str(), "Near the end");
+    EXPECT_TRUE(p.gateway.shown.empty());
+}
+
+TEST(LogEditorGui, UndoAndRedoShortcutsWorkAfterATextIsStoredAndAfterALabelIsDropped) {
+    Program p;
+    p.typeText(3, 300, "Sandstone");
+    ASSERT_TRUE(p.w->action("mnuEditUndo")->isEnabled());
+    p.shortcut(Qt::Key_Z);
+    EXPECT_EQ(p.record(3).LithoTextRecNo, 0);
+    p.shortcut(Qt::Key_Y);
+    EXPECT_EQ(p.record(3).LithoTextRecNo, 1);
+
+    QLabel* label = p.labelShowing("Sandstone");
+    ASSERT_NE(label, nullptr);
+    p.dragLabel(label, QPoint(xOf(8), 325));
+    ASSERT_EQ(p.record(8).LithoTextRecNo, 1);
+    p.shortcut(Qt::Key_Z);
+    EXPECT_EQ(p.record(8).LithoTextRecNo, 0);
+    EXPECT_EQ(p.record(3).LithoTextRecNo, 1);
+    p.shortcut(Qt::Key_Y);
+    EXPECT_EQ(p.record(8).LithoTextRecNo, 1);
+    EXPECT_EQ(p.record(3).LithoTextRecNo, 0);
+}
+
+TEST(LogEditorGui, AnEmptiedEditorCanStillBeDoubleClickedAndADoubleClickBesideOpensNoOther) {
+    Program p;
+    p.startTyping(3, 40, "Gas");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(p.editor(), Qt::Key_Backspace);
+    Program::settle();
+    ASSERT_TRUE(p.editor()->toPlainText().isEmpty());
+    EXPECT_GE(p.editor()->width(), 48); // half an inch
+    const QPoint beside = p.editor()->geometry().topRight() + QPoint(20, 5);
+    QTest::mouseDClick(p.picture(), Qt::LeftButton, {}, beside);
+    Program::settle();
+    EXPECT_FALSE(p.editor()->isVisible());
+    EXPECT_EQ(p.record(3).EngTextRecNo[0], 0);
+    EXPECT_EQ(p.record(beside.x() / 15).EngTextRecNo[0], 0);
+    EXPECT_TRUE(p.gateway.shown.empty());
 }
 
 } // namespace

@@ -64,8 +64,8 @@ TEST(PointerEdits, ALeftClickWritesTheFieldOfTheColumnUnderThePointer) {
         {EditMode::Text, SymbolFamily::Lithology, kPathY, [](auto&) {},
          "mode Text: the band takes texts only"},
         {EditMode::Text, SymbolFamily::Lithology, 100, [](auto&) {}, "the engineering band takes texts only"},
-        {EditMode::Lithology, SymbolFamily::Lithology, 100, [](auto& r) { r.Sorting = 3; },
-         "0 to 150 outside mode Text keeps the current column: sorting, chosen last"},
+        {EditMode::Lithology, SymbolFamily::Lithology, 100, [](auto&) {},
+         "0 to 150 outside mode Text is no band: the sorting chosen last is not placed"},
         {EditMode::Text, SymbolFamily::Lithology, 481, [](auto& r) { r.PercentPorosity = 16; },
          "481 is the 24 to 30 % row"},
         {EditMode::Text, SymbolFamily::Lithology, 530, [](auto& r) { r.PercentPorosity = 1; },
@@ -145,6 +145,26 @@ TEST(PointerEdits, APressOutsideEveryBandKeepsTheCurrentColumn) {
         auto out = w.edit.press(kButtonRight, EditWell::xOf(2), y);
         EXPECT_EQ(w.edit.state().column, ColumnId::Roundness) << y;
         EXPECT_EQ(out.menu, "MnuRound") << y;
+    }
+}
+
+// After a fault was placed, a stray left click outside every band places nothing: not another
+// fault, and nothing in any other column.
+TEST(PointerEdits, ALeftClickOutsideEveryBandPlacesNothing) {
+    for (int y : {0, 150, 535, 661, 700}) {
+        EditWell w;
+        CheckMode(w.edit.state(), 1); // the band 0 to 150 takes texts in mode Text only
+        CheckLeftDepth(w.edit.state(), kTopMarkNFault);
+        w.edit.press(kButtonLeft, EditWell::xOf(3), 160);
+        w.edit.release(kButtonLeft, EditWell::xOf(3), 160);
+        ASSERT_EQ(w.fileRecord(3).TopMark.str(), "NF");
+        const auto before = w.snapshot();
+        w.edit.press(kButtonLeft, EditWell::xOf(6), y);
+        w.edit.release(kButtonLeft, EditWell::xOf(6), y);
+        w.view.commit();
+        EXPECT_EQ(w.snapshot(), before) << y;
+        EXPECT_EQ(w.edit.history().size(), 1u) << y;
+        EXPECT_EQ(w.edit.state().selectedStep, 3) << y;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/tests/EditFixture.h"
+#include "platform/FaultyFileSystem.h"
 
 namespace zel::editing {
 namespace {
@@ -77,6 +78,40 @@ TEST(FillInSlRot, StepsOutsideTheWindowAreWrittenInTheFile) {
     w.edit.undo();
     w.view.commit();
     EXPECT_EQ(w.snapshot(), before);
+}
+
+// A slide whose writes fail is told once and leaves the well and the window as they were.
+TEST(FillInSlRot, ASlideThatCannotBeWrittenIsStoredNotAtAllAndToldOnce) {
+    struct Case {
+        const char* what;
+        bool everyWrite; // every write to the data file fails, or only the first one
+    } cases[] = {{"only the first write fails", false}, {"every write to the data file fails", true}};
+    for (const Case& c : cases) {
+        EditWell w;
+        w.windowRecord(3).LithUpper = 5; // a change the window has not written back yet
+        const DepthRecord windowBefore = w.windowRecord(3);
+        const auto before = w.snapshot();
+        FaultyFileSystem faulty(localFileSystem());
+        UseFileSystem use(faulty);
+        if (c.everyWrite)
+            faulty.failWritesTo(w.paths.data);
+        else
+            faulty.failWrite(1);
+        auto out = w.edit.FillInSlRot(1002.3f, 1004.5f);
+        ASSERT_EQ(out.messages.size(), 1u) << c.what;
+        EXPECT_EQ(out.messages[0].rfind(kSlideNotStored, 0), 0u) << out.messages[0];
+        EXPECT_NE(out.messages[0].find(w.paths.data.filename().string()), std::string::npos)
+            << out.messages[0];
+        EXPECT_EQ(w.snapshot(), before) << c.what;
+        EXPECT_EQ(w.windowRecord(3), windowBefore) << c.what;
+        for (std::int64_t step : {2, 4})
+            EXPECT_EQ(w.windowRecord(step).TopMark.str(), "") << c.what;
+        EXPECT_FALSE(w.edit.history().canUndo()) << c.what;
+        faulty.reset();
+        EXPECT_TRUE(w.edit.FillInSlRot(1002.3f, 1004.5f).messages.empty()) << "once the disk takes it";
+        EXPECT_EQ(w.fileRecord(3).TopMark.str(), "S0A");
+        EXPECT_EQ(w.fileRecord(3).LithUpper, 5);
+    }
 }
 
 TEST(FillInSlRot, TheRangeMustLieInTheWellAndIncrease) {

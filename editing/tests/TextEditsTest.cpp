@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "editing/Selections.h"
@@ -207,15 +208,136 @@ TEST(TextEdits, AnEmptyNewTextStoresNothingAndLeavesTheSelectedLabel) {
     EXPECT_TRUE(w.paint.labels.at(label).visible);
 }
 
-TEST(TextEdits, OpeningAnotherTextCommitsTheEditorFirst) {
+TEST(TextEdits, ADoubleClickBesideTheEditorCommitsItAndOpensNoOther) {
     EditWell w;
     std::string typing = "first note";
     w.edit.setEditorTextSource([&] { return typing; });
     openAt(w, 2, 40);
     openAt(w, 6, 40); // a double click elsewhere while the editor shows
-    EXPECT_TRUE(w.edit.editor().showing);
+    EXPECT_FALSE(w.edit.editor().showing);
     EXPECT_EQ(w.eng(1).Text.str(), ".Lfirst note");
     EXPECT_EQ(w.fileRecord(2).EngTextRecNo[0], 1);
+    EXPECT_EQ(w.fileRecord(6).EngTextRecNo[0], 0);
+    // Emptied, the editor stores nothing and still opens no second one.
+    typing.clear();
+    openAt(w, 8, 40);
+    openAt(w, 9, 40);
+    EXPECT_FALSE(w.edit.editor().showing);
+    w.view.commit();
+    EXPECT_EQ(w.fileRecord(8).EngTextRecNo[0], 0);
+    EXPECT_EQ(w.fileRecord(9).EngTextRecNo[0], 0);
+}
+
+TEST(TextEdits, OpeningALabelCommitsTheEditorFirst) {
+    EditWell w;
+    typeText(w, 6, 300, "Shale");
+    w.repaint();
+    const int label = labelOf(w, TextFile::Litho, 1);
+    ASSERT_GE(label, 0);
+    w.edit.setEditorTextSource([] { return std::string("first note"); });
+    openAt(w, 2, 40);
+    w.edit.reopenText(label);
+    EXPECT_TRUE(w.edit.editor().showing);
+    EXPECT_EQ(w.edit.editor().record, 1);
+    EXPECT_EQ(w.eng(1).Text.str(), ".Lfirst note");
+    EXPECT_EQ(w.fileRecord(2).EngTextRecNo[0], 1);
+}
+
+// Only the text file fails, as on a full disk, while the data file stays writable.
+TEST(TextEdits, AFailedStoreKeepsTheTextInTheEditorLinksNothingAndSaysWhy) {
+    struct Case {
+        const char* what;
+        int y;
+        bool reopened;
+        std::string text;
+    } cases[] = {
+        {"a new description", 300, false, "Sandstone"},
+        {"a new engineering text", 40, false, "Gas 240 u"},
+        {"a re-edited description", 300, true, "Sandstone, grey"},
+        {"a re-edited engineering text", 40, true, "Gas 250 u"},
+        {"an emptied description", 300, true, ""},
+        {"an emptied engineering text", 40, true, ""},
+    };
+    for (const Case& c : cases) {
+        EditWell w;
+        const TextFile file = c.y < 150 ? TextFile::Eng : TextFile::Litho;
+        const auto path = w.file(file == TextFile::Eng ? ".etxt" : ".ltxt");
+        if (c.reopened) {
+            typeText(w, 4, c.y, "first");
+            w.repaint();
+            ASSERT_GE(labelOf(w, file, 1), 0) << c.what;
+            w.edit.reopenText(labelOf(w, file, 1));
+        } else {
+            openAt(w, 4, c.y);
+        }
+        ASSERT_TRUE(w.edit.editor().showing) << c.what;
+        w.view.commit();
+        const auto before = w.snapshot();
+
+        FaultyFileSystem faulty(localFileSystem());
+        UseFileSystem use(faulty);
+        faulty.failWritesTo(path);
+        const auto out = w.edit.commitText(c.text);
+        ASSERT_EQ(out.messages.size(), 1u) << c.what;
+        const std::string& told = out.messages[0];
+        EXPECT_EQ(told.rfind(c.text.empty() ? kTextNotDeleted : kTextNotStored, 0), 0u) << told;
+        EXPECT_NE(told.find(path.string()), std::string::npos) << "names the file: " << told;
+        EXPECT_NE(told.find("No space left on device"), std::string::npos) << "says why: " << told;
+        EXPECT_TRUE(w.edit.editor().showing) << c.what;
+        EXPECT_EQ(labelOf(w, file, 1), -1) << c.what;
+        EXPECT_TRUE(w.view.commit()) << c.what;
+        EXPECT_EQ(w.snapshot(), before) << c.what << ": no link, no text";
+
+        // Once the disk has room, the same commit stores it.
+        faulty.reset();
+        EXPECT_TRUE(w.edit.commitText(c.text).messages.empty()) << c.what;
+        EXPECT_FALSE(w.edit.editor().showing) << c.what;
+        const DepthRecord r = w.fileRecord(4);
+        const std::int64_t link = file == TextFile::Eng ? r.EngTextRecNo[0] : r.LithoTextRecNo;
+        EXPECT_EQ(link, c.text.empty() ? 0 : 1) << c.what;
+        if (!c.text.empty()) {
+            EXPECT_EQ(file == TextFile::Eng ? w.eng(1).Text.str() : w.litho(1).Text.str(),
+                      (file == TextFile::Eng ? ".L" : "") + c.text)
+                << c.what;
+        }
+    }
+}
+
+// The editor follows its step when the log scrolls or the window narrows, and the text is linked
+// from that step whatever the editor's place on screen.
+TEST(TextEdits, TheEditorStaysWithItsStepAndTheCommitLinksThatStep) {
+    struct Case {
+        const char* what;
+        std::function<void(EditWell&)> change;
+        int left;    // pixels, after the change
+        bool closes; // the step has left the screen
+    } cases[] = {
+        {"a scroll three steps on", [](EditWell& w) { w.scrollTo(23); }, 15 * (35 - 23), false},
+        {"a scroll three steps back", [](EditWell& w) { w.scrollTo(17); }, 15 * (35 - 17), false},
+        {"a window narrowed to 10 steps",
+         [](EditWell& w) {
+             w.view.resize(15 * 10 + LogView::kWidthExtra, 700);
+             w.repaint();
+         },
+         -165, true},
+        {"a scroll far past the step", [](EditWell& w) { w.scrollTo(70); }, -165, true},
+    };
+    for (const Case& c : cases) {
+        EditWell w(20); // visible step 15 is step 35
+        std::string typing = "Limestone";
+        w.edit.setEditorTextSource([&] { return typing; });
+        openAt(w, 15, 300);
+        ASSERT_EQ(w.edit.editor().step, 35);
+        c.change(w);
+        EXPECT_EQ(w.edit.followEditorStep(), c.closes) << c.what;
+        EXPECT_EQ(w.edit.editor().leftPixels(), c.left) << c.what;
+        EXPECT_TRUE(w.edit.commitText(typing).messages.empty()) << c.what;
+        for (std::int64_t step = 0; step < 100; ++step)
+            EXPECT_EQ(w.fileRecord(step).LithoTextRecNo, step == 35 ? 1 : 0) << c.what << ", step " << step;
+        EXPECT_EQ(w.litho(1).Text.str(), "Limestone");
+        w.edit.undo();
+        EXPECT_EQ(w.fileRecord(35).LithoTextRecNo, 0) << c.what << ": undone";
+    }
 }
 
 struct CharMeasure : TextMeasure {
@@ -233,10 +355,12 @@ TEST(TextEdits, TheEditorGrowsWithItsTextAndWrapsBeyondThreeInches) {
         int pointSize;
         double width, height;
     } cases[] = {
-        {"abc", 8, 300 + 240, 200 + 240},
-        {"ab\nabcdef", 8, 600 + 240, 400 + 240},           // the widest line counts
+        {"abcdef", 8, 600 + 240, 200 + 240},
+        {"ab\nabcdefg", 8, 700 + 240, 400 + 240},          // the widest line counts
         {std::string(100, 'x'), 8, 4320 + 144, 600 + 240}, // wraps at three inches
-        {"abc", 14, 300 + 420, 200 + 360},
+        {"abcd", 14, 400 + 420, 200 + 360},
+        {"abc", 8, 720, 200 + 240}, // never narrower than half an inch
+        {"", 8, 720, 200 + 240},    // an emptied editor can still be double-clicked
     };
     for (const Case& c : cases) {
         const EditorSize s = editorSizeFor(c.text, c.pointSize, m);

@@ -9,7 +9,6 @@
 #include <QRubberBand>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 
 #include "catalogs/SymbolCatalog.h"
@@ -88,6 +87,13 @@ LogEditor::LogEditor(MainScreen& window, render::LogPaintState& paint, std::func
     panel2_->setObjectName("Panel2");
     panel2_->setMinimumWidth(200);
     w_.statusBar()->addWidget(panel2_);
+
+    // A text still being typed is stored before the well is replaced, rewritten or closed.
+    ctx.view.setPendingEditsStore([this] {
+        commitEditor();
+        return !domain_->editor().showing;
+    });
+    connect(picture_, &LogPicture::windowReloaded, this, &LogEditor::followEditor);
 
     picture_->setInput(this);
     picture_->setOverlay([this](QPainter& p, QWidget& picture) { overlay(p, picture); });
@@ -353,6 +359,13 @@ void LogEditor::commitEditor() {
     handle(domain_->commitText(editor_->toPlainText().toStdString()));
 }
 
+void LogEditor::followEditor() {
+    if (domain_->followEditorStep())
+        commitEditor(); // its step has scrolled away
+    else
+        syncEditor(std::nullopt);
+}
+
 void LogEditor::enterSlide() {
     EditOutcome out;
     if (!domain_->chooseSlide(out)) {
@@ -417,6 +430,10 @@ void LogEditor::syncEditor(const std::optional<std::string>& ansiText) {
     const editing::TextEditor& e = domain_->editor();
     w_.hscroll()->setEnabled(!e.showing);
     if (!e.showing) {
+        // A hidden editor that kept the focus would take every key meant for the window, the
+        // undo and redo shortcuts among them.
+        if (editor_->hasFocus())
+            w_.vscroll()->setFocus();
         if (editor_->isVisible()) {
             editor_->hide();
             editor_->clear();
@@ -460,13 +477,6 @@ void LogEditor::resizeEditor() {
 
 void LogEditor::overlay(QPainter& p, QWidget& picture) {
     const editing::EditState& s = domain_->state();
-    const editing::TextEditor& e = domain_->editor();
-    if (e.showing) {
-        const LogView& view = w_.view();
-        const auto place = render::placeTextEditor(e.step, view.scrollValue(), view.window().lastIndex());
-        if (place.close)
-            QTimer::singleShot(0, this, &LogEditor::commitEditor); // its step has scrolled away
-    }
     if (s.heldButton != 1 || s.previewX < 0)
         return;
     render::QtLogSurface surface(p, picture.width(), picture.height());

@@ -49,6 +49,9 @@ class LogEditor : public QObject, public PictureInput, public render::LabelInput
 
     // Commits the text editor when it shows (a double click on it does the same).
     void commitEditor();
+    // After a scroll or a resize: the editor moves with its step, and is committed when the step
+    // has left the screen.
+    void followEditor();
 
   private:
     void handle(const editing::EditOutcome& out, QPoint at = {});

@@ -117,6 +117,25 @@ TEST(FaultyFileSystem, FailsTheNthWriteSyncAndRename) {
     EXPECT_TRUE(mem.isFile("/f"));
 }
 
+TEST(FaultyFileSystem, FailsEveryWriteToOneFileOnly) {
+    MemFileSystem mem;
+    FaultyFileSystem faulty(mem);
+    faulty.failWritesTo("/full");
+    std::unique_ptr<File> full, other;
+    ASSERT_TRUE(faulty.open("/full", OpenMode::Truncate, full).ok());
+    ASSERT_TRUE(faulty.open("/other", OpenMode::Truncate, other).ok());
+    for (int i = 0; i < 2; ++i) {
+        Status s = full->append(std::string("ab"));
+        EXPECT_TRUE(s.isIOError());
+        EXPECT_NE(s.message().find("/full"), std::string::npos) << s.message();
+        EXPECT_TRUE(other->append(std::string("cd")).ok());
+    }
+    EXPECT_EQ(*mem.content("/full"), bytesOf(""));
+    EXPECT_EQ(*mem.content("/other"), bytesOf("cdcd"));
+    faulty.reset();
+    EXPECT_TRUE(full->append(std::string("ef")).ok());
+}
+
 TEST(FaultyFileSystem, ACrashLandsPartOfTheWriteAndStopsEverything) {
     MemFileSystem mem;
     FaultyFileSystem faulty(mem);

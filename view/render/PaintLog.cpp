@@ -26,6 +26,12 @@ void paintLog(LogSurface& surface, const LogFrame& frame, const SymbolBitmaps& b
         state.labels.hideAll();
         UpdateLithologyTextColumn(frame, state.labels);
         state.labelsNeedReloading = false;
+        if (state.editedRecord > 0)
+            for (DisplayLabel& l : state.labels.labels())
+                if (l.visible && l.file == state.editedFile && l.record == state.editedRecord) {
+                    l.visible = false;
+                    l.record = 0;
+                }
     }
     surface.fillRect(0, 0, surface.width(), surface.height(), kWhite);
     drawGrid(surface, frame, resources.grid);

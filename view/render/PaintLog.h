@@ -37,6 +37,9 @@ struct LogPaintState {
     bool labelsNeedReloading = true; // set after every reload of the record window
     bool leftButtonHeld = false;     // erased lithology (code 34) shows while painting
     bool painting = false;           // re-entrancy guard
+    // The text record open in the text editor: the editor shows it, so its label does not.
+    TextFile editedFile = TextFile::Litho;
+    std::int64_t editedRecord = 0; // 0: none
 };
 
 // One repaint: rebuilds the labels when they need reloading, tiles the grid, draws roundness,

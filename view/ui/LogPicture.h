@@ -46,11 +46,16 @@ class LogPicture : public QWidget {
     void reloaded() {
         if (reloaded_)
             reloaded_();
+        emit windowReloaded();
         update();
     }
 
     // x of the first grid tile for scroll value v: -((r x 15) mod 375), r = v + top rounded.
     static int gridOffset(long long v, double top);
+
+  signals:
+    // The record window was read again (a scroll or a resize): what sits over a step moves with it.
+    void windowReloaded();
 
   protected:
     void paintEvent(QPaintEvent*) override;
