@@ -1,5 +1,8 @@
 #include "wellstore/FileSetRewrite.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "platform/FileSystem.h"
 #include "wellstore/FileIO.h"
 
@@ -12,12 +15,15 @@ fs::path folderOf(const fs::path& p) {
     return p.parent_path().empty() ? fs::path(".") : p.parent_path();
 }
 
-Status writeScratch(FileSystem& fsys, const fs::path& target, const Bytes& content) {
+// Long files are written and copied in blocks of this size.
+constexpr std::size_t kBlockBytes = 1 << 20;
+
+Status writeScratch(FileSystem& fsys, const fs::path& target, const ContentWriter& write) {
     std::unique_ptr<File> f;
     const fs::path scratch = rewriteScratchPath(target);
     if (Status s = fsys.open(scratch, OpenMode::Truncate, f); !s)
         return s;
-    if (Status s = f->append(content.data(), content.size()); !s)
+    if (Status s = write(*f); !s)
         return s;
     if (Status s = f->sync(); !s)
         return s;
@@ -57,6 +63,50 @@ Status rollForward(FileSystem& fsys, const fs::path& journal, const std::vector<
 
 } // namespace
 
+void FileSetRewrite::replace(const fs::path& target, Bytes content) {
+    auto held = std::make_shared<const Bytes>(std::move(content));
+    replace(target, [held](File& f) { return f.append(held->data(), held->size()); });
+}
+
+Status appendRepeated(File& out, const Bytes& pattern, std::int64_t count) {
+    if (pattern.empty() || count <= 0)
+        return Status::success();
+    const std::int64_t perBlock =
+        std::max<std::int64_t>(1, static_cast<std::int64_t>(kBlockBytes / pattern.size()));
+    Bytes block;
+    block.reserve(static_cast<std::size_t>(std::min(perBlock, count)) * pattern.size());
+    for (std::int64_t i = 0; i < std::min(perBlock, count); ++i)
+        block.insert(block.end(), pattern.begin(), pattern.end());
+    for (std::int64_t left = count; left > 0;) {
+        const std::int64_t n = std::min(perBlock, left);
+        if (Status s = out.append(block.data(), static_cast<std::size_t>(n) * pattern.size()); !s)
+            return s;
+        left -= n;
+    }
+    return Status::success();
+}
+
+Status appendCopyOf(File& out, const fs::path& source, std::uint64_t bytes) {
+    if (bytes == 0)
+        return Status::success();
+    std::unique_ptr<File> in;
+    if (Status s = currentFileSystem().open(source, OpenMode::Read, in); !s)
+        return s;
+    Bytes block(static_cast<std::size_t>(std::min<std::uint64_t>(bytes, kBlockBytes)));
+    for (std::uint64_t at = 0; at < bytes;) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(bytes - at, block.size()));
+        std::size_t got = 0;
+        if (Status s = in->readAt(at, n, block.data(), got); !s)
+            return s;
+        if (got != n)
+            return Status::ioError("The file changed while it was copied: " + source.string());
+        if (Status s = out.append(block.data(), n); !s)
+            return s;
+        at += n;
+    }
+    return in->close();
+}
+
 fs::path rewriteJournalPath(const fs::path& dataPath) {
     fs::path p = dataPath;
     p += ".rewrite";
@@ -73,8 +123,8 @@ Status FileSetRewrite::commit() {
         for (const auto& f : files_)
             fsys.remove(rewriteScratchPath(f.first));
     };
-    for (const auto& [target, content] : files_) {
-        if (Status s = writeScratch(fsys, target, content); !s) {
+    for (const auto& [target, write] : files_) {
+        if (Status s = writeScratch(fsys, target, write); !s) {
             removeScratch();
             return s;
         }

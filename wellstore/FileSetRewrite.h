@@ -10,11 +10,14 @@
 // never counted and are ignored.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/Status.h"
 #include "wellstore/Coding.h"
 
@@ -23,13 +26,18 @@ namespace zel {
 // The journal of a well's file-set rewrite: the data path + ".rewrite".
 std::filesystem::path rewriteJournalPath(const std::filesystem::path& dataPath);
 
+// Writes the new content of a file into the open scratch file, in as many appends as it likes,
+// so that a long file need not be held in memory whole.
+using ContentWriter = std::function<Status(File&)>;
+
 class FileSetRewrite {
   public:
     explicit FileSetRewrite(std::filesystem::path dataPath) : dataPath_(std::move(dataPath)) {}
 
     // A file to replace, in the order the renames take (the header last, by convention).
-    void replace(const std::filesystem::path& target, Bytes content) {
-        files_.emplace_back(target, std::move(content));
+    void replace(const std::filesystem::path& target, Bytes content);
+    void replace(const std::filesystem::path& target, ContentWriter write) {
+        files_.emplace_back(target, std::move(write));
     }
     bool empty() const { return files_.empty(); }
 
@@ -40,8 +48,14 @@ class FileSetRewrite {
 
   private:
     std::filesystem::path dataPath_;
-    std::vector<std::pair<std::filesystem::path, Bytes>> files_;
+    std::vector<std::pair<std::filesystem::path, ContentWriter>> files_;
 };
+
+// Content writers for long files. Appends `count` copies of `pattern`, a block at a time.
+Status appendRepeated(File& out, const Bytes& pattern, std::int64_t count);
+// Appends the first `bytes` bytes of an existing file, a block at a time; a file shorter than
+// that is an error, as it changed since its length was taken.
+Status appendCopyOf(File& out, const std::filesystem::path& source, std::uint64_t bytes);
 
 // Completes a rewrite whose journal is still there; nothing to do without one.
 Status finishInterruptedRewrite(const std::filesystem::path& dataPath);
