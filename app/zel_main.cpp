@@ -1,18 +1,18 @@
 // zel: the window program. Starts in the viewer configuration; --editor lifts it.
-#include <QApplication>
-#include <QLocale>
 #include <QTimer>
 #include <cstdio>
 
 #include "app/ProgramWiring.h"
 #include "platform/ProgramDir.h"
+#include "platform/ui/WindowApplication.h"
 #include "transfer/ui/NotifyUser.h"
 #include "view/ui/MainScreen.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::filesystem::path home = zel::resolveProgramDir(args, argv[0]);
-    QApplication app(argc, argv);
+    // Numbers stay in the C locale: the user's locale would write "2500,5" into the well.
+    zel::ui::WindowApplication app(argc, argv);
     QApplication::setApplicationName("zel");
     QApplication::setApplicationDisplayName("ZEL Rezudodevu");
 

@@ -19,6 +19,10 @@ struct WellPaths {
 WellPaths wellPathsFor(const std::filesystem::path& projectDir, LogKind kind = LogKind::Well,
                        int coreNumber = 1);
 
+// The data path of the log whose header path is given, in the same folder: <base>.hdr gives
+// <base>.well and <base>.hdrc<n> gives <base>.core<n> (the suffix compared in any case).
+std::filesystem::path dataPathForHeader(const std::filesystem::path& header);
+
 // Every other file of the well: the data path with a suffix appended (".ltxt", ".GAS", ".Curves", ...).
 std::filesystem::path withSuffix(const std::filesystem::path& base, std::string_view suffix);
 

@@ -1,12 +1,12 @@
-// main() of the window and dialog tests: the offscreen platform, one QApplication, GoogleTest.
-#include <QApplication>
-#include <QLocale>
+// main() of the window and dialog tests: the offscreen platform, the window program's application
+// object (numbers in the C locale whatever the environment says), GoogleTest.
 #include <gtest/gtest.h>
+
+#include "platform/ui/WindowApplication.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale::c());
-    QApplication app(argc, argv);
+    zel::ui::WindowApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
