@@ -16,17 +16,19 @@
 namespace zel {
 namespace {
 
-// Removes every other spelling of base + suffix: files of older wells may spell the suffix in
-// another case, and the new file, at the exact name, must be the only one.
+// Removes every other spelling of base + suffix once the new file is in place: files of older
+// wells may spell the suffix in another case, and the new file, at the exact name, must be the
+// only one. Only when the folder lists the exact name beside the others: on a file system that
+// ignores case the new file may keep an old spelling, and is then the only entry.
 void removeOtherSpellings(const std::filesystem::path& base, std::string_view suffix) {
-    const std::filesystem::path exact = withSuffix(base, suffix);
+    const std::string exact = base.filename().string() + std::string(suffix);
     const std::filesystem::path dir = base.parent_path().empty() ? "." : base.parent_path();
-    const std::string want = base.filename().string() + std::string(suffix);
     std::vector<std::string> names;
-    if (!currentFileSystem().children(dir, names))
+    if (!currentFileSystem().children(dir, names) ||
+        std::find(names.begin(), names.end(), exact) == names.end())
         return;
     for (const std::string& name : names)
-        if (name != exact.filename().string() && equalNoCaseAscii(name, want))
+        if (name != exact && equalNoCaseAscii(name, exact))
             currentFileSystem().remove(dir / name);
 }
 
