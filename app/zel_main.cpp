@@ -1,12 +1,11 @@
 // zel: the window program. Starts in the viewer configuration; --editor lifts it.
-#include <QApplication>
-#include <QLocale>
 #include <QTimer>
 #include <cstdio>
 
 #include "app/ProgramWiring.h"
 #include "platform/ProgramDir.h"
 #include "platform/ui/QtGateway.h"
+#include "platform/ui/WindowApplication.h"
 #include "transfer/ui/NotifyUser.h"
 #include "view/ui/MainScreen.h"
 
@@ -15,7 +14,8 @@ int main(int argc, char** argv) {
     zel::ProgramDirs dirs;
     zel::Status located =
         zel::resolveProgramDirs(args, zel::runningExecutable(argv[0]), zel::processEnvironment(), dirs);
-    QApplication app(argc, argv);
+    // Numbers stay in the C locale: the user's locale would write "2500,5" into the well.
+    zel::ui::WindowApplication app(argc, argv);
     QApplication::setApplicationName("zel");
     QApplication::setApplicationDisplayName("ZEL Rezudodevu");
     if (!located) {

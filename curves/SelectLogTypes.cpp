@@ -45,7 +45,7 @@ std::optional<CurveExtensions> SelectLogTypesState::accept(UserGateway& gateway)
 std::optional<CurveExtensions> acceptLogTypes(const SelectLogTypesState& state,
                                               const std::filesystem::path& dataPath, UserGateway& gateway) {
     auto ext = state.accept(gateway);
-    if (!ext)
+    if (!ext || dataPath.empty())
         return ext;
     if (Status s = writeLogTypes(withSuffix(dataPath, ".LogTypes"), *ext); !s)
         gateway.message(s.message(), Icon::Warning);

@@ -31,7 +31,9 @@ class SelectLogTypesState {
 };
 
 // "OK" followed by the write of data path + ".LogTypes". A failed write is told to the user;
-// the chosen extensions are returned all the same, as the well keeps them in memory.
+// the chosen extensions are returned all the same, as the well keeps them in memory. With an
+// empty data path nothing is written: creating a well writes the file with the rest of the new
+// well, so that a well it replaces stays whole until the new one is complete.
 std::optional<CurveExtensions> acceptLogTypes(const SelectLogTypesState& state,
                                               const std::filesystem::path& dataPath, UserGateway& gateway);
 

@@ -8,8 +8,10 @@
 
 namespace zel {
 
-// Writes both files, each atomically. When the extension cannot be written, the header file is put
-// back as it was, so that the pair holds the old header or the new one, not half of each.
+// Writes both files as one rewrite of the well's file set (the journal that crop and extend use):
+// whatever fails and wherever the machine stops, the pair holds the old header or the new one once
+// the well is next opened, never a new header beside an old extension. A failure after the
+// journal counted is reported, and the new pair is completed at the next opening.
 Status writeHeaderFiles(const std::filesystem::path& headerPath, const WellHeader& header,
                         const HeaderExtension& extension);
 

@@ -1,6 +1,7 @@
 #include "platform/Console.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <termios.h>
@@ -74,7 +75,7 @@ std::optional<std::string> ConsoleGateway::inputSecret(const std::string& prompt
 std::optional<double> numberArgument(const std::string& text) {
     double v = 0;
     auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size())
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v))
         return std::nullopt;
     return v;
 }

@@ -43,8 +43,9 @@ class ConsoleGateway : public UserGateway {
 // returns the exit status of a failed command.
 int fail(const std::string& command, const std::string& message);
 
-// A number given on the command line: the whole text is one decimal number as std::from_chars
-// reads it; nothing otherwise.
+// A number given on the command line: the whole text is one finite decimal number as
+// std::from_chars reads it; nothing otherwise. "nan" and "inf" are refused here, as no option
+// means them and every loop over depths would run away on them.
 std::optional<double> numberArgument(const std::string& text);
 
 } // namespace zel

@@ -21,7 +21,7 @@ package_check_packages=(lintian appstream strace)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libxml2-utils unrtf mariadb-server
                mariadb-client openssl clang libclang-rt-14-dev clang-format python3 ccache p7zip-full zip python3-uno
                poppler-utils cups cups-daemon cups-client cups-filters printer-driver-cups-pdf ghostscript
-               socat "${desktop_packages[@]}" "${package_packages[@]}" "${package_check_packages[@]}")
+               socat locales "${desktop_packages[@]}" "${package_packages[@]}" "${package_check_packages[@]}")
 # The report tests drive LibreOffice Calc; without an office installed, the variant without windows.
 command -v soffice >/dev/null || test_packages+=(libreoffice-calc-nogui)
 
@@ -42,6 +42,20 @@ install_packages() {
     $sudo apt-get update -qq
     # shellcheck disable=SC2086
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing >/dev/null
+}
+
+# The window is tested under a comma-decimal locale (a German rig laptop): its numbers must still
+# be written and read with a point. Generates de_DE.UTF-8 once (root, or sudo).
+ensure_test_locale() {
+    locale -a 2>/dev/null | grep -qiE '^de_DE\.utf-?8$' && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    if grep -qE '^# *de_DE\.UTF-8 UTF-8' /etc/locale.gen; then
+        $sudo sed -i -E 's/^# *(de_DE\.UTF-8 UTF-8)/\1/' /etc/locale.gen
+    elif ! grep -qE '^de_DE\.UTF-8 UTF-8' /etc/locale.gen; then
+        echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    fi
+    $sudo locale-gen >/dev/null
 }
 
 install_node_tools() {
@@ -78,6 +92,7 @@ run)
     ;;
 test)
     install_packages "${build_packages[@]}" "${test_packages[@]}"
+    ensure_test_locale
     install_node_tools
     configure_and_build -DZEL_BUILD_TESTS=ON -DZEL_BUILD_BENCHMARKS=ON
     # Bounded fuzzing of the importers' readers and of a whole well (a clang build of their own),

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/OpenWell.h"
+#include "wellstore/TextHelpers.h"
 
 namespace zel {
 
@@ -130,9 +130,7 @@ bool LogView::openDirectory(const std::filesystem::path& dir, ProgressSink* prog
 
 std::string LogView::dragDepthText(std::int64_t v) const {
     double d = session_.header.TopDepth + static_cast<double>(v) * session_.step;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "  %g", d);
-    return buf;
+    return "  " + shortNumberText(d); // a point whatever the user's locale
 }
 
 std::optional<Depths> LogView::GetDepths(int x, int y) const {
@@ -156,13 +154,14 @@ std::optional<Depths> LogView::GetDepths(int x, int y) const {
     d.depth = session_.header.TopDepth + static_cast<double>(k) * session_.step;
     double low = -1, high = -1;
     for (int i = 1; i <= 10; ++i) {
-        double start = std::atof(session_.scales.at(ScaleTable::Start, i, slot).str().c_str());
-        double stop = std::atof(session_.scales.at(ScaleTable::Stop, i, slot).str().c_str());
+        // The scale table's texts are read the same way whatever the user's locale.
+        double start = leadingNumber(session_.scales.at(ScaleTable::Start, i, slot).str());
+        double stop = leadingNumber(session_.scales.at(ScaleTable::Stop, i, slot).str());
         std::string range = session_.scales.at(ScaleTable::Range, i, slot).str();
         auto dash = range.find('-', 1);
         if (start <= d.depth && stop > d.depth && dash != std::string::npos) {
-            low = std::atof(range.substr(0, dash).c_str());
-            high = std::atof(range.substr(dash + 1).c_str());
+            low = leadingNumber(range.substr(0, dash));
+            high = leadingNumber(range.substr(dash + 1));
         }
     }
     if (y >= 180 && y <= 480)

@@ -25,11 +25,15 @@ Status readCurveDefinitions(const std::filesystem::path& file, CurveDefinitions&
     return s;
 }
 
-Status writeCurveDefinitions(const std::filesystem::path& file, const CurveDefinitions& defs) {
+Bytes encodeCurveDefinitions(const CurveDefinitions& defs) {
     Bytes b(9 * CurveDefinition::kSize);
     for (std::size_t i = 0; i < 9; ++i)
         defs[i].encode(b.data() + i * CurveDefinition::kSize);
-    return fileio::writeWhole(file, b);
+    return b;
+}
+
+Status writeCurveDefinitions(const std::filesystem::path& file, const CurveDefinitions& defs) {
+    return fileio::writeWhole(file, encodeCurveDefinitions(defs));
 }
 
 float aggregateSamples(const float* s, int n, int aggregation) {

@@ -50,5 +50,6 @@ using CurveDefinitions = std::array<CurveDefinition, 9>;
 
 Status readCurveDefinitions(const std::filesystem::path& file, CurveDefinitions& out);
 Status writeCurveDefinitions(const std::filesystem::path& file, const CurveDefinitions& defs);
+Bytes encodeCurveDefinitions(const CurveDefinitions& defs);
 
 } // namespace zel

@@ -26,11 +26,18 @@ Status readLogTypes(const std::filesystem::path& file, CurveExtensions& out) {
     return s;
 }
 
+Bytes encodeLogTypes(const CurveExtensions& ext) {
+    Bytes text;
+    for (const auto& e : ext) {
+        text.insert(text.end(), e.begin(), e.end());
+        text.push_back('\r');
+        text.push_back('\n');
+    }
+    return text;
+}
+
 Status writeLogTypes(const std::filesystem::path& file, const CurveExtensions& ext) {
-    std::string text;
-    for (const auto& e : ext)
-        text += e + "\r\n";
-    return fileio::writeWhole(file, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    return fileio::writeWhole(file, encodeLogTypes(ext));
 }
 
 Status readCustomColors(const std::filesystem::path& file, CustomColors& out) {
@@ -42,11 +49,15 @@ Status readCustomColors(const std::filesystem::path& file, CustomColors& out) {
     return s;
 }
 
-Status writeCustomColors(const std::filesystem::path& file, const CustomColors& colors) {
+Bytes encodeCustomColors(const CustomColors& colors) {
     Bytes b(32);
     for (std::size_t i = 0; i < 8; ++i)
         putI32(b.data() + 4 * i, colors[i]);
-    return fileio::writeWhole(file, b);
+    return b;
+}
+
+Status writeCustomColors(const std::filesystem::path& file, const CustomColors& colors) {
+    return fileio::writeWhole(file, encodeCustomColors(colors));
 }
 
 } // namespace zel

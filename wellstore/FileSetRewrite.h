@@ -12,10 +12,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/Status.h"
 #include "wellstore/Coding.h"
 
@@ -24,28 +26,23 @@ namespace zel {
 // The journal of a well's file-set rewrite: the data path + ".rewrite".
 std::filesystem::path rewriteJournalPath(const std::filesystem::path& dataPath);
 
+// Writes the new content of a file into the open scratch file, in as many appends as it likes,
+// so that a long file need not be held in memory whole.
+using ContentWriter = std::function<Status(File&)>;
+
 class FileSetRewrite {
   public:
-    // One file of the set.
-    struct Entry {
-        std::filesystem::path target;
-        Bytes bytes;        // the whole new content, or the patch
-        bool patch = false; // bytes go at offset into a copy of the target
-        std::uint64_t offset = 0;
-    };
-
     explicit FileSetRewrite(std::filesystem::path dataPath) : dataPath_(std::move(dataPath)) {}
 
     // A file to replace, in the order the renames take (the header last, by convention).
-    void replace(const std::filesystem::path& target, Bytes content) {
-        files_.push_back({target, std::move(content), false, 0});
+    void replace(const std::filesystem::path& target, Bytes content);
+    void replace(const std::filesystem::path& target, ContentWriter write) {
+        files_.emplace_back(target, std::move(write));
     }
     // A file to replace by itself with `bytes` written at `offset`: the rest is copied as it
     // stands, and a gap past its end reads as zero bytes, as a write past the end leaves it. The
-    // copy is made piece by piece while committing, so a large file is never held whole.
-    void patch(const std::filesystem::path& target, std::uint64_t offset, Bytes bytes) {
-        files_.push_back({target, std::move(bytes), true, offset});
-    }
+    // copy is made a block at a time while committing, so a large file is never held whole.
+    void patch(const std::filesystem::path& target, std::uint64_t offset, Bytes bytes);
     bool empty() const { return files_.empty(); }
 
     // Writes everything through the current file layer. A failure before the journal is written
@@ -55,8 +52,14 @@ class FileSetRewrite {
 
   private:
     std::filesystem::path dataPath_;
-    std::vector<Entry> files_;
+    std::vector<std::pair<std::filesystem::path, ContentWriter>> files_;
 };
+
+// Content writers for long files. Appends `count` copies of `pattern`, a block at a time.
+Status appendRepeated(File& out, const Bytes& pattern, std::int64_t count);
+// Appends the first `bytes` bytes of an existing file, a block at a time; a file shorter than
+// that is an error, as it changed since its length was taken.
+Status appendCopyOf(File& out, const std::filesystem::path& source, std::uint64_t bytes);
 
 // Completes a rewrite whose journal is still there; nothing to do without one.
 Status finishInterruptedRewrite(const std::filesystem::path& dataPath);

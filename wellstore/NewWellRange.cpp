@@ -1,5 +1,6 @@
 #include "wellstore/NewWellRange.h"
 
+#include "wellstore/ValidateWell.h"
 #include "wellstore/WellPaths.h"
 #include "wellstore/WellRules.h"
 
@@ -11,6 +12,12 @@ bool depthRangeValid(double top, double bottom) {
 
 bool newWellRangeValid(double top, double bottom, double step) {
     return depthRangeValid(top, bottom) && snapToFiveSteps(top, step) < snapToFiveSteps(bottom, step);
+}
+
+Status checkNewWellRange(double top, double bottom, double step) {
+    if (!newWellRangeValid(top, bottom, step))
+        return Status::invalidArgument(kInvalidDepthRange);
+    return checkWellRange(snapToFiveSteps(top, step), snapToFiveSteps(bottom, step), step);
 }
 
 } // namespace zel

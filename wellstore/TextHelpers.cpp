@@ -45,6 +45,32 @@ double leadingNumber(std::string_view text) {
     return negative ? -v : v;
 }
 
+std::optional<double> wholeNumber(std::string_view text) {
+    const std::size_t b = text.find_first_not_of(' ');
+    if (b == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(b, text.find_last_not_of(' ') - b + 1);
+    bool negative = false;
+    if (text.front() == '+' || text.front() == '-') {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    // A digit or a point must start the number: from_chars would also take "inf" and "nan".
+    if (text.empty() || !((text.front() >= '0' && text.front() <= '9') || text.front() == '.'))
+        return std::nullopt;
+    double v = 0.0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v))
+        return std::nullopt;
+    return negative ? -v : v;
+}
+
+std::string shortNumberText(double value) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);
+    return std::string(buf, r.ptr);
+}
+
 std::string ComposeLocation(const WellHeader& h) {
     auto dls = [&](int i) { return CleanText(h.DlsLocation[i].rawView()); };
     auto nts = [&](int i) { return CleanText(h.NtsLocation[i].rawView()); };

@@ -1,27 +1,47 @@
 #include "wellstore/ValidateWell.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "wellstore/FileIO.h"
+#include "wellstore/TextHelpers.h"
 
 namespace zel {
 namespace {
 
-bool saneDepth(float d) {
-    return std::isfinite(d) && std::fabs(d) <= kMaxWellDepth;
+std::string depthText(double d) {
+    return shortNumberText(d);
 }
 
-std::string depthText(float d) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(d));
-    return buf;
-}
+const std::string kLimitText = std::to_string(static_cast<long long>(kMaxWellDepth));
 
 } // namespace
 
+Status checkWellDepth(double depth) {
+    if (std::isfinite(depth) && std::fabs(depth) <= kMaxWellDepth)
+        return Status::success();
+    return Status::invalidArgument("A depth must lie between -" + kLimitText + " and " + kLimitText + ": " +
+                                   depthText(depth));
+}
+
+Status checkWellRange(double top, double bottom, double step) {
+    if (Status s = checkWellDepth(top); !s)
+        return s;
+    if (Status s = checkWellDepth(bottom); !s)
+        return s;
+    if (!(top <= bottom) || !(step > 0))
+        return Status::invalidArgument("The depth range is reversed: from " + depthText(top) + " to " +
+                                       depthText(bottom));
+    const double steps = std::floor((bottom - top) / step + 1e-4) + 1;
+    if (steps > static_cast<double>(kMaxWellSteps))
+        return Status::invalidArgument("A well may hold at most " + std::to_string(kMaxWellSteps) +
+                                       " depth steps: from " + depthText(top) + " to " + depthText(bottom) +
+                                       " by " + depthText(step) + " would be " +
+                                       std::to_string(static_cast<long long>(steps)));
+    return Status::success();
+}
+
 Status validateDepthRange(float top, float bottom, const std::filesystem::path& headerFile) {
-    if (saneDepth(top) && saneDepth(bottom) && top <= bottom)
+    if (checkWellDepth(top) && checkWellDepth(bottom) && top <= bottom)
         return Status::success();
     return Status::corruption("The header holds no valid depth range: " + headerFile.string() + " (from " +
                               depthText(top) + " to " + depthText(bottom) + ")");

@@ -2,45 +2,20 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "wellstore/FileIO.h"
 #include "wellstore/NewWellRange.h"
+#include "wellstore/TextHelpers.h"
 #include "wellstore/WellSession.h"
 
 namespace zel {
-namespace {
-
-std::optional<double> parseNumber(const std::string& s) {
-    const char* b = s.c_str();
-    while (*b == ' ')
-        ++b;
-    char* end = nullptr;
-    double v = std::strtod(b, &end);
-    if (end == b)
-        return std::nullopt;
-    while (*end == ' ')
-        ++end;
-    if (*end != '\0')
-        return std::nullopt;
-    return v;
-}
-
-std::string decimal(double v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%g", v);
-    return b;
-}
-
-} // namespace
 
 void WellDialogState::activate(const WellSession& session) {
     option8Enabled = false;
     option3Enabled = option4Enabled = option5Enabled = true;
     scale = 240;
-    text2 = decimal(session.header.TopDepth);
-    text3 = decimal(session.header.BottomDepth);
+    text2 = shortNumberText(session.header.TopDepth);
+    text3 = shortNumberText(session.header.BottomDepth);
     rebuildList();
 }
 
@@ -63,8 +38,8 @@ void WellDialogState::showOpenedWell(const WellHeader& header) {
     scale = s == 48 || s == 600 || s == 1200 ? s : 240;
     auto integerPart = [](double v) {
         char b[32];
-        std::snprintf(b, sizeof b, "%.0f", std::trunc(v) + 0.0); // + 0.0: no "-0"
-        return std::string(b);
+        auto r = std::to_chars(b, b + sizeof b, std::trunc(v) + 0.0, std::chars_format::fixed, 0); // no "-0"
+        return std::string(b, r.ptr);
     };
     text2 = integerPart(header.TopDepth);
     text3 = integerPart(header.BottomDepth);
@@ -93,15 +68,17 @@ float WellDialogState::step() const {
 }
 
 std::optional<double> WellDialogState::top() const {
-    return parseNumber(text2);
+    return wholeNumber(text2);
 }
 std::optional<double> WellDialogState::bottom() const {
-    return parseNumber(text3);
+    return wholeNumber(text3);
 }
 
-bool WellDialogState::depthRangeValid() const {
+Status WellDialogState::checkDepthRange() const {
     auto t = top(), b = bottom();
-    return t && b && newWellRangeValid(*t, *b, step());
+    if (!t || !b)
+        return Status::invalidArgument(kInvalidDepthRange);
+    return checkNewWellRange(*t, *b, step());
 }
 
 void WellDialogState::rebuildList() {
@@ -128,8 +105,8 @@ WellDialogState::Decision WellDialogState::apply(UserGateway& gateway) {
         else
             create = true;
     }
-    if (!FileOpen && !depthRangeValid()) {
-        gateway.message("Please enter a valid depth range first");
+    if (Status s = FileOpen ? Status::success() : checkDepthRange(); !s) {
+        gateway.message(s.message());
         return d;
     }
     if (create) {
@@ -144,8 +121,8 @@ WellDialogState::Decision WellDialogState::apply(UserGateway& gateway) {
 }
 
 std::optional<WellDialogState::Decision> WellDialogState::ok(UserGateway& gateway) {
-    if (!FileOpen && !depthRangeValid()) {
-        gateway.message("Please enter a valid depth range first");
+    if (Status s = FileOpen ? Status::success() : checkDepthRange(); !s) {
+        gateway.message(s.message());
         return std::nullopt;
     }
     return apply(gateway);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Status.h"
 #include "platform/UserGateway.h"
 #include "wellstore/WellList.h"
 #include "wellstore/WellPaths.h"
@@ -59,8 +60,12 @@ class WellDialogState {
 
     float step() const;
     std::string units() const { return meters ? "meter" : "feet"; }
-    // The typed range of a new well, checked as it will be snapped with the chosen step.
-    bool depthRangeValid() const;
+    // The typed range of a new well, checked as it will be snapped with the chosen step:
+    // "Please enter a valid depth range first", or the message naming the well's depth limits.
+    Status checkDepthRange() const;
+    bool depthRangeValid() const { return checkDepthRange().ok(); }
+    // The typed depths; nothing unless the box holds one finite number, read the same way
+    // whatever the user's locale ("1000.5").
     std::optional<double> top() const;
     std::optional<double> bottom() const;
 

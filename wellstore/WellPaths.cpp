@@ -24,6 +24,20 @@ WellPaths wellPathsFor(const std::filesystem::path& projectDir, LogKind kind, in
     return p;
 }
 
+std::filesystem::path dataPathForHeader(const std::filesystem::path& header) {
+    const std::string name = header.filename().string();
+    const std::string upper = upperAscii(name);
+    const auto dot = upper.rfind(".HDR");
+    if (dot == std::string::npos)
+        return header.parent_path() / (name + ".well");
+    const std::string base = name.substr(0, dot), after = name.substr(dot + 4);
+    if (after.empty())
+        return header.parent_path() / (base + ".well");
+    if (after[0] == 'c' || after[0] == 'C')
+        return header.parent_path() / (base + ".core" + after.substr(1));
+    return header.parent_path() / (name + ".well");
+}
+
 std::filesystem::path withSuffix(const std::filesystem::path& base, std::string_view suffix) {
     std::filesystem::path p = base;
     p += std::string(suffix);

@@ -19,6 +19,10 @@ struct WellPaths {
 WellPaths wellPathsFor(const std::filesystem::path& projectDir, LogKind kind = LogKind::Well,
                        int coreNumber = 1);
 
+// The data path of the log whose header path is given, in the same folder: <base>.hdr gives
+// <base>.well and <base>.hdrc<n> gives <base>.core<n> (the suffix compared in any case).
+std::filesystem::path dataPathForHeader(const std::filesystem::path& header);
+
 // Every other file of the well: the data path with a suffix appended (".ltxt", ".GAS", ".Curves", ...).
 std::filesystem::path withSuffix(const std::filesystem::path& base, std::string_view suffix);
 
@@ -35,8 +39,8 @@ float stepFor(LogKind kind, std::string_view units, int displayScale);
 
 // Number of depth steps of a range: (bottom - top) / step + 1, rounded to the nearest integer.
 std::int64_t stepCount(double top, double bottom, double step);
-// The most rows a walk over a depth range takes: a valid well has at most 1,000,001 steps (depths
-// within +-100,000 and a step of at least 0.2), and an export writes at most ten rows a step.
+// The most rows a walk over a depth range takes: an export writes at most ten rows a step, and a
+// well is created or extended to at most kMaxWellSteps (ValidateWell.h) steps.
 inline constexpr std::int64_t kMaxDepthRows = 20'000'000;
 // Rows of a walk from top to bottom inclusive by step (row i at top + i x step), counted once so that
 // no loop sums a depth toward its end. A tolerance of a ten-thousandth of a step keeps the bottom

@@ -20,3 +20,6 @@ zel_add_gui_tests(wellstore_maintain_gui_tests SOURCES maintain/tests/MaintainWi
 if(TARGET wellstore_maintain_gui_tests)
   add_dependencies(wellstore_maintain_gui_tests zel-install-data)
 endif()
+# The window under a comma-decimal locale: numbers still written and read with a point.
+zel_add_gui_tests(wellstore_locale_gui_tests SOURCES maintain/tests/NumberLocaleGuiTest.cpp
+  DEPENDS zel_wellstore_maintain_ui zel_view_ui zel_testing ENVIRONMENT "LC_ALL=de_DE.UTF-8")

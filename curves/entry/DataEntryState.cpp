@@ -247,7 +247,10 @@ void DataEntryState::goToDepth() {
     auto answer = gateway_.input("Enter depth to go to", {}, depthText(top));
     if (!answer)
         return; // cancelled: stay where we are
-    double d = std::trunc(std::max(leadingNumber(*answer), top));
+    // A depth past the bottom shows the last page, as the bottom itself does; held to the well's
+    // range, the sample position of a huge typed depth (1e30) cannot overflow.
+    const double bottom = session_.header.BottomDepth;
+    double d = std::trunc(std::clamp(leadingNumber(*answer), top, std::max(top, bottom)));
     std::int64_t e = floorToSample(std::llround((d - top) / stepValue(session_.step) * 40.0));
     R_ = e;
     P_ = e + 1;

@@ -1,5 +1,7 @@
 #include "platform/qt/HeadlessGui.h"
 
+#include "platform/NumericLocale.h"
+
 namespace zel {
 
 std::unique_ptr<QGuiApplication> guiApplicationWithoutDisplay() {
@@ -10,7 +12,9 @@ std::unique_ptr<QGuiApplication> guiApplicationWithoutDisplay() {
     static int argc = 1;
     static char name[] = "zelcli";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    keepNumbersInCLocale();
+    return app;
 }
 
 } // namespace zel

@@ -1,9 +1,10 @@
-// main() of the window and dialog tests: the offscreen platform, one QApplication, GoogleTest.
-#include <QApplication>
+// main() of the window and dialog tests: the offscreen platform, the window program's application
+// object (numbers in the C locale whatever the environment says), GoogleTest.
 #include <QByteArray>
-#include <QLocale>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include "platform/ui/WindowApplication.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ void standInForThePrintServer() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     standInForThePrintServer();
-    QLocale::setDefault(QLocale::c());
-    QApplication app(argc, argv);
+    zel::ui::WindowApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

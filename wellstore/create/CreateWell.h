@@ -42,12 +42,15 @@ bool copyDefaultReportDocument(const std::filesystem::path& programDir,
                                const std::filesystem::path& projectDir, LogKind kind, UserGateway& gateway);
 
 // Runs the creation steps: records folder and report document, header and extension, cleared
-// definitions and colours, the log types (asked through `selectLogTypes`; a cancel leaves the
-// four standard curves), default definitions, the blank data file, the blank curve files and the
-// default scale table. The depths are snapped to the nearest multiple of 5 x step. On success
-// the session holds the new well; the caller then opens it in the main window (record window,
-// scroll bar at 0). An invalid depth range, or one that collapses when snapped, is refused with
-// kInvalidDepthRange before any file is touched.
+// definitions and colours, the log types (asked through `selectLogTypes`, which must not write
+// them itself; a cancel leaves the four standard curves), default definitions, the blank data
+// file, the blank curve files and the default scale table. The depths are snapped to the
+// nearest multiple of 5 x step. On success the session holds the new well; the caller then
+// opens it in the main window (record window, scroll bar at 0). An invalid depth range, or one
+// that collapses when snapped, is refused with kInvalidDepthRange, and one beyond the well's
+// depth limits with a message naming them, before anything is asked or any file is touched.
+// The new files are written beside those of a well they replace and take their place together:
+// a failure at any point, or a crash, leaves the old well whole (see FileSetRewrite).
 Status createWell(const CreateWellRequest& request, WellSession& session, UserGateway& gateway,
                   const SelectLogTypesFn& selectLogTypes, const std::filesystem::path& programDir);
 

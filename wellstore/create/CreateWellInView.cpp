@@ -8,8 +8,8 @@ namespace zel {
 bool createAndOpenWell(LogView& view, CreateWellRequest request, UserGateway& gateway,
                        const SelectLogTypesFn& selectLogTypes, const std::filesystem::path& programDir,
                        ProgressSink* progress) {
-    if (!request.rangeValid()) {
-        gateway.message(kInvalidDepthRange);
+    if (Status s = checkNewWellRange(request.top, request.bottom, request.step()); !s) {
+        gateway.message(s.message());
         return false;
     }
     // The data file may be the open well's own: its window must not be written over the new file.

@@ -5,6 +5,7 @@
 
 #include "wellstore/FileIO.h"
 #include "wellstore/FileSetRewrite.h"
+#include "wellstore/ValidateWell.h"
 #include "wellstore/maintain/WellFiles.h"
 
 namespace zel {
@@ -17,6 +18,16 @@ CropRange cropRangeFor(double start, double stop, double step) {
 bool cropRangeValid(const WellSession& session, const CropRange& r) {
     const double top = session.header.TopDepth, bottom = session.header.BottomDepth;
     return top <= r.top && r.top <= bottom && top <= r.bottom && r.bottom <= bottom && r.top <= r.bottom;
+}
+
+Status checkCropRange(const WellSession& session, const CropRange& range) {
+    if (Status s = checkWellDepth(range.top); !s)
+        return s;
+    if (Status s = checkWellDepth(range.bottom); !s)
+        return s;
+    if (!cropRangeValid(session, range))
+        return Status::invalidArgument(kInvalidCropRange);
+    return Status::success();
 }
 
 namespace {
@@ -92,8 +103,8 @@ Status crop(WellSession& session, const CropRange& range) {
 } // namespace
 
 Status cropWell(WellSession& session, const CropRange& range) {
-    if (!cropRangeValid(session, range))
-        return Status::invalidArgument(kInvalidCropRange);
+    if (Status s = checkCropRange(session, range); !s)
+        return s;
     if (Status s = finishInterruptedRewrite(session.dataPath); !s)
         return Status::ioError(std::string(kCropFailed) + "\n error=" + s.message());
     if (Status s = crop(session, range); !s)

@@ -33,8 +33,12 @@ CropRange cropRangeFor(double start, double stop, double step);
 // Whether the range lies within the well and is not reversed.
 bool cropRangeValid(const WellSession& session, const CropRange& range);
 
+// The range as cropWell takes it: a depth beyond the well's depth limits is refused with the
+// message naming the limit (checkWellDepth), any other invalid range with kInvalidCropRange.
+Status checkCropRange(const WellSession& session, const CropRange& range);
+
 // Crops the well's files. On success the session's header holds the new range. An invalid range
-// gives kInvalidCropRange; a failure while writing gives kCropFailed with the reason, and the
+// is refused as checkCropRange says; a failure while writing gives kCropFailed with the reason, and the
 // files are as they were.
 Status cropWell(WellSession& session, const CropRange& range);
 

@@ -6,6 +6,7 @@
 #include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/FileSetRewrite.h"
+#include "wellstore/ValidateWell.h"
 #include "wellstore/maintain/WellFiles.h"
 
 namespace zel {
@@ -18,9 +19,11 @@ double extendedBottom(double typed, double step) {
 Status checkExtension(const WellSession& session, double newBottom) {
     if (!(session.header.BottomDepth > 0) || !(session.step > 0))
         return Status::invalidArgument(kOpenOldWellFirst);
+    if (Status s = checkWellDepth(newBottom); !s)
+        return s;
     if (!(newBottom > session.header.BottomDepth))
         return Status::invalidArgument(kEndDepthNotGreater);
-    return Status::success();
+    return checkWellRange(session.header.TopDepth, newBottom, session.step);
 }
 
 Status extendWell(WellSession& session, double newBottom) {
@@ -30,26 +33,33 @@ Status extendWell(WellSession& session, double newBottom) {
         return s;
     const double oldBottom = session.header.BottomDepth, step = session.step;
     // One record for every depth from the old bottom to the new one, both included, and ten
-    // samples a step likewise: what the well's files have always been extended by.
+    // samples a step likewise: what the well's files have always been extended by. The depths
+    // were checked above, so the counts are bounded.
     const auto records = std::llround((newBottom - oldBottom) / step) + 1;
     const auto samples = std::llround(10.0 * (newBottom - oldBottom) / step) + 1;
 
+    // The old files are copied and the blanks appended a block at a time: a long well is never
+    // held in memory whole.
     FileSetRewrite rewrite(session.dataPath);
-    Bytes data;
-    if (Status s = fileio::readWhole(session.dataPath, data); !s)
-        return s;
-    data.resize(data.size() + static_cast<std::size_t>(records) * DepthRecord::kSize, 0);
-    rewrite.replace(session.dataPath, std::move(data));
-
-    for (const auto& file : maintain::slotCurveFiles(session)) {
-        Bytes curve;
-        if (Status s = fileio::readWhole(file, curve); !s)
+    const std::optional<std::uint64_t> dataBytes = fileio::size(session.dataPath);
+    if (!dataBytes)
+        return Status::notFound("Create a blank new file first");
+    rewrite.replace(session.dataPath, [path = session.dataPath, bytes = *dataBytes, records](File& f) {
+        if (Status s = appendCopyOf(f, path, bytes); !s)
             return s;
-        const auto first = static_cast<std::int64_t>(curve.size() / 4);
-        curve.resize(curve.size() - curve.size() % 4);
-        for (std::int64_t i = 0; i < samples; ++i)
-            maintain::putSample(curve, first + i, kNoSample);
-        rewrite.replace(file, std::move(curve));
+        return appendRepeated(f, Bytes(DepthRecord::kSize, 0), records);
+    });
+
+    Bytes missing(4);
+    putF32(missing.data(), kNoSample);
+    for (const auto& file : maintain::slotCurveFiles(session)) {
+        // A torn last sample is dropped: the new samples start on a whole one.
+        const std::uint64_t whole = fileio::size(file).value_or(0) / 4 * 4;
+        rewrite.replace(file, [file, whole, samples, missing](File& f) {
+            if (Status s = appendCopyOf(f, file, whole); !s)
+                return s;
+            return appendRepeated(f, missing, samples);
+        });
     }
 
     ScaleTable scales = session.scales;

@@ -5,6 +5,7 @@
 #include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/FileSetRewrite.h"
+#include "wellstore/ValidateWell.h"
 #include "wellstore/maintain/WellFiles.h"
 
 namespace zel {
@@ -17,8 +18,13 @@ Status eraseRange(const WellSession& session, double fromTyped, double toTyped, 
     const double top = session.header.TopDepth, bottom = session.header.BottomDepth, step = session.step;
     if (!(step > 0))
         return Status::invalidArgument(kIllegalDepthRange);
+    if (Status s = checkWellDepth(fromTyped); !s)
+        return s;
+    if (Status s = checkWellDepth(toTyped); !s)
+        return s;
     const double from = snapToStep(fromTyped, step), to = snapToStep(toTyped, step);
-    if (from < top || from > bottom || to < top || to > bottom || from >= to)
+    // Written so that a depth that is not a number fails every comparison and is refused.
+    if (!(from >= top && from <= bottom && to >= top && to <= bottom && from < to))
         return Status::invalidArgument(kIllegalDepthRange);
     if (Status s = finishInterruptedRewrite(session.dataPath); !s)
         return s;

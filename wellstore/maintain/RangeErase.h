@@ -33,8 +33,9 @@ double snapToStep(double depth, double step);
 
 // Blanks the selection between the typed depths (snapped to the step). The records of both
 // ends are cleared; curve samples strictly between the two depths are set to "no sample", the
-// samples at the two depths themselves are kept. A range outside the well, or not increasing,
-// gives kIllegalDepthRange and changes nothing.
+// samples at the two depths themselves are kept. A depth beyond the well's depth limits, or not
+// a number, is refused with the message naming the limit (checkWellDepth); a range outside the
+// well, or not increasing, gives kIllegalDepthRange. Either way nothing changes.
 Status eraseRange(const WellSession& session, double from, double to, const EraseSelection& selection);
 
 } // namespace zel

@@ -53,5 +53,72 @@ TEST(ValidateWell, RefusesDepthRangesNoWellCanHaveAndNamesTheHeader) {
     }
 }
 
+constexpr const char* kLimitMessage = "A depth must lie between -1000000 and 1000000: ";
+
+// What an operation may write into a header, the opening check must accept: checkWellDepth is
+// the one rule every path that sets a depth asks.
+TEST(CheckWellDepth, RefusesWhatTheOpeningCheckRefusesAndNamesTheLimit) {
+    const struct {
+        double depth;
+        const char* shown; // "" when accepted
+    } cases[] = {
+        {1000000, ""},
+        {-1000000, ""},
+        {999999.5, ""},
+        {0, ""},
+        {1000000.5, "1e+06"},
+        {1000020, "1.00002e+06"},
+        {16777217, "1.67772e+07"}, // no float holds it; the header would round it to 16777216
+        {2147483648.0, "2.14748e+09"},
+        {1e9, "1e+09"},
+        {9223372036854775808.0, "9.22337e+18"},
+        {1e30, "1e+30"},
+        {-1e30, "-1e+30"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+        {-std::numeric_limits<double>::infinity(), "-inf"},
+        {std::numeric_limits<double>::quiet_NaN(), "nan"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.depth);
+        Status s = checkWellDepth(c.depth);
+        if (*c.shown == 0) {
+            EXPECT_TRUE(s.ok()) << s.message();
+            const float stored = static_cast<float>(c.depth);
+            EXPECT_TRUE(validateDepthRange(stored, stored, "W.hdr").ok());
+            continue;
+        }
+        EXPECT_TRUE(s.isInvalidArgument());
+        EXPECT_EQ(s.message(), std::string(kLimitMessage) + c.shown);
+    }
+}
+
+TEST(CheckWellRange, BoundsTheDepthsAndTheNumberOfSteps) {
+    const struct {
+        double top, bottom, step;
+        const char* message; // its start; "" when accepted
+    } cases[] = {
+        {1000, 2000, 1, ""},
+        {-1000000, 999999, 1, ""}, // 2,000,000 steps
+        {-1000000, 1000000, 1,
+         "A well may hold at most 2000000 depth steps: from -1e+06 to 1e+06 by 1 would be "
+         "2000001"},
+        {1, 1000000, 0.2, "A well may hold at most 2000000 depth steps"},
+        {1, 400000, 0.2, ""},
+        {1000, 1e30, 1, kLimitMessage},
+        {std::numeric_limits<double>::quiet_NaN(), 1000, 1, kLimitMessage},
+        {2000, 1000, 1, "The depth range is reversed: from 2000 to 1000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.top << " " << c.bottom << " " << c.step);
+        Status s = checkWellRange(c.top, c.bottom, c.step);
+        if (*c.message == 0) {
+            EXPECT_TRUE(s.ok()) << s.message();
+            continue;
+        }
+        EXPECT_TRUE(s.isInvalidArgument());
+        EXPECT_EQ(s.message().rfind(c.message, 0), 0u) << s.message();
+    }
+}
+
 } // namespace
 } // namespace zel

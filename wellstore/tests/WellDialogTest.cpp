@@ -1,6 +1,8 @@
 // The well dialog's decisions: paths, the replace question, the depth-range check.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/testing/ScriptedGateway.h"
 #include "wellstore/WellDialog.h"
 #include "wellstore/WellSession.h"
@@ -76,6 +78,22 @@ TEST(WellDialog, CreatingModeDecisions) {
          Action::None,
          {"Please enter a valid depth range first"}},
         {"not a number", false, {}, "abc", "1000", Action::None, {"Please enter a valid depth range first"}},
+        {"nan", false, {}, "1000", "nan", Action::None, {"Please enter a valid depth range first"}},
+        {"inf", false, {}, "1000", "inf", Action::None, {"Please enter a valid depth range first"}},
+        {"beyond the depth limit",
+         false,
+         {},
+         "1000",
+         "1e30",
+         Action::None,
+         {"A depth must lie between -1000000 and 1000000: 1e+30"}},
+        {"no float holds it",
+         false,
+         {},
+         "1000",
+         "16777217",
+         Action::None,
+         {"A depth must lie between -1000000 and 1000000: 1.67772e+07"}},
         {"collapses when snapped to five steps",
          false,
          {},
@@ -155,6 +173,44 @@ TEST(WellDialog, ActivationShowsTheOpenWellsRange) {
     EXPECT_EQ(d.text2, "1000");
     EXPECT_EQ(d.text3, "2500.5");
     EXPECT_EQ(d.scale, 240);
+}
+
+TEST(WellDialog, TypedDepthsAreOneFiniteNumber) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"1003", 1003.0},         {" 1000.5 ", 1000.5},    {"-12", -12.0},         {"+12", 12.0},
+        {"1.5E+03", 1500.0},      {"1e30", 1e30},          {"", std::nullopt},     {"nan", std::nullopt},
+        {"inf", std::nullopt},    {"-inf", std::nullopt},  {"0x10", std::nullopt}, {"12m", std::nullopt},
+        {"1000,5", std::nullopt}, {"1e999", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        WellDialogState d;
+        d.text2 = c.text;
+        EXPECT_EQ(d.top(), c.value) << '"' << c.text << '"';
+    }
+}
+
+// A comma-decimal locale (a German rig laptop) changes nothing: the boxes show and take points.
+TEST(WellDialog, DepthsShowAndReadWithAPointWhateverTheLocale) {
+    testing::CommaDecimalLocale comma;
+    if (!comma.available())
+        GTEST_SKIP() << "the locale " << testing::CommaDecimalLocale::kName
+                     << " is not installed on this machine (tools/setup.sh generates it)";
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%g", 2500.5);
+    ASSERT_STREQ(printed, "2500,5") << "the comma-decimal locale is not in force";
+
+    WellSession s;
+    s.header.TopDepth = 1000.5f;
+    s.header.BottomDepth = 2500.5f;
+    WellDialogState d;
+    d.activate(s);
+    EXPECT_EQ(d.text2, "1000.5");
+    EXPECT_EQ(d.text3, "2500.5");
+    d.text3 = "1000.5";
+    EXPECT_EQ(d.bottom(), 1000.5);
 }
 
 TEST(WellDialog, ChoosingAWellInTheListMakesApplyAvailable) {

@@ -51,4 +51,17 @@ WellHeader readHeader(const std::filesystem::path& headerPath) {
     return WellHeader::decode(b);
 }
 
+CommaDecimalLocale::CommaDecimalLocale() {
+    locale_ = ::newlocale(LC_ALL_MASK & ~LC_MESSAGES_MASK, kName, nullptr);
+    if (locale_)
+        previous_ = ::uselocale(locale_);
+}
+
+CommaDecimalLocale::~CommaDecimalLocale() {
+    if (!locale_)
+        return;
+    ::uselocale(previous_);
+    ::freelocale(locale_);
+}
+
 } // namespace zel::testing

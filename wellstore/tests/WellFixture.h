@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <locale.h>
 #include <string>
 #include <vector>
 
@@ -34,5 +35,23 @@ struct SmallWell {
 WellPaths writeSmallWell(const std::filesystem::path& dir, const SmallWell& w = {});
 
 WellHeader readHeader(const std::filesystem::path& headerPath);
+
+// The locale of a German or Norwegian rig laptop, whose numbers are written "2500,5": while the
+// object lives, de_DE.UTF-8 is this thread's locale for everything but messages, so that printf,
+// strtod and the stream functions follow it. available() is false when the machine lacks the
+// locale (tools/setup.sh generates it).
+class CommaDecimalLocale {
+  public:
+    static constexpr const char* kName = "de_DE.UTF-8";
+    CommaDecimalLocale();
+    ~CommaDecimalLocale();
+    CommaDecimalLocale(const CommaDecimalLocale&) = delete;
+    CommaDecimalLocale& operator=(const CommaDecimalLocale&) = delete;
+    bool available() const { return locale_ != nullptr; }
+
+  private:
+    locale_t locale_ = nullptr;
+    locale_t previous_ = nullptr;
+};
 
 } // namespace zel::testing

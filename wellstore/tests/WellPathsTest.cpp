@@ -36,6 +36,14 @@ TEST(WellPaths, NamesFollowTheProjectDirectory) {
     EXPECT_EQ(withSuffix(w.data, ".GAS"), "/data/HZ1/HZ1.well.GAS");
 }
 
+TEST(WellPaths, TheDataPathBelongingToAHeader) {
+    for (const WellPaths& w : {wellPathsFor("/data/HZ1"), wellPathsFor("/data/HZ1", LogKind::Core, 3),
+                               wellPathsFor("/data/A.B", LogKind::Core, 12)})
+        EXPECT_EQ(dataPathForHeader(w.header), w.data) << w.header;
+    EXPECT_EQ(dataPathForHeader("/data/HZ1/HZ1.HDR"), "/data/HZ1/HZ1.well");
+    EXPECT_EQ(dataPathForHeader("/data/HZ1/HZ1.HDRC2"), "/data/HZ1/HZ1.core2");
+}
+
 TEST(WellPaths, WellNameIsTheDataFileBeforeDotWell) {
     EXPECT_EQ(wellNameFromDataPath("/x/Alpha.well"), "Alpha");
     EXPECT_EQ(wellNameFromDataPath("/x/Alpha.WELL"), "Alpha");

@@ -212,6 +212,9 @@ TEST_F(DataEntryTest, GoToDepthSnapsToTheStepAndKeepsThePageInsideTheWell) {
         {"1005", 201, 201, "1005"},
         {"1017.7", 645, 681, "1017"}, // near the end the page ends at the last step
         {"900", 1, 1, "1000"},        // above the top
+        {"1030", 645, 681, "1017"},   // the bottom
+        {"2000", 645, 681, "1017"},   // past the bottom, as the bottom
+        {"1e30", 645, 681, "1017"},   // far past it: no overflow of the sample position
         {"", 1, 1, "1000"},
         {std::nullopt, 401, 401, "1010"}, // cancelled: stays after the ten-row move
     };

@@ -85,8 +85,8 @@ int runCreateCommand(const std::filesystem::path& programDirIn, const std::vecto
     if (!extensions)
         return 1;
 
-    if (!newWellRangeValid(*top, *bottom, stepFor(LogKind::Well, units, scale)))
-        return fail("create", kInvalidDepthRange);
+    if (Status s = checkNewWellRange(*top, *bottom, stepFor(LogKind::Well, units, scale)); !s)
+        return fail("create", s.message());
     if (Status s = checkWellName(wellPathsFor(dir).data.parent_path().filename().string()); !s)
         return fail("create", s.message());
     std::error_code ec;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "wellstore/CurveSlotFiles.h"
 #include "wellstore/FileIO.h"
+#include "wellstore/OpenWell.h"
 #include "wellstore/tests/WellFixture.h"
 
 namespace zel {
@@ -11,12 +14,13 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-Args argsFor(const std::filesystem::path& dir, std::string types, std::string top = "1003") {
+Args argsFor(const std::filesystem::path& dir, std::string types, std::string top = "1003",
+             std::string bottom = "1998") {
     return {dir.string(),
             "--top",
             top,
             "--bottom",
-            "1998",
+            bottom,
             "--scale",
             "600",
             "--units",
@@ -86,6 +90,44 @@ TEST(CreateCommand, RefusesBadArgumentsAndExistingWells) {
     CurveExtensions ext;
     ASSERT_TRUE(readLogTypes(withSuffix(wellPathsFor(dir).data, ".LogTypes"), ext));
     EXPECT_EQ(ext[0], ".ROP");
+}
+
+// "create --replace" with a bottom no well can have once destroyed the well it was to replace.
+TEST(CreateCommand, ABadBottomLeavesTheWellItWouldReplaceAsItWas) {
+    testing::TempDir tmp;
+    std::filesystem::path dir = tmp.path() / "CLIWELL";
+    ASSERT_EQ(runCreateCommand(ZEL_PROGRAM_DIR, argsFor(dir, ".GAS,.ROP")), 0);
+    auto files = [&] {
+        std::map<std::string, Bytes> all;
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            if (e.is_regular_file())
+                fileio::readWhole(e.path(), all[e.path().filename().string()]);
+        return all;
+    };
+    const auto before = files();
+    const struct {
+        const char* bottom;
+        std::string error;
+    } cases[] = {
+        {"2147483648", "A depth must lie between -1000000 and 1000000: 2.14748e+09"},
+        {"1e9", "A depth must lie between -1000000 and 1000000: 1e+09"},
+        {"9223372036854775808", "A depth must lie between -1000000 and 1000000: 9.22337e+18"},
+        {"16777217", "A depth must lie between -1000000 and 1000000: 1.67772e+07"},
+        {"1e30", "A depth must lie between -1000000 and 1000000: 1e+30"},
+        {"inf", "--top and --bottom need numbers"},
+        {"nan", "--top and --bottom need numbers"},
+    };
+    for (const auto& c : cases) {
+        Args args = argsFor(dir, ".ROP", "1003", c.bottom);
+        args.push_back("--replace");
+        ::testing::internal::CaptureStderr();
+        EXPECT_NE(runCreateCommand(ZEL_PROGRAM_DIR, args), 0) << c.bottom;
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.rfind("zelcli create: " + c.error, 0), 0u) << err;
+        EXPECT_EQ(files(), before) << c.bottom;
+    }
+    WellSession s;
+    EXPECT_TRUE(openWellFolder(dir, s).ok());
 }
 
 } // namespace

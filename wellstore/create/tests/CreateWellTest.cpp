@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
+
 #include "platform/testing/ScriptedGateway.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/FileIO.h"
+#include "wellstore/OpenWell.h"
+#include "wellstore/maintain/tests/MaintainFixture.h"
 #include "wellstore/tests/WellFixture.h"
 
 namespace zel {
@@ -147,6 +152,53 @@ TEST_F(CreateWellTest, InvalidRangesAreRefusedBeforeAnyFileIsWritten) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "NEWWELL"));
 }
 
+// Depths a header cannot hold within the well's limits made wells that nothing opened, and the
+// largest exhausted memory or overflowed the counts. They are refused before anything is asked or
+// written, and a well in the folder stays as it was.
+TEST_F(CreateWellTest, BottomsBeyondTheDepthLimitsAreRefusedAndTheOldWellStays) {
+    testing::writeSmallWell(dir.path() / "NEWWELL", {500, 900});
+    auto files = [&] {
+        std::map<std::string, Bytes> all;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path() / "NEWWELL"))
+            if (e.is_regular_file())
+                fileio::readWhole(e.path(), all[e.path().filename().string()]);
+        return all;
+    };
+    const auto before = files();
+    const struct {
+        double bottom;
+        const char* shown;
+    } cases[] = {
+        {1000010, "1.00001e+06"},
+        {16777217, "1.67772e+07"},
+        {2147483648.0, "2.14748e+09"},
+        {1e9, "1e+09"},
+        {9223372036854775808.0, "9.22337e+18"},
+        {1e30, "1e+30"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+    };
+    for (const auto& c : cases) {
+        request.bottom = c.bottom;
+        Status s = create();
+        EXPECT_EQ(s.message(), std::string("A depth must lie between -1000000 and 1000000: ") + c.shown);
+    }
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(gw.shown.empty());
+    EXPECT_EQ(files(), before);
+    EXPECT_TRUE(session.dataPath.empty());
+}
+
+TEST_F(CreateWellTest, AWellAtTheDepthLimitOpens) {
+    request.top = 999000;
+    request.bottom = 1000000;
+    ASSERT_TRUE(create());
+    WellSession opened;
+    opened.headerPath = request.paths.header;
+    opened.dataPath = request.paths.data;
+    ASSERT_TRUE(loadWellFiles(opened).ok());
+    EXPECT_EQ(opened.header.BottomDepth, 1000000.0f);
+}
+
 TEST_F(CreateWellTest, ReplacingAWellRemovesItsOldFilesWhateverTheirCase) {
     testing::writeSmallWell(dir.path() / "NEWWELL", {500, 900, 240, "feet", {".GAS", ".SP"}});
     ASSERT_TRUE(fileio::writeWhole(file(".curves"), Bytes(288, 7)));
@@ -164,6 +216,31 @@ TEST_F(CreateWellTest, CancelledSelectionLeavesTheFourStandardCurves) {
     ASSERT_TRUE(readLogTypes(file(".LogTypes"), ext));
     EXPECT_EQ(ext, (CurveExtensions{".GAS", ".ROP", ".GAMMA", ".TVD", "", "", "", ""}));
     EXPECT_TRUE(std::filesystem::exists(file(".TVD")));
+}
+
+// A well replaced by a new one is there whole until the new one is complete: whatever write,
+// sync or rename fails and wherever the machine stops, the folder then holds the old well or the
+// new one (after the next opening completes an interrupted rewrite).
+TEST(CreateWellReplacing, OldWellOrNewWellWhateverFails) {
+    MemFileSystem mem;
+    testing::memWell(mem, testing::SmallWell{500, 600});
+    const auto before = testing::snapshot(mem);
+    CreateWellRequest request;
+    request.paths = wellPathsFor(testing::kWellDir);
+    request.top = 1003;
+    request.bottom = 1048;
+    request.displayScale = 600;
+    request.recordWindowSize = 3;
+    testing::expectOldOrNewWhateverFails(
+        before,
+        [&] {
+            WellSession session;
+            ScriptedGateway gw;
+            return createWell(
+                request, session, gw,
+                [] { return CurveExtensions{".GAS", ".SONIC", "", "", "", "", "", ""}; }, "/program");
+        },
+        211);
 }
 
 class ReportDocumentTest : public CreateWellTest {

@@ -15,7 +15,9 @@ bool createWellFromDialog(AppContext& ctx, const WellDialogState& state,
     request.bottom = state.bottom().value_or(0);
     request.displayScale = state.scale;
     request.units = state.units();
-    auto ask = [&ctx, &decision] { return selectLogTypes(ctx.mainWindow, decision.paths.data, ctx.gateway); };
+    // The choice is written with the rest of the new well, not by the dialog: a well being
+    // replaced keeps its own log types should the creation fail.
+    auto ask = [&ctx] { return selectLogTypes(ctx.mainWindow, {}, ctx.gateway); };
     return createAndOpenWell(ctx.view, request, ctx.gateway, ask, ctx.shipped(), &ctx.progress);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/Console.h"
 #include "wellstore/OpenWell.h"
+#include "wellstore/TextHelpers.h"
 #include "wellstore/WellLock.h"
 #include "wellstore/maintain/Crop.h"
 #include "wellstore/maintain/Extend.h"
@@ -58,7 +59,7 @@ int runExtendCommand(const std::filesystem::path&, const std::vector<std::string
     double bottom = extendedBottom(*numberArgument(o["--bottom"]), session.step);
     if (Status s = extendWell(session, bottom); !s)
         return fail("extend", s.message());
-    std::printf("%g\n", bottom);
+    std::printf("%s\n", shortNumberText(bottom).c_str());
     return 0;
 }
 
@@ -76,7 +77,7 @@ int runCropCommand(const std::filesystem::path&, const std::vector<std::string>&
     CropRange range = cropRangeFor(*numberArgument(o["--top"]), *numberArgument(o["--bottom"]), session.step);
     if (Status s = cropWell(session, range); !s)
         return fail("crop", s.message());
-    std::printf("%g %g\n", range.top, range.bottom);
+    std::printf("%s %s\n", shortNumberText(range.top).c_str(), shortNumberText(range.bottom).c_str());
     return 0;
 }
 

@@ -117,6 +117,12 @@ TEST_F(CropTest, AnInvalidRangeChangesNothing) {
         EXPECT_EQ(cropWell(session, r).message(), kInvalidCropRange) << r.top << "-" << r.bottom;
         EXPECT_FALSE(cropRangeValid(session, r));
     }
+    // Beyond the depth limits the message names them.
+    const CropRange huge[] = {{1000, 1e30}, {-1e30, 2000}, {cropRangeFor(1e300, 1e300, 1)}};
+    for (const CropRange& r : huge)
+        EXPECT_EQ(cropWell(session, r).message().rfind("A depth must lie between -1000000 and 1000000: ", 0),
+                  0u)
+            << r.top << "-" << r.bottom;
     EXPECT_EQ(testing::snapshot(mem), before);
     EXPECT_TRUE(cropRangeValid(session, {1000, 1000}));
 }

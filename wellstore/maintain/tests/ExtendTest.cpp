@@ -1,6 +1,8 @@
 // Extending a well downward.
 #include "wellstore/maintain/Extend.h"
 
+#include <limits>
+
 #include "wellstore/maintain/tests/MaintainFixture.h"
 
 namespace zel {
@@ -76,6 +78,40 @@ TEST_F(ExtendTest, RefusalsChangeNothing) {
     closed.header.BottomDepth = 0;
     EXPECT_EQ(extendWell(closed, 2100).message(), kOpenOldWellFirst);
     EXPECT_EQ(testing::snapshot(mem), before);
+}
+
+// Bottoms that would make a well nothing opens, or exhaust memory, or overflow the counts, are
+// refused with the limit named before anything is read, allocated or written.
+TEST_F(ExtendTest, BottomsBeyondTheDepthLimitsAreRefusedAndTheWellStillOpens) {
+    UseFileSystem use(mem);
+    const auto before = testing::snapshot(mem);
+    const struct {
+        double typed;
+        const char* shown;
+    } cases[] = {
+        {1000020, "1.00002e+06"},
+        {16777217, "1.67772e+07"},
+        {2147483648.0, "2.14748e+09"},
+        {1e9, "1e+09"},
+        {9223372036854775808.0, "9.22337e+18"},
+        {1e30, "1e+30"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+        {std::numeric_limits<double>::quiet_NaN(), "nan"},
+    };
+    for (const auto& c : cases) {
+        WellSession s = session;
+        Status st = extendWell(s, extendedBottom(c.typed, s.step));
+        EXPECT_EQ(st.message(), std::string("A depth must lie between -1000000 and 1000000: ") + c.shown);
+        EXPECT_EQ(s.header.BottomDepth, 2000.0f);
+    }
+    // A core log of 0.2 m steps reaches the limit of steps before the limit of depths.
+    WellSession core = session;
+    core.step = 0.2f;
+    Status st = extendWell(core, 1000000);
+    EXPECT_EQ(st.message().rfind("A well may hold at most 2000000 depth steps", 0), 0u) << st.message();
+    EXPECT_EQ(testing::snapshot(mem), before);
+    WellSession reopened = session;
+    EXPECT_TRUE(loadWellFiles(reopened).ok());
 }
 
 TEST_F(ExtendTest, OldWellOrNewWellWhateverFails) {

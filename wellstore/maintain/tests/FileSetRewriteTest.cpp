@@ -23,6 +23,45 @@ TEST(FileSetRewrite, ReplacesEveryFileAndLeavesNothingBeside) {
     EXPECT_EQ(mem.files(), (std::vector<std::string>{header.string(), data.string()}));
 }
 
+// Long files are written a block (1 MiB) at a time: the blocks join without a gap or an overlap,
+// whatever the length of the pattern or the copy.
+TEST(FileSetRewrite, LongFilesWrittenInBlocksHoldExactlyTheirContent) {
+    MemFileSystem mem;
+    UseFileSystem use(mem);
+    const auto data = kWellDir / "W.well", curve = kWellDir / "W.well.GAS";
+    Bytes old(2'500'003);
+    for (std::size_t i = 0; i < old.size(); ++i)
+        old[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+    mem.put(data, old);
+    const Bytes pattern{1, 2, 3};
+    const std::int64_t copies = 400'001;  // 1.2 MB of a three-byte pattern
+    const std::uint64_t kept = 2'097'155; // two blocks and a few bytes more
+
+    FileSetRewrite rewrite(data);
+    rewrite.replace(curve, [&](File& f) { return appendRepeated(f, pattern, copies); });
+    rewrite.replace(data, [&](File& f) {
+        if (Status s = appendCopyOf(f, data, kept); !s)
+            return s;
+        return appendRepeated(f, pattern, 5);
+    });
+    ASSERT_TRUE(rewrite.commit().ok());
+
+    Bytes expectedCurve;
+    for (std::int64_t i = 0; i < copies; ++i)
+        expectedCurve.insert(expectedCurve.end(), pattern.begin(), pattern.end());
+    EXPECT_EQ(*mem.content(curve), expectedCurve);
+    Bytes expectedData(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(kept));
+    for (int i = 0; i < 5; ++i)
+        expectedData.insert(expectedData.end(), pattern.begin(), pattern.end());
+    EXPECT_EQ(*mem.content(data), expectedData);
+
+    // A file shorter than the copy asks for has changed under the rewrite: nothing is replaced.
+    FileSetRewrite tooLong(data);
+    tooLong.replace(data, [&](File& f) { return appendCopyOf(f, data, expectedData.size() + 1); });
+    EXPECT_FALSE(tooLong.commit().ok());
+    EXPECT_EQ(*mem.content(data), expectedData);
+}
+
 TEST(FileSetRewrite, AJournalLeftByACrashIsCompletedOrIgnored) {
     const auto data = kWellDir / "W.well", header = kWellDir / "W.hdr";
     // Renames interrupted after the journal: the opening completes them.

@@ -74,5 +74,44 @@ TEST(MaintainCli, ExtendEraseAndSaveAs) {
     EXPECT_NE(slash.status, 0);
 }
 
+// Numbers that are not finite, or depths beyond the well's limits, are refused at once and leave
+// the well as it was: "erase --from nan" once ran forever, "--to nan" reported success, and
+// "extend --bottom 1e30" made a well that no command opened again, crop included. Each run is
+// given a few seconds, so that a hang fails rather than stalls the suite.
+TEST(MaintainCli, BadNumbersAreRefusedAtOnceAndTheWellStillOpens) {
+    testing::TempDir tmp;
+    const fs::path well = tmp.path() / "W";
+    WellPaths p = testing::writeSmallWell(well, testing::SmallWell{1000, 2000});
+    const std::string w = shellQuoted(well.string());
+    const std::string data = readFile(p.data), header = readFile(p.header);
+    const std::string usage = "usage: zelcli ";
+    const std::string limit = "A depth must lie between -1000000 and 1000000: ";
+    const struct {
+        std::string args, message;
+    } cases[] = {
+        {"erase " + w + " --from nan --to 1510 --fields oilstain,.GAS", usage},
+        {"erase " + w + " --from 1500 --to nan --fields oilstain,.GAS", usage},
+        {"erase " + w + " --from -inf --to 1510 --fields oilstain", usage},
+        {"erase " + w + " --from 1500 --to 1e30 --fields oilstain", limit + "1e+30"},
+        {"erase " + w + " --from -9223372036854775808 --to 1510 --fields .GAS", limit + "-9.22337e+18"},
+        {"extend " + w + " --bottom 1000020", limit + "1.00002e+06"},
+        {"extend " + w + " --bottom 1e30", limit + "1e+30"},
+        {"extend " + w + " --bottom 2147483648", limit + "2.14748e+09"},
+        {"extend " + w + " --bottom 9223372036854775808", limit + "9.22337e+18"},
+        {"extend " + w + " --bottom inf", usage},
+        {"crop " + w + " --top 1000 --bottom 1e30", limit + "1e+30"},
+        {"crop " + w + " --top nan --bottom 1500", usage},
+    };
+    for (const auto& c : cases) {
+        auto run = runTool("timeout 20 " + zelcli(c.args));
+        EXPECT_EQ(run.status, 1) << c.args << "\n" << run.out;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << c.args << "\n" << run.out;
+        EXPECT_EQ(readFile(p.data), data) << c.args;
+        EXPECT_EQ(readFile(p.header), header) << c.args;
+    }
+    auto crop = runTool("timeout 20 " + zelcli("crop " + w + " --top 1000 --bottom 1500"));
+    EXPECT_EQ(crop.status, 0) << crop.out;
+}
+
 } // namespace
 } // namespace zel

@@ -1,6 +1,8 @@
 // Blanking chosen kinds of data over a range.
 #include "wellstore/maintain/RangeErase.h"
 
+#include <limits>
+
 #include "wellstore/maintain/tests/MaintainFixture.h"
 
 namespace zel {
@@ -175,6 +177,47 @@ TEST_F(RangeEraseTest, AnIllegalRangeChangesNothing) {
     for (auto [from, to] : ranges)
         EXPECT_EQ(eraseRange(session, from, to, all).message(), kIllegalDepthRange) << from << "-" << to;
     EXPECT_EQ(testing::snapshot(mem), before);
+}
+
+// Depths that are not numbers, or beyond the well's depth limits, are refused before anything is
+// read: a NaN once started the sample loop at the most negative index and never ended, and a NaN
+// end reported success without erasing anything.
+TEST_F(RangeEraseTest, DepthsThatAreNotNumbersOrBeyondTheLimitsAreRefused) {
+    UseFileSystem use(mem);
+    const auto before = testing::snapshot(mem);
+    EraseSelection all;
+    all.oilStain = all.lithologyText = true;
+    all.curves.fill(true);
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const std::string limit = "A depth must lie between -1000000 and 1000000: ";
+    const struct {
+        double from, to;
+        std::string message;
+    } cases[] = {
+        {kNaN, 1510, limit + "nan"},
+        {1500, kNaN, limit + "nan"},
+        {kNaN, kNaN, limit + "nan"},
+        {-kInf, 1510, limit + "-inf"},
+        {1500, kInf, limit + "inf"},
+        {1500, 1e30, limit + "1e+30"},
+        {-9223372036854775808.0, 1510, limit + "-9.22337e+18"},
+    };
+    for (const auto& c : cases) {
+        Status s = eraseRange(session, c.from, c.to, all);
+        EXPECT_TRUE(s.isInvalidArgument()) << c.from << "-" << c.to;
+        EXPECT_EQ(s.message(), c.message) << c.from << "-" << c.to;
+    }
+    EXPECT_EQ(testing::snapshot(mem), before);
+}
+
+TEST_F(RangeEraseTest, OldWellOrNewWellWhateverFails) {
+    const auto before = testing::snapshot(mem);
+    EraseSelection sel;
+    sel.curves[0] = true;
+    sel.lithologyText = sel.engineeringText = sel.oilStain = true;
+    testing::expectOldOrNewWhateverFails(
+        before, [&] { return eraseRange(session, 1500, 1510, sel); }, 499);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <QScrollBar>
 #include <QWidget>
-#include <cstdio>
 
 #include "view/LogView.h"
 #include "view/WellRewrite.h"
@@ -14,10 +13,9 @@
 namespace zel::ui {
 namespace {
 
+// The default of a depth input box, with a point whatever the user's locale.
 std::string depthText(double d) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", d);
-    return buf;
+    return shortNumberText(d);
 }
 
 } // namespace
@@ -77,8 +75,8 @@ void cropDatabase(AppContext& ctx, const std::function<bool()>& backup) {
     if (!stop)
         return;
     const CropRange range = cropRangeFor(leadingNumber(*start), leadingNumber(*stop), open.step);
-    if (!cropRangeValid(open, range)) {
-        ctx.gateway.message(kInvalidCropRange);
+    if (Status s = checkCropRange(open, range); !s) {
+        ctx.gateway.message(s.message());
         return;
     }
     WellRewrite rewrite(view);
