@@ -64,10 +64,10 @@ n = [int(x) for x in '$numbers'.split()]
 ok = len(n) >= 10 and all(b > a and (b - a) % 10 == 0 for a, b in zip(n, n[1:]))
 sys.exit(0 if ok else 1)"
 
-# The depth texts of the demo (the TVD every 50 steps, "-" and the number) print beside the depth
-# numbers, which stay: 1050 has both.
+# The demo's depth texts ("-" and a number, at 1000 and 1100 m) print after the depth numbers of
+# their steps, which stay.
 check "a depth text on the log page" grep -qE -- "-[0-9]{3,4}\b" body.txt
-check "the depth number where a depth text is" sh -c "grep -m 1 '1010' body.txt | grep -qE '(^| )1050\b'"
+check "the depth number and its depth text" sh -c "grep -m 1 '1010' body.txt | grep -qE '(^| )1100 +-1100\b'"
 
 # pdftoppm: pixel facts of page 1 (the header) and of two following log pages.
 pdftoppm -r 50 -f 1 -l 1 log.pdf p1
