@@ -5,9 +5,9 @@
 #include "printing/LogLayout.h"
 #include "printing/PrintNumbers.h"
 #include "printing/PrinterFiles.h"
-#include "wellstore/WellRules.h"
 
 namespace zel::print {
+
 std::string printerErrorMessage(const PrinterError& e) {
     return "Printer Error #=" + numberText(e.number) + " Error Type " + e.description;
 }
