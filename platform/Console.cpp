@@ -72,6 +72,36 @@ std::optional<std::string> ConsoleGateway::inputSecret(const std::string& prompt
     return line;
 }
 
+bool errorStreamIsTerminal() {
+    return ::isatty(STDERR_FILENO) != 0;
+}
+
+ConsoleProgress::~ConsoleProgress() {
+    endLine();
+}
+
+void ConsoleProgress::progress(long value, long maximum) {
+    if (maximum <= 0)
+        return;
+    const long clamped = value < 0 ? 0 : value > maximum ? maximum : value;
+    const int percent = static_cast<int>(clamped * 100 / maximum);
+    if (percent != shown_) {
+        shown_ = percent;
+        std::fprintf(out_, "\rzelcli %s: %d%%", command_.c_str(), percent);
+        std::fflush(out_);
+    }
+    if (clamped == maximum)
+        endLine();
+}
+
+void ConsoleProgress::endLine() {
+    if (shown_ < 0)
+        return;
+    std::fprintf(out_, "\n");
+    std::fflush(out_);
+    shown_ = -1;
+}
+
 std::optional<double> numberArgument(const std::string& text) {
     double v = 0;
     auto r = std::from_chars(text.data(), text.data() + text.size(), v);

@@ -2,9 +2,11 @@
 // message and question of a zelcli command, and one way to fail.
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
+#include "platform/Progress.h"
 #include "platform/UserGateway.h"
 
 namespace zel {
@@ -47,5 +49,32 @@ int fail(const std::string& command, const std::string& message);
 // std::from_chars reads it; nothing otherwise. "nan" and "inf" are refused here, as no option
 // means them and every loop over depths would run away on them.
 std::optional<double> numberArgument(const std::string& text);
+
+// Whether the error stream is a terminal: progress lines are meant for a person watching, not for
+// a file or a pipe.
+bool errorStreamIsTerminal();
+
+// Progress of a long zelcli command as one line of the error stream, "zelcli COMMAND: 45%",
+// written again in place whenever the whole percentage changes and ended when the work is done
+// or the object goes away.
+class ConsoleProgress : public ProgressSink {
+  public:
+    explicit ConsoleProgress(std::string command, std::FILE* out = stderr)
+        : command_(std::move(command)), out_(out) {}
+    ~ConsoleProgress() override;
+    ConsoleProgress(const ConsoleProgress&) = delete;
+    ConsoleProgress& operator=(const ConsoleProgress&) = delete;
+
+    void busy(bool) override {}
+    void progress(long value, long maximum) override;
+    void status(const std::string&) override {}
+
+  private:
+    void endLine();
+
+    std::string command_;
+    std::FILE* out_;
+    int shown_ = -1; // the percentage on the line, -1 when no line is open
+};
 
 } // namespace zel

@@ -4,11 +4,17 @@
 // shows at the top. A core log gets one boxed line about its core instead.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "printing/PrintContext.h"
 
 namespace zel::print {
+
+// The font of the header's title lines (font 4, 31.5 points), made smaller when the widest line
+// would run out of the first page's box.
+PrintFont titleFont(PrintCanvas& cv, std::initializer_list<std::string_view> lines);
 
 // The well header and legend; ends with a page break so that the log body starts on a page of its own.
 PartResult PrintWellHeader(PrintContext& ctx);

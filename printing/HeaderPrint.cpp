@@ -1,5 +1,8 @@
 #include "printing/Header.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "printing/HeaderParts.h"
 #include "printing/LogLayout.h"
 #include "printing/LogoFiles.h"
@@ -14,6 +17,28 @@ constexpr const char* kPaperTooNarrow = "paper width should be 8 inches or great
 constexpr const char* kPageTooShort = "Page size should be greater than 2 inches";
 constexpr const char* kMarginsTooWide = "Page size should be greater than 2 inches and the printer's margins";
 
+// The title beside the logo when there is no client logo, and where it must end: inside the
+// first page's box, whose right edge is at 7.99 inches, clear of its line.
+constexpr const char* kTitleLines[] = {"SAMPLE LOG", "REZUDODEVU"};
+constexpr double kTitleLeft = 5.01;
+constexpr double kTitleRight = 7.94;
+
+} // namespace
+
+PrintFont titleFont(PrintCanvas& cv, std::initializer_list<std::string_view> lines) {
+    PrintFont font = *fontForCode(4);
+    const double room = (kTitleRight - kTitleLeft) * cv.dpiX();
+    double widest = 0;
+    for (std::string_view line : lines)
+        widest = std::max(widest, cv.surface().textWidth(line, font));
+    // Text widens in proportion to its size; a tenth of a point less keeps rounding inside.
+    if (widest > room)
+        font.size = std::floor(font.size * room / widest * 10 - 1) / 10;
+    return font;
+}
+
+namespace {
+
 void logos(PrintContext& ctx) {
     PrintCanvas& cv = ctx.canvas;
     std::string problem;
@@ -25,8 +50,9 @@ void logos(PrintContext& ctx) {
     }
     if (!clientDrawn) {
         cv.color = kBlack;
-        cv.writeAt(5.01, 0.71, "SAMPLE LOG", 4);
-        cv.writeAt(5.01, 1.21, "REZUDODEVU", 4);
+        cv.font = titleFont(cv, {kTitleLines[0], kTitleLines[1]});
+        cv.writeAt(kTitleLeft, 0.71, kTitleLines[0], 0);
+        cv.writeAt(kTitleLeft, 1.21, kTitleLines[1], 0);
     }
     if (auto file = logoFile(ctx.programDir, ctx.options.logo))
         if (!cv.surface().picture(cv.at(0.18, 0.18), *file, problem))
@@ -152,7 +178,7 @@ PartResult PrintWellHeader(PrintContext& ctx) {
     job.PixelsPerInchY = g.dpiY;
     job.LeftMargin = 0.01;
     cv.setLineWidthInches(0.025);
-    job.PageLength = g.heightInches();
+    job.PageLength = pageLength(g.heightInches(), printableHeight(g), ctx.options.cutSheet);
     if (job.PageLength < kHeaderMinPageLength) {
         ctx.gateway.message(kPageTooShort);
         return PartResult::Refused;
@@ -211,7 +237,8 @@ PartResult PrintCoreHeader(PrintContext& ctx) {
     const HeaderUnits un = headerUnits(main);
     const CoreEntry& core = main.Cores[static_cast<std::size_t>(n - 1)];
     job.LeftMargin = 0.01;
-    job.PageLength = surface.geometry().heightInches();
+    const PageGeometry g = surface.geometry();
+    job.PageLength = pageLength(g.heightInches(), printableHeight(g), ctx.options.cutSheet);
     if (job.PageLength < kHeaderMinPageLength) {
         ctx.gateway.message(kPageTooShort);
         return PartResult::Refused;

@@ -1,5 +1,6 @@
 #include "printing/LogBody.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -13,6 +14,9 @@
 
 namespace zel::print {
 namespace {
+
+// What stays of a step when everything beyond it is erased: its first 0.014 inch.
+constexpr double kEraseGap = 0.014;
 
 // A file of the well held open for the run; a missing text file reads as records not in use.
 class RecordFile {
@@ -46,6 +50,7 @@ class NarrowLog {
     void drawStep();
     void drawLithologyBand();
     void drawTexts();
+    void drawDepthColumn();
     void startPage();
     void applyTextSize(int fontSize);
 
@@ -129,6 +134,26 @@ void NarrowLog::drawTexts() {
     }
 }
 
+void NarrowLog::drawDepthColumn() {
+    cv_.font = *fontForCode(2);
+    cv_.color = kBlack;
+    const int y = static_cast<int>(std::trunc((Y0_ + tracks::kDepthNumbers) * cv_.dpiY()));
+    // The depth text begins at the step's start, as on the screen, or after the depth number
+    // when the step has one: the text marks the depth, it does not stand in for its number.
+    double textX = std::trunc(X_ * cv_.dpiX());
+    if (std::fmod(roundHalfEven(d_), 5.0) == 0) {
+        cv_.font.bold = true;
+        const std::string number = numberText(std::floor(d_ * 10 + 0.5) / 10);
+        const int x = static_cast<int>(std::trunc((X_ - 0.125) * cv_.dpiX()));
+        cv_.WriteToPrinter(x, y, number, 0);
+        textX = std::max(textX, x + cv_.surface().textWidth(number, cv_.font));
+        cv_.font.bold = false;
+        textX += cv_.surface().textWidth(" ", cv_.font);
+    }
+    if (const std::string text = shownDepthText(rec_.DepthText.rawView()); !text.empty())
+        cv_.WriteToPrinter(static_cast<int>(std::ceil(textX)), y, text, 0);
+}
+
 void NarrowLog::drawStep() {
     PrintJobState& job = ctx_.job;
     // The record was read before the step; its depth to hundredths.
@@ -137,7 +162,7 @@ void NarrowLog::drawStep() {
     drawLithologyBand();
     const double dpiY = cv_.dpiY();
     if (job.TVDFrom > 0 && job.TVDTo > 0) {
-        cv_.lineWidth = roundToInt(0.025 * dpiY);
+        cv_.setLineWidthInches(0.025);
         cv_.lineStyle = LineStyle::Solid;
         cv_.color = kBlack;
         cv_.line(X_, job.TVDFrom / dpiY, X_ + c_, job.TVDTo / dpiY);
@@ -147,20 +172,9 @@ void NarrowLog::drawStep() {
     drawPorosityType(cv_, rec_.PorosityType, X_, tvdMid, c_);
     drawOilStain(cv_, rec_.OilStain, X_, tvdMid / dpiY, c_);
     drawTexts();
-    const bool suppressNumber = !CleanText(rec_.DepthText.rawView()).empty();
     drawTopMark(cv_, rec_.TopMark.rawView(), Y0_, X_, c_);
     drawBottomMark(cv_, rec_.BottomMark.rawView(), Y0_, X_, c_);
-    cv_.font = *fontForCode(2);
-    cv_.color = kBlack;
-    if (std::fmod(roundHalfEven(d_), 5.0) == 0) {
-        cv_.font.bold = true;
-        if (!suppressNumber) {
-            const double shown = std::floor(d_ * 10 + 0.5) / 10;
-            cv_.WriteToPrinter(static_cast<int>(std::trunc((X_ - 0.125) * cv_.dpiX())),
-                               static_cast<int>(std::trunc((Y0_ + 1.61) * dpiY)), numberText(shown), 0);
-        }
-        cv_.font.bold = false;
-    }
+    drawDepthColumn();
     if (rec_.LithoTextRecNo != 0 && litho_.isOpen()) {
         std::uint8_t b[LithoTextRecord::kSize];
         if (litho_.read(rec_.LithoTextRecNo, LithoTextRecord::kSize, b)) {
@@ -192,7 +206,6 @@ PartResult NarrowLog::run() {
     if (cv_.failed())
         return PartResult::PrinterFailed;
     const PageGeometry g = surface.geometry();
-    Y0_ = trackOrigin(g.heightInches());
     job.PixelsPerInchX = g.dpiX;
     job.PixelsPerInchY = g.dpiY;
     if (g.heightInches() < kBodyMinPaperHeight) {
@@ -204,6 +217,13 @@ PartResult NarrowLog::run() {
                              "Resolution Error");
         return PartResult::Refused;
     }
+    const std::optional<double> origin = bodyTrackOrigin(g);
+    if (!origin) {
+        ctx_.gateway.message(tracksDoNotFit(g, Orientation::Landscape).value_or(kTracksTooWide),
+                             Icon::Information, "Paper Size Error");
+        return PartResult::Refused;
+    }
+    Y0_ = *origin;
     S_ = well_.step;
     const PrintRange range = printRange(ctx_.options.from, ctx_.options.to, well_.top(), well_.bottom(), S_);
     i_ = range.firstRecord;
@@ -217,14 +237,27 @@ PartResult NarrowLog::run() {
         return failed();
     eng_.open(well_.file(".etxt"));
     litho_.open(well_.file(".ltxt"));
-    job.PageLength = g.widthInches();
     c_ = stepLength(well_.header.Units.str(), well_.header.DisplayScale, ctx_.options.scale);
+    const double along = printableWidth(g);
+    job.PageLength = pageLength(g.widthInches(), along, ctx_.options.cutSheet);
+    // A cut sheet ends short of its margins, and early enough that the step drawn last, up to
+    // the start of the one that is erased and repeated, lies within the printable area.
+    const double cutSheetEnd = std::min(job.PageLength - 2 * job.CutSheetMargin, along - c_ - kEraseGap);
     // A cut sheet must hold more than one step between its margins, or no page would ever end.
-    if (ctx_.options.cutSheet && job.PageLength - 2 * job.CutSheetMargin <= c_) {
+    if (ctx_.options.cutSheet && cutSheetEnd <= c_) {
         ctx_.gateway.message(kMarginsTooWide, Icon::Information, "Paper Size Error");
         return PartResult::Refused;
     }
     curves_ = std::make_unique<PrintedCurves>(well_, ctx_.options, job);
+
+    // Progress counts the steps of the range; the steps drawn again after a page break are not
+    // counted twice.
+    const std::int64_t steps = std::max<std::int64_t>(
+        1, static_cast<std::int64_t>(std::floor((range.to - range.from) / S_ + 1e-6)) + 1);
+    const std::int64_t firstRecord = i_;
+    std::int64_t done = 0;
+    if (ctx_.progress)
+        ctx_.progress->progress(0, static_cast<long>(steps));
 
     drawTitleBand(cv_, Y0_, ctx_.options.lowPorosity);
     X_ = 1.5;
@@ -236,6 +269,10 @@ PartResult NarrowLog::run() {
         drawStep();
         if (cv_.failed())
             return failed();
+        if (ctx_.progress && i_ - firstRecord + 1 > done) {
+            done = std::min(steps, i_ - firstRecord + 1);
+            ctx_.progress->progress(static_cast<long>(done), static_cast<long>(steps));
+        }
         // A page break goes back eleven records: they are drawn again one page length earlier,
         // so that texts and curves that began before the page edge are completed.
         auto rewind = [&](double newX) {
@@ -254,8 +291,8 @@ PartResult NarrowLog::run() {
             continue;
         }
         drawDepthGrid(cv_, Y0_, X_, d_);
-        if (ctx_.options.cutSheet && X_ >= job.PageLength - 2 * job.CutSheetMargin && d_ <= range.to) {
-            cv_.fillBox(X_ + 0.014, eraseTop, job.PageLength + 0.02, eraseBottom, kWhite);
+        if (ctx_.options.cutSheet && X_ >= cutSheetEnd && d_ <= range.to) {
+            cv_.fillBox(X_ + kEraseGap, eraseTop, job.PageLength + 0.02, eraseBottom, kWhite);
             if (!rewind(0))
                 return failed();
             continue;
@@ -264,7 +301,7 @@ PartResult NarrowLog::run() {
         X_ += c_;
         ++i_;
         if (d_ > range.to + 1e-6) {
-            cv_.fillBox(X_ + 0.014, eraseTop, job.PageLength + 0.02, eraseBottom, kWhite);
+            cv_.fillBox(X_ + kEraseGap, eraseTop, job.PageLength + 0.02, eraseBottom, kWhite);
             break;
         }
         if (!readRecord(i_))
@@ -276,6 +313,20 @@ PartResult NarrowLog::run() {
 }
 
 } // namespace
+
+std::optional<std::string> tracksDoNotFit(const PageGeometry& page, Orientation orientation) {
+    // Turned to landscape, the page's short side runs across the tracks.
+    const bool portrait = orientation == Orientation::Portrait;
+    const double across = portrait ? printableWidth(page) : printableHeight(page);
+    if (across >= kBodyAcross)
+        return std::nullopt;
+    const double shortSide = portrait ? page.widthInches() : page.heightInches();
+    if (shortSide < kBodyMinPaperHeight)
+        return std::nullopt;
+    return std::string(kTracksTooWide) + ": the tracks need " + numberTextTrimmed(kBodyAcross) +
+           " inches across and the printer's margins leave " +
+           numberTextTrimmed(std::floor(across * 100 + 1e-6) / 100) + " inches";
+}
 
 PartResult PrintNarrowLog(PrintContext& ctx) {
     NarrowLog log(ctx);

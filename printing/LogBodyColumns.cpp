@@ -186,6 +186,11 @@ void drawOilStainSign(PrintCanvas& cv, int code, double cx, double cy, double r)
     }
 }
 
+std::string shownDepthText(std::string_view stored) {
+    std::string text = CleanText(stored);
+    return !text.empty() && text[0] == '-' ? text : std::string();
+}
+
 int slideDigit(char ch) {
     if (ch >= '0' && ch <= '9')
         return ch - '0';
@@ -195,7 +200,7 @@ int slideDigit(char ch) {
 void drawTopMark(PrintCanvas& cv, std::string_view mark, double Y0, double X, double c) {
     if (mark.empty())
         return;
-    const int savedWidth = cv.lineWidth;
+    const double savedWidth = cv.lineWidth;
     const LineStyle savedStyle = cv.lineStyle;
     const double e = X + c, B = Y0 + tracks::kSlideRotate, u = 0.1;
     cv.color = kBlack;

@@ -49,6 +49,10 @@ void drawOilStainSign(PrintCanvas& cv, int code, double cx, double cy, double r)
 void drawTopMark(PrintCanvas& cv, std::string_view mark, double Y0, double X, double c);
 void drawBottomMark(PrintCanvas& cv, std::string_view mark, double Y0, double X, double c);
 
+// The depth text of a step as the log shows it: a text that begins with "-", cleaned; empty
+// for any other text, which the screen does not show either.
+std::string shownDepthText(std::string_view stored);
+
 // The value of a slide's start or length character: a digit, "A" for 10, anything else 0.
 int slideDigit(char ch);
 

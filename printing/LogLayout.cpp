@@ -11,6 +11,25 @@ double trackOrigin(double paperHeightInches) {
     return paperHeightInches - tracks::kOriginFromPaperEdge;
 }
 
+double printableWidth(const PageGeometry& g) {
+    return g.dpiX > 0 ? static_cast<double>(g.paperWidth - 2 * g.offsetX) / g.dpiX : 0;
+}
+
+double printableHeight(const PageGeometry& g) {
+    return g.dpiY > 0 ? static_cast<double>(g.paperHeight - 2 * g.offsetY) / g.dpiY : 0;
+}
+
+double pageLength(double sheet, double printable, bool cutSheet) {
+    return cutSheet ? sheet : printable;
+}
+
+std::optional<double> bodyTrackOrigin(const PageGeometry& landscape) {
+    const double room = printableHeight(landscape) - kBodyAcross;
+    if (room < 0)
+        return std::nullopt;
+    return std::min(trackOrigin(landscape.heightInches()), room);
+}
+
 double baseStepLength(std::string_view units, int displayScale) {
     if (units == "meter")
         return displayScale == 48 || displayScale == 240 || displayScale == 1200 ? 0.164042 : 0.13123;
@@ -58,8 +77,8 @@ std::optional<double> nextHeaderPosition(double end, double pagePosition, double
     return std::nullopt;
 }
 
-int pageBreaksBeforeEnd(int pageNumber) {
-    return pageNumber % 2 != 0 ? 2 : 0;
+int blankPagesBeforeEnd(int printedPages) {
+    return printedPages % 2 != 0 ? 1 : 0;
 }
 
 double cutSheetMarginFor(double topOffsetInches) {

@@ -1,5 +1,6 @@
 #include "printing/PrintCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "printing/PrintNumbers.h"
@@ -47,7 +48,11 @@ std::optional<std::string> printableText(std::string_view text) {
 }
 
 void PrintCanvas::setLineWidthInches(double inches) {
-    lineWidth = roundToInt(inches * dpiY());
+    lineWidth = inches * kWidthPixelsPerInch;
+}
+
+Pen PrintCanvas::pen() const {
+    return {color, std::max(1, roundToInt(lineWidth * widthPixelY())), lineStyle};
 }
 
 void PrintCanvas::line(double x1, double y1, double x2, double y2) {

@@ -19,6 +19,9 @@ std::optional<PrintFont> fontForCode(int code);
 // first NUL, each code 248 turned into the degree sign (176); nothing when only blanks remain.
 std::optional<std::string> printableText(std::string_view text);
 
+// Line widths are counted in pixels of a printer of this resolution.
+inline constexpr int kWidthPixelsPerInch = 300;
+
 class PrintCanvas {
   public:
     explicit PrintCanvas(PrintSurface& surface) : surface_(surface) {}
@@ -35,17 +38,24 @@ class PrintCanvas {
     double py(double inchesY) const { return inchesY * dpiY(); }
     Point at(double xInches, double yInches) const { return {px(xInches), py(yInches)}; }
 
-    // The printer's settings.
-    int lineWidth = 1; // device pixels
+    // The printer's settings. Line widths are in pixels of a printer of 300 per inch, the
+    // resolution the log's widths were chosen for: a line keeps its width on paper at every
+    // resolution (a 1-pixel grid line stays 1/300 inch wide on a 2400-per-inch PDF).
+    double lineWidth = 1;
     LineStyle lineStyle = LineStyle::Solid;
     Color color = kBlack;     // drawing colour and text colour
     bool fillSolid = false;   // circles and slices are filled with fillColor
     Color fillColor = kBlack; // used when fillSolid
     PrintFont font;           // the current font
 
-    // A line width given in inches: that many pixels per inch, rounded.
+    // A line width given in inches.
     void setLineWidthInches(double inches);
-    Pen pen() const { return {color, lineWidth, lineStyle}; }
+    // Device pixels of one width pixel across (y) and along (x) the current page.
+    double widthPixelX() const { return dpiX() / static_cast<double>(kWidthPixelsPerInch); }
+    double widthPixelY() const { return dpiY() / static_cast<double>(kWidthPixelsPerInch); }
+    // The current pen in device pixels: the line width at the page's resolution, rounded, at
+    // least one pixel.
+    Pen pen() const;
 
     // Drawing in inches with the current pen.
     void line(double x1, double y1, double x2, double y2);

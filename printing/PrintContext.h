@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/Progress.h"
 #include "platform/UserGateway.h"
 #include "printing/PrintCanvas.h"
 #include "printing/PrintJob.h"
@@ -22,6 +23,8 @@ struct PrintContext {
     // An error of the job that is not the printer's (a core number the header has no entry
     // for); the job driver reports it like a printer error.
     std::optional<PrinterError> error;
+    // Told how far the log body has come, in steps of its depth range; may be null.
+    ProgressSink* progress = nullptr;
 
     void pageShown() const {
         if (showPage)

@@ -86,16 +86,15 @@ void PrinterOutputFormState::selectDefaultPrinter() {
     std::optional<std::string> chosen = readDefaultPrinter(session_.programDir());
     if (!chosen)
         return;
-    const std::string wanted = upperAscii(*chosen);
-    for (const InstalledPrinter& p : session_.system().printers()) {
-        if (upperAscii(p.deviceName).find(wanted) == std::string::npos ||
-            p.deviceName == session_.currentPrinter)
-            continue;
-        session_.currentPrinter = p.deviceName;
-        // The stored settings of the printer now chosen stand for its defaults.
-        session_.storedSettings = readPrinterSettings(session_.programDir(), p.deviceName).value_or("");
-        break;
-    }
+    // The file names the printer to make current; a name contained in several printers' names
+    // picks the first that is not current already.
+    const std::optional<std::string> name =
+        matchPrinterName(session_.system().printers(), *chosen, session_.currentPrinter);
+    if (!name || *name == session_.currentPrinter)
+        return;
+    session_.currentPrinter = *name;
+    // The stored settings of the printer now chosen stand for its defaults.
+    session_.storedSettings = readPrinterSettings(session_.programDir(), *name).value_or("");
 }
 
 void PrinterOutputFormState::probe() {
@@ -120,13 +119,7 @@ void PrinterOutputFormState::showCaption() {
     printerList.clear();
     for (const InstalledPrinter& p : printers)
         printerList.push_back(p.deviceName);
-    const std::string current = upperAscii(session_.currentPrinter);
-    printerText.clear();
-    for (const std::string& name : printerList)
-        if (upperAscii(name).find(current) != std::string::npos) {
-            printerText = name;
-            break;
-        }
+    printerText = matchPrinterName(printers, session_.currentPrinter).value_or("");
 }
 
 void PrinterOutputFormState::set() {
@@ -194,7 +187,10 @@ PartResult PrinterOutputFormState::runPart(const std::function<PartResult(PrintC
 
 GoResult PrinterOutputFormState::go() {
     PrintJobState& job = session_.job;
-    gateway_.message(kAlignPaper);
+    // Only continuous paper in a printer needs lining up with the perforation; a cut-sheet
+    // printer feeds its own sheets and a PDF file has no paper.
+    if (!options.cutSheet && session_.currentPrinter != kPdfPrinterName)
+        gateway_.message(kAlignPaper);
     if (job.Printing)
         return GoResult::NotStarted;
     if (Status s = session_.ensureDocument(quality, options.cutSheet,
@@ -209,6 +205,13 @@ GoResult PrinterOutputFormState::go() {
         gateway_.message(kPaperTooShort);
         return GoResult::NotStarted;
     }
+    // Margins too wide for the log's tracks would cut off its lowest bands: the user hears of it
+    // before the header is printed, not after.
+    if (options.narrowPlot && options.log)
+        if (std::optional<std::string> problem = tracksDoNotFit(doc.geometry(), doc.orientation())) {
+            gateway_.message(*problem, Icon::Information, "Paper Size Error");
+            return GoResult::NotStarted;
+        }
     job.Printing = true;
     // The copy count is settled before anything is drawn: a count the printer cannot take leaves
     // the document as it was.
@@ -223,7 +226,8 @@ GoResult PrinterOutputFormState::go() {
 
     options.from = text1;
     options.to = text2;
-    PrintContext ctx{*session_.canvas(), job, options, well_, gateway_, session_.programDir(), {}, {}};
+    PrintContext ctx{*session_.canvas(),    job, options, well_,    gateway_,
+                     session_.programDir(), {},  {},      progress_};
     ctx.showPage = [this](int page) {
         label10 = "Working on Page:  " + numberText(page);
         if (onProgress)

@@ -5,18 +5,8 @@
 #include "printing/LogLayout.h"
 #include "printing/PrintNumbers.h"
 #include "printing/PrinterFiles.h"
-#include "wellstore/WellRules.h"
 
 namespace zel::print {
-namespace {} // namespace
-
-std::optional<InstalledPrinter> findPrinter(const std::vector<InstalledPrinter>& printers,
-                                            const std::string& name) {
-    for (const InstalledPrinter& p : printers)
-        if (p.deviceName == name)
-            return p;
-    return std::nullopt;
-}
 
 std::string printerErrorMessage(const PrinterError& e) {
     return "Printer Error #=" + numberText(e.number) + " Error Type " + e.description;
@@ -30,14 +20,11 @@ bool PrintSession::chooseStartupPrinter() {
         currentPrinter = system;
         return true;
     }
-    if (auto chosen = readDefaultPrinter(programDir_)) {
-        const std::string wanted = upperAscii(*chosen);
-        for (const InstalledPrinter& p : system_.printers())
-            if (upperAscii(p.deviceName).find(wanted) != std::string::npos) {
-                currentPrinter = p.deviceName;
-                return true;
-            }
-    }
+    if (auto chosen = readDefaultPrinter(programDir_))
+        if (auto name = matchPrinterName(system_.printers(), *chosen)) {
+            currentPrinter = *name;
+            return true;
+        }
     currentPrinter = kPdfPrinterName;
     return false;
 }
@@ -60,6 +47,7 @@ Status PrintSession::ensureDocument(int quality, bool cutSheet, const std::strin
 
 void PrintSession::adoptDocument(std::unique_ptr<PrintDocument> document) {
     document_ = std::move(document);
+    onPaper_ = currentPrinter != kPdfPrinterName;
     canvas_ = document_ ? std::make_unique<PrintCanvas>(*document_) : nullptr;
     from_.reset();
     to_.reset();
@@ -97,8 +85,15 @@ Status PrintSession::output() {
         discard();
         return Status::success();
     }
-    for (int k = pageBreaksBeforeEnd(document_->pageNumber()); k > 0; --k)
-        document_->newPage();
+    // The page a final page break opened holds nothing and is no sheet of the document. Paper
+    // is kept to whole sheets; a PDF file has no sheets and gets no blank page.
+    const bool lastPageDrawn = document_->pageHasDrawing();
+    const int printed = document_->pageNumber() - (lastPageDrawn ? 0 : 1);
+    if (onPaper_ && blankPagesBeforeEnd(printed) > 0) {
+        if (lastPageDrawn)
+            document_->newPage();
+        document_->newPage(); // the blank sheet
+    }
     document_->describe(documentTitle(), documentSubject());
     std::string problem;
     const bool ok = document_->end(problem);

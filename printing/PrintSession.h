@@ -41,7 +41,7 @@ class PrintSession {
     bool hasDocument() const { return static_cast<bool>(document_); }
     // Opens a document on the current printer when none is open; the title names its print job.
     Status ensureDocument(int quality, bool cutSheet, const std::string& title = {});
-    // A document made elsewhere (tests, the command line).
+    // A document made elsewhere (tests), on the current printer.
     void adoptDocument(std::unique_ptr<PrintDocument> document);
 
     // Notes the well of a job and the depth range of its log for the document's title and subject.
@@ -50,9 +50,9 @@ class PrintSession {
     std::string documentTitle() const;
     std::string documentSubject() const;
 
-    // Ends the document: two page breaks when the current page number is odd, then it goes to
-    // the printer. The header position starts again at the top. A document nothing was drawn on
-    // is thrown away: blank sheets do not reach the printer.
+    // Ends the document: on a printer, a blank sheet when an odd number of pages was printed;
+    // then it goes to the printer (or into its file). The header position starts again at the top. A document
+    // nothing was drawn on is thrown away: blank sheets do not reach the printer.
     Status output();
     // Throws the open document away.
     void discard();
@@ -64,6 +64,7 @@ class PrintSession {
     std::filesystem::path programDir_;
     std::unique_ptr<PrintDocument> document_;
     std::unique_ptr<PrintCanvas> canvas_;
+    bool onPaper_ = false; // the document goes to a printer, not to the PDF file printer
     std::string wellName_, unit_;
     std::optional<double> from_, to_;
 };

@@ -104,6 +104,8 @@ class PrintSurface {
     virtual void point(Point at, const Pen& pen) = 0;
     // One line of ANSI text with its top-left corner at (x, y) on a transparent background.
     virtual void text(int x, int y, std::string_view ansiText, const PrintFont& font, Color color) = 0;
+    // How far one line of ANSI text reaches to the right of where it starts, in device pixels.
+    virtual double textWidth(std::string_view ansiText, const PrintFont& font) const = 0;
     // Word-wrapped ANSI text inside a rectangle, transparent background.
     virtual void textBox(int left, int top, int right, int bottom, std::string_view ansiText,
                          const PrintFont& font, TextAlign align, Color color) = 0;

@@ -67,4 +67,10 @@ class PrintSystem {
 std::optional<InstalledPrinter> findPrinter(const std::vector<InstalledPrinter>& printers,
                                             const std::string& name);
 
+// The device name a typed or stored printer name stands for: the printer of exactly that name,
+// then one of that name in other case, then the first whose name contains it without regard to
+// case, passing over `passOver` in that last search. Nothing when no name fits.
+std::optional<std::string> matchPrinterName(const std::vector<InstalledPrinter>& printers,
+                                            const std::string& wanted, const std::string& passOver = {});
+
 } // namespace zel::print

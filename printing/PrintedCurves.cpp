@@ -204,6 +204,11 @@ void PrintedCurves::PlotPoints(PrintCanvas& cv, std::int64_t i, double Y0, doubl
         const double near = nearEdge(track, Y0) * dpiY;
         const PointsOfStep points = pointsOfStep(def.PointsPerStep, samples);
         double startX = X * dpiX;
+        // The well path of the step runs from where it stands at the step's start to its last
+        // point; a gap within the step starts it again at the first point after the gap.
+        if (tvd)
+            job_.TVDFrom = job_.TVDTo = -1;
+        bool pathOpen = false;
         for (int p = 0; p < points.count; ++p) {
             const float v = aggregateSamples(samples + p * points.size, points.size, def.Aggregation);
             const double offset = curveOffset(v, range, track, W, def.Linear == -1).value_or(-1);
@@ -212,22 +217,25 @@ void PrintedCurves::PlotPoints(PrintCanvas& cv, std::int64_t i, double Y0, doubl
                 slot.lastOffset = offset;
             const double last = slot.lastOffset;
             if (tvd) {
-                job_.TVDFrom = -1;
-                job_.TVDTo = -1;
                 if (offset >= 0 && last >= 0) {
-                    if (scaleChanged) {
-                        job_.TVDFrom = job_.TVDTo = roundToInt(near + offset);
-                    } else {
-                        job_.TVDFrom = roundToInt(near + last);
-                        job_.TVDTo = roundToInt(near + offset);
-                    }
+                    // After a scale change the last offset belongs to the old scale: the path
+                    // starts at the first point of the new one.
+                    if (!pathOpen)
+                        job_.TVDFrom = roundToInt(near + (scaleChanged && p == 0 ? offset : last));
+                    job_.TVDTo = roundToInt(near + offset);
+                    pathOpen = true;
+                } else {
+                    job_.TVDFrom = job_.TVDTo = -1;
+                    pathOpen = false;
                 }
             } else if (offset >= 0 && last >= 0) {
+                // Five passes one width pixel apart make the line five pixels thick.
                 const Pen pen = cv.pen();
                 for (int k = 0; k <= 4; ++k) {
-                    const Point from{startX + k, near + last + k}, to{endX + k, near + offset + k};
+                    const double kx = k * cv.widthPixelX(), ky = k * cv.widthPixelY();
+                    const Point from{startX + kx, near + last + ky}, to{endX + kx, near + offset + ky};
                     if (scaleChanged && p == 0 && k == 0) {
-                        cv.surface().line({startX + k, to.y}, to, pen);
+                        cv.surface().line({startX + kx, to.y}, to, pen);
                     } else if (def.GraphType == -1 && !scaleChanged) {
                         cv.surface().line(from, to, pen);
                     } else {

@@ -160,6 +160,37 @@ void RecordingPrintSurface::text(int x, int y, std::string_view ansiText, const 
     record(std::move(c));
 }
 
+namespace {
+
+// Advance widths of the printable ASCII characters (32 to 126) in thousandths of the font size.
+constexpr int kArialRegular[95] = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333,  278, 278, 556, 556, 556,
+    556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556, 1015, 667, 667, 722, 722, 667,
+    611, 778, 722, 278, 500, 667, 556, 833, 722, 778, 667, 778, 722, 667,  611, 722, 667, 944, 667,
+    667, 611, 278, 278, 278, 469, 556, 333, 556, 556, 500, 556, 556, 278,  556, 556, 222, 222, 500,
+    222, 833, 556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500,  500, 334, 260, 334, 584,
+};
+constexpr int kArialBold[95] = {
+    278, 333, 474, 556, 556, 889, 722, 238, 333, 333, 389, 584, 278, 333, 278, 278, 556, 556, 556,
+    556, 556, 556, 556, 556, 556, 556, 333, 333, 584, 584, 584, 611, 975, 722, 722, 722, 722, 667,
+    611, 778, 722, 278, 556, 722, 611, 833, 722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667,
+    667, 611, 333, 278, 333, 584, 556, 333, 556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556,
+    278, 889, 611, 611, 611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500, 389, 280, 389, 584,
+};
+
+} // namespace
+
+double RecordingPrintSurface::textWidth(std::string_view ansiText, const PrintFont& font) const {
+    const int* widths = font.bold ? kArialBold : kArialRegular;
+    double thousandths = 0;
+    for (char ch : ansiText) {
+        const int code = static_cast<unsigned char>(ch);
+        // Characters beyond ASCII are as wide as a digit, near enough for tests.
+        thousandths += code >= 32 && code <= 126 ? widths[code - 32] : 556;
+    }
+    return thousandths / 1000 * font.size / 72 * dpiX_;
+}
+
 void RecordingPrintSurface::textBox(int left, int top, int right, int bottom, std::string_view ansiText,
                                     const PrintFont& font, TextAlign align, Color color) {
     Call c;

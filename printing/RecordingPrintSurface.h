@@ -57,6 +57,9 @@ class RecordingPrintSurface : public PrintDocument {
              std::optional<Color> fill) override;
     void point(Point at, const Pen& pen) override;
     void text(int x, int y, std::string_view ansiText, const PrintFont& font, Color color) override;
+    // The advance widths of Arial (and of the faces with its metrics), so that tests measure
+    // texts as the printed log sets them.
+    double textWidth(std::string_view ansiText, const PrintFont& font) const override;
     void textBox(int left, int top, int right, int bottom, std::string_view ansiText, const PrintFont& font,
                  TextAlign align, Color color) override;
     bool picture(Point at, const std::filesystem::path& file, std::string& problem) override;

@@ -33,7 +33,7 @@ class PaperPen : public GlyphPen {
     }
     // A solid circle outlined with the thinnest pen.
     void disc(double a, double b, double r) override {
-        const int width = cv_.lineWidth;
+        const double width = cv_.lineWidth;
         cv_.lineWidth = 1;
         cv_.fillSolid = true;
         cv_.fillColor = kBlack;

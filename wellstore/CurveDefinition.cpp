@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/RecordCodec.h"
 
@@ -46,10 +47,15 @@ float aggregateSamples(const float* s, int n, int aggregation) {
         return m;
     }
     case 2: {
+        // The mean of the real samples: a missing sample would drag the mean towards -999.25.
         double sum = 0;
+        int real = 0;
         for (int j = 0; j < n; ++j)
-            sum += s[j];
-        return static_cast<float>(sum / n);
+            if (!isMissing(s[j])) {
+                sum += s[j];
+                ++real;
+            }
+        return real > 0 ? static_cast<float>(sum / real) : kNoSample;
     }
     case 3:
         return s[n - 1];

@@ -42,7 +42,8 @@ struct CurveDefinition {
 };
 
 // One plotted point from n samples by a definition's Aggregation: 1 the largest (from -1000), 2 the
-// mean, 3 the last; -1000 (nothing to plot) for any other code.
+// mean of the samples that are not missing (-999.25 when all are), 3 the last; -1000 (nothing to
+// plot) for any other code.
 float aggregateSamples(const float* samples, int n, int aggregation);
 
 // Slots 1 to 9 at indices 0 to 8; the ninth belongs to no curve but is kept.

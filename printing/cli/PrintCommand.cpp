@@ -204,7 +204,11 @@ int runPrintCommand(const std::filesystem::path& programDir, const std::vector<s
     else
         session.storedSettings = print::readPrinterSettings(programDir, c.printer).value_or("");
 
-    PrinterOutputFormState dialog(session, well, gateway);
+    // A person at a terminal sees how far a long log has come; a log file gets no progress lines.
+    std::optional<ConsoleProgress> progress;
+    if (errorStreamIsTerminal())
+        progress.emplace("print");
+    PrinterOutputFormState dialog(session, well, gateway, progress ? &*progress : nullptr);
     dialog.useDefaultPrinterFile = false; // the printer is the one named here
     dialog.create();
     dialog.activate();

@@ -208,7 +208,7 @@ void PaintedDocument::point(Point at, const Pen& pen) {
     painter_.drawPoint(QPointF(at.x, at.y));
 }
 
-const QFont& PaintedDocument::fontOf(const PrintFont& f, double& ascent) {
+const QFont& PaintedDocument::fontOf(const PrintFont& f, double& ascent) const {
     auto key = std::make_tuple(f.face, f.size, f.bold, f.underline);
     auto it = fonts_.find(key);
     if (it == fonts_.end()) {
@@ -229,6 +229,11 @@ void PaintedDocument::text(int x, int y, std::string_view ansiText, const PrintF
     painter_.setFont(fontOf(font, ascent));
     painter_.setPen(toQColor(color));
     painter_.drawText(QPointF(x, y + ascent), fromAnsi(ansiText));
+}
+
+double PaintedDocument::textWidth(std::string_view ansiText, const PrintFont& font) const {
+    double ascent = 0;
+    return QFontMetricsF(fontOf(font, ascent), &device_).horizontalAdvance(fromAnsi(ansiText));
 }
 
 void PaintedDocument::textBox(int left, int top, int right, int bottom, std::string_view ansiText,

@@ -47,6 +47,7 @@ class PaintedDocument : public PrintDocument {
              std::optional<Color> fill) override;
     void point(Point at, const Pen& pen) override;
     void text(int x, int y, std::string_view ansiText, const PrintFont& font, Color color) override;
+    double textWidth(std::string_view ansiText, const PrintFont& font) const override;
     void textBox(int left, int top, int right, int bottom, std::string_view ansiText, const PrintFont& font,
                  TextAlign align, Color color) override;
     bool picture(Point at, const std::filesystem::path& file, std::string& problem) override;
@@ -86,7 +87,7 @@ class PaintedDocument : public PrintDocument {
     // refuses (the printer error is set).
     bool page();
     void usePen(const Pen& pen);
-    const QFont& fontOf(const PrintFont& f, double& ascent);
+    const QFont& fontOf(const PrintFont& f, double& ascent) const;
 
     QPagedPaintDevice& device_;
     Sheet sheet_;
@@ -105,7 +106,7 @@ class PaintedDocument : public PrintDocument {
         QFont font;
         double ascent = 0;
     };
-    std::map<std::tuple<std::string, double, bool, bool>, CachedFont> fonts_;
+    mutable std::map<std::tuple<std::string, double, bool, bool>, CachedFont> fonts_;
 };
 
 } // namespace zel::print

@@ -51,8 +51,10 @@ TEST(PrintWellHeader, IdentityRowsLabelsAndValues) {
         {"COUNTRY:", 0.1975, Y1 + 3.4066, 13.5, true},
         {"Canada", 2.01, Y1 + 3.4066, 13.5, false},
         {"COMMENTS:", 0.1975, Y1 + 3.8132, 13.5, true},
-        {"SAMPLE LOG", 5.01, 0.71, 31.5, false},
-        {"REZUDODEVU", 5.01, 1.21, 31.5, false},
+        // Font 4 made smaller so that "REZUDODEVU" ends inside the box: 31.5 x 2.93 / 3.0625
+        // inches, less a tenth of a point, to a tenth.
+        {"SAMPLE LOG", 5.01, 0.71, 30, false},
+        {"REZUDODEVU", 5.01, 1.21, 30, false},
     };
     for (const Row& r : rows) {
         auto t = textOn(rig.doc, r.text);
@@ -145,13 +147,20 @@ TEST(PrintWellHeader, SectionLinesAdvanceByTheRuleAndAreBoxed) {
 TEST(PrintWellHeader, OverflowIsDrawnAgainShiftedOnTheNextPage) {
     struct Case {
         bool cutSheet;
-        double margin;
-        double shift; // inches the second pass moves up
-    } cases[] = {{false, 0, 11}, {true, 0.57, 11 - 2 * 0.57}};
+        double margin;      // CutSheetMargin
+        double paperMargin; // the printer's unprintable margin
+        double shift;       // inches the second pass moves up
+    } cases[] = {
+        {false, 0, 0, 11},
+        {true, 0.57, 0, 11 - 2 * 0.57},
+        // Continuous paper in a printer with margins: the pages join where the printable part
+        // ends, so nothing falls into the margins between them.
+        {false, 0, 0.21, 11 - 2 * 0.21},
+    };
     for (const Case& c : cases) {
         PrintWell well;
         well.header([](WellHeader& h) { h.WellName.set("LONG WELL"); });
-        PrintRig rig(well.session);
+        PrintRig rig(well.session, 8.5, 11, kDpi, c.paperMargin);
         rig.options.cutSheet = c.cutSheet;
         rig.job.CutSheetMargin = c.margin;
         ASSERT_EQ(PrintWellHeader(rig.ctx), PartResult::Done);
@@ -176,6 +185,24 @@ TEST(PrintWellHeader, OverflowIsDrawnAgainShiftedOnTheNextPage) {
         // The first-page box and the title text are not repeated.
         EXPECT_FALSE(textOn(rig.doc, "SAMPLE LOG", 2));
     }
+}
+
+TEST(PrintWellHeader, TheTitleEndsInsideTheFirstPagesBox) {
+    PrintWell well;
+    PrintRig rig(well.session);
+    ASSERT_EQ(PrintWellHeader(rig.ctx), PartResult::Done);
+    const auto sample = textOn(rig.doc, "SAMPLE LOG"), name = textOn(rig.doc, "REZUDODEVU");
+    ASSERT_TRUE(sample && name);
+    // At 31.5 points the second line would end at 8.07 inches; both lines share the smaller size.
+    EXPECT_LT(name->font.size, 31.5);
+    EXPECT_GT(name->font.size, 29.0);
+    EXPECT_EQ(sample->font, name->font);
+    for (const Call& t : {*sample, *name}) {
+        EXPECT_EQ(t.x, px(5.01));
+        EXPECT_LE(t.x + rig.doc.textWidth(t.text, t.font), 7.99 * kDpi - 0.0125 * kDpi) << t.text;
+    }
+    // Lines that fit keep the size of font 4.
+    EXPECT_EQ(titleFont(rig.canvas, {"SHORT", "LINES"}).size, 31.5);
 }
 
 TEST(PrintWellHeader, ValuesLeftOutOrKeptAsTheFieldsSay) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "printing/LogBodyColumns.h"
@@ -58,8 +59,9 @@ TEST(PrintNarrowLog, TrackLayoutFromY0) {
         Body b;
         ASSERT_EQ(b.run("1000", "1002", k.width, k.height), PartResult::Done);
         std::multiset<std::tuple<int, int, LineStyle>> expected;
+        // Widths in pixels of 300 per inch: twice as many device pixels at 600.
         auto add = [&](double at, int width, LineStyle style) {
-            expected.insert({px(k.Y0 + at), width, style});
+            expected.insert({px(k.Y0 + at), width * kDpi / 300, style});
         };
         for (int j = 0; j <= 10; ++j)
             add(0.15 * j, j == 0 || j == 10 ? 2 : 1, j == 0 || j == 10 ? LineStyle::Solid : LineStyle::Dot);
@@ -171,7 +173,7 @@ TEST(PrintNarrowLog, MarksAndCells) {
     }
 }
 
-TEST(PrintNarrowLog, CodesOutsideTheTablesDrawNothingAndDepthTextHidesTheNumber) {
+TEST(PrintNarrowLog, CodesOutsideTheTablesDrawNothing) {
     auto drawing = [](const DepthRecord& r) {
         Body b;
         b.well.records({{0, r}});
@@ -189,13 +191,123 @@ TEST(PrintNarrowLog, CodesOutsideTheTablesDrawNothingAndDepthTextHidesTheNumber)
     outside.TopMark.set("X1");
     outside.BottomMark.set("Q");
     EXPECT_EQ(drawing(outside), drawing(blank));
+}
 
-    DepthRecord hidden;
-    hidden.DepthText.set("-950");
-    const auto hiddenTexts = drawing(hidden).second;
-    const auto blankTexts = drawing(blank).second;
-    EXPECT_EQ(std::count(hiddenTexts.begin(), hiddenTexts.end(), " 1000"), 0);
-    EXPECT_EQ(std::count(blankTexts.begin(), blankTexts.end(), " 1000"), 1);
+TEST(PrintNarrowLog, DepthTextsAsTheScreenShowsThemBesideTheDepthNumbers) {
+    const double Y0 = 0.15;
+    const int row = static_cast<int>(std::trunc((Y0 + 1.61) * kDpi));
+    struct Case {
+        int step;              // 0 is 1000 m, a depth with a number
+        const char* depthText; // as stored
+        bool number;           // the step's depth number is printed
+        const char* shown;     // the depth text printed, or nothing
+        bool afterNumber;      // the text follows the number instead of starting at the step
+    } cases[] = {
+        {0, "-950", true, "-950", true},
+        {0, " -950 ", true, "-950", true},
+        {2, "-952", false, "-952", false},
+        {0, "950", true, nullptr, false}, // the screen shows only texts that begin with "-"
+        {0, "", true, nullptr, false},
+    };
+    for (const Case& k : cases) {
+        Body b;
+        DepthRecord r;
+        r.DepthText.set(k.depthText);
+        b.well.records({{k.step, r}});
+        ASSERT_EQ(b.run("1000", "1004"), PartResult::Done);
+        const double X = 1.5 + k.step * c;
+        const auto number = b.doc().findText(" " + std::to_string(1000 + k.step));
+        EXPECT_EQ(number.has_value(), k.number) << k.depthText;
+        std::vector<Call> texts;
+        for (const Call& t : b.doc().of(Op::Text, [&](const Call& t) { return t.y == row && !t.font.bold; }))
+            texts.push_back(t);
+        if (!k.shown) {
+            EXPECT_TRUE(texts.empty()) << k.depthText;
+            continue;
+        }
+        ASSERT_EQ(texts.size(), 1u) << k.depthText;
+        const Call& t = texts[0];
+        EXPECT_EQ(t.text, k.shown);
+        EXPECT_EQ(t.font, *fontForCode(2));
+        if (k.afterNumber) {
+            ASSERT_TRUE(number);
+            const double numberEnd = number->x + b.doc().textWidth(number->text, number->font);
+            EXPECT_GT(t.x, numberEnd) << "the text does not cover the number";
+            EXPECT_LT(t.x, numberEnd + 0.1 * kDpi);
+        } else {
+            EXPECT_EQ(t.x, static_cast<int>(std::trunc(X * kDpi)));
+        }
+    }
+}
+
+TEST(PrintNarrowLog, NothingReachesIntoThePrintersMarginsAcrossThePage) {
+    // Records that fill the lowest bands: rock index, sorting and roundness letters.
+    struct Case {
+        const char* name;
+        double margin; // the printer's unprintable margin on every side
+        bool cutSheet;
+        double Y0;
+    } cases[] = {
+        {"continuous letter without margins", 0, false, 0.15},
+        {"cut-sheet letter PDF", 0.25, true, 8.5 - 0.5 - kBodyAcross},
+        {"a queue with 0.21 inch margins", 0.21, false, 8.5 - 0.42 - kBodyAcross},
+        {"a queue with 0.21 inch margins on cut sheets", 0.21, true, 8.5 - 0.42 - kBodyAcross},
+    };
+    for (const Case& k : cases) {
+        Body b;
+        DepthRecord r;
+        r.SneiderIndex = 7;
+        r.Sorting = 1;
+        r.Roundness = 3;
+        r.GrainSize = 63;
+        b.well.records({{0, r}, {1, r}});
+        b.rig = std::make_unique<PrintRig>(b.well.session, 8.5, 11, kDpi, k.margin);
+        b.rig->options.cutSheet = k.cutSheet;
+        b.rig->job.CutSheetMargin = cutSheetMarginFor(k.margin);
+        b.rig->options.from = "1000";
+        b.rig->options.to = "1010";
+        ASSERT_EQ(PrintNarrowLog(b.rig->ctx), PartResult::Done) << k.name;
+        const double bottom = (8.5 - 2 * k.margin) * kDpi;
+        // The tracks' last border is where the tracks end.
+        const double border = (k.Y0 + tracks::kEnd) * kDpi;
+        const auto frame = frameFrom(b.doc(), 1, 1.5);
+        ASSERT_FALSE(frame.empty()) << k.name;
+        EXPECT_NEAR(std::get<0>(*frame.rbegin()), border, 1) << k.name;
+        for (const Call& call : b.doc().calls) {
+            // Erasing in white may run off the page; clipped drawing stays inside track 2.
+            if ((call.op == Op::FillBox && call.color == kWhite) || call.clipped || call.op == Op::SetClip ||
+                call.op == Op::ClearClip)
+                continue;
+            double low = 0, high = 0;
+            if (call.op == Op::Text) {
+                low = call.y;
+                high = call.y + call.font.size / 72 * kDpi * 1.12; // Arial's ascent and descent
+            } else {
+                low = high = call.points[0].y;
+                for (const Point& p : call.points) {
+                    low = std::min(low, p.y);
+                    high = std::max(high, p.y);
+                }
+                low -= call.pen.width / 2.0;
+                high += call.pen.width / 2.0;
+            }
+            EXPECT_GE(low, 0) << k.name << ": " << call.text;
+            EXPECT_LE(high, bottom) << k.name << ": " << static_cast<int>(call.op) << " " << call.text;
+        }
+    }
+}
+
+TEST(PrintNarrowLog, MarginsTooWideForTheTracksAreRefusedBeforeAnythingIsDrawn) {
+    Body b;
+    b.rig = std::make_unique<PrintRig>(b.well.session, 8.5, 11, kDpi, 0.3);
+    b.rig->options.from = "1000";
+    b.rig->options.to = "1010";
+    EXPECT_EQ(PrintNarrowLog(b.rig->ctx), PartResult::Refused);
+    ASSERT_EQ(b.rig->gateway.texts().size(), 1u);
+    EXPECT_EQ(b.rig->gateway.texts()[0], std::string(kTracksTooWide) +
+                                             ": the tracks need 7.95 inches across and the printer's margins "
+                                             "leave 7.9 inches");
+    EXPECT_TRUE(b.doc().calls.empty());
 }
 
 TEST(PrintNarrowLog, OilStainSigns) {
@@ -223,7 +335,7 @@ TEST(PrintNarrowLog, OilStainSigns) {
                 fills.push_back(call.fill);
                 EXPECT_NEAR(call.rx, c / 3.3 * kDpi, 1e-6);
                 EXPECT_NEAR(call.points[0].x, (1.5 + c / 2) * kDpi, 1e-6);
-                EXPECT_EQ(call.pen.width, 1);
+                EXPECT_EQ(call.pen.width, kDpi / 300);
             }
         EXPECT_EQ(ops, k.ops) << k.code;
         EXPECT_EQ(fills, k.fills) << k.code;
@@ -266,34 +378,98 @@ TEST(PrintNarrowLog, TextRecordsInUseOnly) {
 }
 
 TEST(PrintNarrowLog, ContinuousPaperRunsOnWithoutASeam) {
+    struct Case {
+        double margin; // the printer's unprintable margin
+        double Y0;
+        double length; // the page: where the printable part along the paper ends
+    } cases[] = {{0, 0.15, 11}, {0.21, 8.5 - 0.42 - kBodyAcross, 11 - 0.42}};
+    for (const Case& k : cases) {
+        Body b;
+        b.rig = std::make_unique<PrintRig>(b.well.session, 8.5, 11, kDpi, k.margin);
+        b.rig->options.from = "1000";
+        b.rig->options.to = "1100";
+        ASSERT_EQ(PrintNarrowLog(b.rig->ctx), PartResult::Done);
+        ASSERT_GE(b.doc().pageNumber(), 2);
+        EXPECT_NEAR(b.rig->job.PageLength, k.length, 1e-9);
+        // The depth grid lines across data track 1 of each page.
+        auto gridOf = [&](int page) {
+            std::vector<double> xs;
+            for (const Call& l : b.doc().onPage(page))
+                if (l.op == Op::Line && l.points[0].x == l.points[1].x &&
+                    testing::near(l.points[0].y, k.Y0 * kDpi, 1e-6) &&
+                    testing::near(l.points[1].y, (k.Y0 + 1.5) * kDpi, 1e-6))
+                    xs.push_back(l.points[0].x / kDpi);
+            return xs;
+        };
+        const std::vector<double> one = gridOf(1), two = gridOf(2);
+        // The steps drawn again at the start of page 2 lie exactly one page length earlier: what
+        // reached past the printable part of page 1 shows on page 2.
+        std::vector<double> overlap1, overlap2;
+        for (double x : one)
+            if (x >= k.length - 11 * c - 1e-9)
+                overlap1.push_back(x - k.length);
+        for (double x : two)
+            if (x < 0)
+                overlap2.push_back(x);
+        ASSERT_FALSE(overlap2.empty()) << k.margin;
+        ASSERT_EQ(overlap1.size(), overlap2.size()) << k.margin;
+        for (std::size_t j = 0; j < overlap1.size(); ++j)
+            EXPECT_NEAR(overlap1[j], overlap2[j], 1e-9) << k.margin;
+        EXPECT_GT(one.back(), k.length - c) << "page 1 runs to its end";
+        // Page 2 has its own frame, starting where the re-drawn steps start.
+        EXPECT_FALSE(frameFrom(b.doc(), 2, overlap2.front()).empty()) << k.margin;
+    }
+}
+
+TEST(PrintNarrowLog, ACutSheetEndsWhereItsLastStepStillLiesInThePrintablePart) {
+    // A 10 x 12 inch sheet with 0.6 inch margins: the usual end, 12 - 2 x 0.6 = 10.8 inches, is
+    // the very edge of the printable part.
     Body b;
-    ASSERT_EQ(b.run("1000", "1100"), PartResult::Done);
-    ASSERT_GE(b.doc().pageNumber(), 2);
-    // The depth grid lines across data track 1 of each page.
-    auto gridOf = [&](int page) {
-        std::vector<double> xs;
-        for (const Call& l : b.doc().onPage(page))
-            if (l.op == Op::Line && l.points[0].x == l.points[1].x &&
-                testing::near(l.points[0].y, 0.15 * kDpi, 1e-6) &&
-                testing::near(l.points[1].y, (0.15 + 1.5) * kDpi, 1e-6))
-                xs.push_back(l.points[0].x / kDpi);
-        return xs;
-    };
-    const std::vector<double> one = gridOf(1), two = gridOf(2);
-    // The steps drawn again at the start of page 2 lie exactly one page length earlier.
-    std::vector<double> overlap1, overlap2;
-    for (double x : one)
-        if (x >= 11 - 11 * c - 1e-9)
-            overlap1.push_back(x - 11);
-    for (double x : two)
-        if (x < 0)
-            overlap2.push_back(x);
-    ASSERT_FALSE(overlap2.empty());
-    ASSERT_EQ(overlap1.size(), overlap2.size());
-    for (std::size_t k = 0; k < overlap1.size(); ++k)
-        EXPECT_NEAR(overlap1[k], overlap2[k], 1e-9);
-    // Page 2 has its own frame, starting where the re-drawn steps start.
-    EXPECT_FALSE(frameFrom(b.doc(), 2, overlap2.front()).empty());
+    b.rig = std::make_unique<PrintRig>(b.well.session, 10, 12, kDpi, 0.6);
+    b.rig->options.cutSheet = true;
+    b.rig->job.CutSheetMargin = cutSheetMarginFor(0.6);
+    b.rig->options.from = "1000";
+    b.rig->options.to = "1100";
+    ASSERT_EQ(PrintNarrowLog(b.rig->ctx), PartResult::Done);
+    const auto white =
+        b.doc().of(Op::FillBox, [](const Call& f) { return f.color == kWhite && f.page == 1; });
+    ASSERT_EQ(white.size(), 1u);
+    // Everything left of the erased part is drawn inside the printable 10.8 inches.
+    EXPECT_LE(white[0].points[0].x, 10.8 * kDpi);
+    EXPECT_GT(white[0].points[0].x, (10.8 - 2 * c) * kDpi);
+}
+
+TEST(PrintNarrowLog, ProgressCountsTheStepsOfTheRangeOnce) {
+    Body b;
+    zel::testing::RecordingProgress progress;
+    b.rig = std::make_unique<PrintRig>(b.well.session);
+    b.rig->ctx.progress = &progress;
+    b.rig->options.from = "1000";
+    b.rig->options.to = "1100";
+    ASSERT_EQ(PrintNarrowLog(b.rig->ctx), PartResult::Done);
+    ASSERT_GE(b.doc().pageNumber(), 2); // the page break draws steps again
+    ASSERT_GE(progress.steps.size(), 3u);
+    EXPECT_EQ(progress.steps.front(), (std::pair<long, long>{0, 101}));
+    EXPECT_EQ(progress.steps.back(), (std::pair<long, long>{101, 101}));
+    for (std::size_t k = 1; k < progress.steps.size(); ++k) {
+        EXPECT_GT(progress.steps[k].first, progress.steps[k - 1].first);
+        EXPECT_EQ(progress.steps[k].second, 101);
+    }
+}
+
+TEST(PrintNarrowLog, LinesKeepTheirWidthOnPaperAtEveryResolution) {
+    // The frame's lines of 1, 2 and 3 pixels are 1/300, 2/300 and 3/300 inch wide at any resolution.
+    for (int dpi : {300, 600, 1200, 2400}) {
+        Body b;
+        ASSERT_EQ(b.run("1000", "1000", 8.5, 11, dpi), PartResult::Done);
+        std::map<double, int> widthAt; // across position of a frame line, inches -> device pixels
+        for (const Call& l : b.doc().of(Op::Line))
+            if (l.points[0].y == l.points[1].y && testing::near(l.points[0].x, 1.5 * dpi, 1e-6))
+                widthAt[std::nearbyint(l.points[0].y / dpi * 1000) / 1000] = l.pen.width;
+        EXPECT_EQ(widthAt[0.15], 2 * dpi / 300) << dpi; // the edge of data track 1
+        EXPECT_EQ(widthAt[0.3], dpi / 300) << dpi;      // a dotted division
+        EXPECT_EQ(widthAt[1.75], 3 * dpi / 300) << dpi; // the depth track's border
+    }
 }
 
 TEST(PrintNarrowLog, CutSheetsEndShortOfTheMarginsAndRepeatTheStep) {

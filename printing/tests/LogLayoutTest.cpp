@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "printing/PrintNumbers.h"
+#include "printing/RecordingPrintSurface.h"
 
 namespace zel::print {
 namespace {
@@ -84,12 +85,35 @@ TEST(PageRules, HeaderContinuesShiftedByThePageOrItsUsableLength) {
     EXPECT_EQ(nextHeaderPosition(9.85, 1.9, 11, true, 0.57), std::nullopt);
 }
 
-TEST(PageRules, OddPagesGetTwoMoreBreaksBeforeTheEnd) {
+TEST(PageRules, AnOddNumberOfPrintedPagesGetsOneBlankSheet) {
     struct Case {
-        int page, breaks;
-    } cases[] = {{1, 2}, {2, 0}, {3, 2}, {4, 0}, {27, 2}};
+        int pages, blank;
+    } cases[] = {{1, 1}, {2, 0}, {3, 1}, {4, 0}, {27, 1}};
     for (const Case& c : cases)
-        EXPECT_EQ(pageBreaksBeforeEnd(c.page), c.breaks) << c.page;
+        EXPECT_EQ(blankPagesBeforeEnd(c.pages), c.blank) << c.pages;
+}
+
+TEST(PageRules, TheTracksMoveUpWhereThePrintersMarginsWouldCutThemOff) {
+    struct Case {
+        double shortSide, margin;
+        std::optional<double> Y0;
+    } cases[] = {
+        {8.5, 0, 0.15},                 // as on continuous paper: the short side less 8.35
+        {8.5, 0.1, 0.15},               // 8.3 inches across still hold the tracks below 0.15
+        {8.5, 0.25, 8.0 - kBodyAcross}, // cut-sheet letter: 8 inches across
+        {9.0, 0.1, 0.65},
+        {9.0, 0.25, 8.5 - kBodyAcross},
+        {8.5, 0.3, std::nullopt}, // 7.9 inches cannot hold them
+    };
+    for (const Case& c : cases) {
+        RecordingPrintSurface page(c.shortSide, 11, 600, c.margin);
+        page.setOrientation(Orientation::Landscape);
+        const std::optional<double> Y0 = bodyTrackOrigin(page.geometry());
+        ASSERT_EQ(Y0.has_value(), c.Y0.has_value()) << c.shortSide << " " << c.margin;
+        if (Y0) {
+            EXPECT_NEAR(*Y0, *c.Y0, 1e-9) << c.shortSide << " " << c.margin;
+        }
+    }
 }
 
 TEST(PageRules, CutSheetMarginIsAtLeast057WhenThePrinterHasOne) {

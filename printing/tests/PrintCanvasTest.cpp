@@ -80,7 +80,7 @@ TEST(PrintCanvas, LineWidthInInchesIsRoundedPixels) {
         RecordingPrintSurface doc(8.5, 11, c.dpi);
         PrintCanvas cv(doc);
         cv.setLineWidthInches(0.025);
-        EXPECT_EQ(cv.lineWidth, c.width) << c.dpi;
+        EXPECT_EQ(cv.pen().width, c.width) << c.dpi;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "printing/LastDepth.h"
+#include "printing/LogBody.h"
 #include "printing/PrinterFiles.h"
 #include "printing/tests/PrintFixture.h"
 #include "wellstore/FileIO.h"
@@ -25,7 +26,7 @@ class ScriptedSystem : public PrintSystem {
     std::string setupGives = "paper=a4\n";
     std::string lastSettingsShown;
     std::vector<std::unique_ptr<RecordingPrintSurface>> documents;
-    double width = 8.5, height = 11;
+    double width = 8.5, height = 11, margin = 0;
     bool refuse = false;
 
     std::vector<InstalledPrinter> printers() override { return list; }
@@ -51,7 +52,7 @@ class ScriptedSystem : public PrintSystem {
     Status openDocument(const DocumentRequest&, std::unique_ptr<PrintDocument>& out) override {
         if (refuse)
             return Status::notFound("the printer Laser cannot be reached");
-        documents.push_back(std::make_unique<RecordingPrintSurface>(width, height, 600));
+        documents.push_back(std::make_unique<RecordingPrintSurface>(width, height, 600, margin));
         out = std::make_unique<testing::DocumentProxy>(*documents.back());
         return Status::success();
     }
@@ -161,34 +162,93 @@ TEST(Go, MessagesInOrderAndOneDocumentForSeveralJobsUntilOutput) {
     EXPECT_FALSE(d.session->hasDocument());
 }
 
-TEST(Output, OddPagesGetTwoMoreBeforeTheEnd) {
+TEST(Output, OnPaperABlankSheetEvensOutAnOddNumberOfPrintedPages) {
     struct Case {
-        int lastPage;
+        const char* printer;
+        int drawn;       // pages drawn on
+        bool finalBreak; // a page break after the last one, as the header ends with
         int emitted;
-    } cases[] = {{0, 0}, {1, 2}, {3, 4}, {4, 4}}; // 0: nothing drawn, no blank sheets
+    } cases[] = {
+        {"Laser", 0, false, 0}, // nothing drawn: no blank sheets either
+        {"Laser", 1, false, 2},        {"Laser", 3, false, 4},         {"Laser", 4, false, 4},
+        {"Laser", 4, true, 4}, // the page the break opened is not counted, nor put on paper
+        {"Laser", 3, true, 4},         {kPdfPrinterName, 1, false, 1}, // a file has no sheets to even out
+        {kPdfPrinterName, 3, true, 3},
+    };
     for (const Case& c : cases) {
         ScriptedSystem system;
         PrintSession session(system, "/nonexistent");
+        session.currentPrinter = c.printer;
         RecordingPrintSurface recorder;
         RecordingPrintSurface* raw = &recorder;
         session.adoptDocument(std::make_unique<testing::DocumentProxy>(recorder));
-        for (int p = 1; p < c.lastPage; ++p) {
+        for (int p = 1; p <= c.drawn; ++p) {
             raw->line({0, 0}, {1, 1}, Pen{});
-            raw->newPage();
+            if (p < c.drawn || c.finalBreak)
+                raw->newPage();
         }
-        if (c.lastPage > 0)
-            raw->line({0, 0}, {1, 1}, Pen{});
         session.job.PagePosition = 3.2;
         ASSERT_TRUE(session.output());
-        EXPECT_EQ(raw->pagesEmitted(), c.emitted) << c.lastPage;
-        EXPECT_EQ(raw->ended(), c.lastPage > 0);
-        EXPECT_EQ(raw->aborted(), c.lastPage == 0);
+        const std::string name =
+            std::string(c.printer) + " " + std::to_string(c.drawn) + (c.finalBreak ? "+" : "");
+        EXPECT_EQ(raw->pagesEmitted(), c.emitted) << name;
+        EXPECT_EQ(raw->ended(), c.drawn > 0) << name;
+        EXPECT_EQ(raw->aborted(), c.drawn == 0) << name;
         EXPECT_EQ(session.job.PagePosition, 0);
     }
     // Without a document nothing reaches the printer.
     ScriptedSystem system;
     PrintSession session(system, "/nonexistent");
     EXPECT_TRUE(session.output());
+}
+
+TEST(Go, AlignThePaperOnlyForContinuousPaperInAPrinter) {
+    struct Case {
+        const char* printer;
+        bool cutSheet;
+        bool asked;
+    } cases[] = {{"Laser", false, true}, {"Laser", true, false}, {kPdfPrinterName, false, false}};
+    for (const Case& c : cases) {
+        Dialog d;
+        d.session->currentPrinter = c.printer;
+        d.open();
+        d.form->options.cutSheet = c.cutSheet;
+        ASSERT_EQ(d.logOnly(), GoResult::Completed);
+        const auto m = d.messages();
+        EXPECT_EQ(std::count(m.begin(), m.end(), kAlignPaper), c.asked ? 1 : 0) << c.printer << c.cutSheet;
+        EXPECT_EQ(m.back(), kJobCompleted);
+    }
+}
+
+TEST(Go, MarginsTooWideForTheTracksStopTheJobBeforeTheHeader) {
+    struct Case {
+        double margin;
+        bool log;
+        GoResult result;
+    } cases[] = {
+        {0.3, true, GoResult::NotStarted},
+        {0.3, false, GoResult::Completed}, // the header alone fits
+        {0.25, true, GoResult::Completed},
+    };
+    for (const Case& c : cases) {
+        Dialog d;
+        d.system.margin = c.margin;
+        d.open();
+        d.form->options.cutSheet = true;
+        d.form->options.log = c.log;
+        d.form->text1 = "1000";
+        d.form->text2 = "1005";
+        EXPECT_EQ(d.form->go(), c.result) << c.margin << c.log;
+        RecordingPrintSurface& doc = *d.system.documents.at(0);
+        if (c.result == GoResult::NotStarted) {
+            EXPECT_TRUE(doc.calls.empty()) << "nothing printed";
+            EXPECT_EQ(d.messages().back().rfind(kTracksTooWide, 0), 0u);
+            EXPECT_EQ(d.gateway.shown.back().icon, Icon::Information);
+            EXPECT_FALSE(d.session->job.Printing);
+        } else {
+            EXPECT_FALSE(doc.calls.empty());
+        }
+    }
 }
 
 TEST(Go, RefusalsBeforeTheJob) {
@@ -332,6 +392,43 @@ TEST(PrinterChoice, CreationFillsTheControls) {
     d.session->currentPrinter = kPdfPrinterName;
     f.chooseQuality(2);
     EXPECT_EQ(f.label14, "1200 x 1200 dpi");
+}
+
+TEST(PrinterChoice, AQueueOfExactlyTheNameWinsOverOnesThatContainIt) {
+    struct Case {
+        std::string current;
+        std::string file; // DefaultPrinter.txt
+        std::string chosen;
+    } cases[] = {
+        {"Lab", "Lab\r\n", "Lab"},          // stays: it is the printer named
+        {"Laser", "Lab\r\n", "Lab"},        // not "Lab Color", listed first
+        {"Laser", "lab\r\n", "Lab"},        // the name in other case
+        {"Lab", "Lab Co\r\n", "Lab Color"}, // only contained: the first such printer
+        {"Lab Color", "Lab\r\n", "Lab"},
+    };
+    for (const Case& c : cases) {
+        Dialog d;
+        d.system.list = {{"Lab Color", "c"}, {"Lab", "b"}, {"Laser", "lp0"}, {kPdfPrinterName, "file"}};
+        d.session->currentPrinter = c.current;
+        fileio::writeWhole(d.programDir.path() / kDefaultPrinterFile, Bytes(c.file.begin(), c.file.end()));
+        PrinterOutputFormState& f = d.open();
+        EXPECT_EQ(d.session->currentPrinter, c.chosen) << c.current << " " << c.file;
+        // Combo4 shows the current printer itself.
+        EXPECT_EQ(f.printerText, c.chosen) << c.current << " " << c.file;
+        // "Set" with the name typed stores it and keeps to it.
+        f.printerText = "Lab";
+        f.set();
+        EXPECT_EQ(d.session->currentPrinter, "Lab");
+        EXPECT_EQ(f.printerText, "Lab");
+    }
+    // At start-up, DefaultPrinter.txt picks the queue of exactly its name.
+    ScriptedSystem system;
+    system.list = {{"Lab Color", "c"}, {"Lab", "b"}};
+    zel::testing::TempDir dir;
+    fileio::writeWhole(dir.path() / kDefaultPrinterFile, Bytes{'L', 'a', 'b', '\r', '\n'});
+    PrintSession session(system, dir.path());
+    EXPECT_TRUE(session.chooseStartupPrinter());
+    EXPECT_EQ(session.currentPrinter, "Lab");
 }
 
 TEST(PrinterChoice, SetAndPrinterSetupKeepTheirFiles) {

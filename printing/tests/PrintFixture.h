@@ -70,10 +70,12 @@ class PrintWell {
     WellSession session;
 };
 
-// A print context over a recorder: letter paper at 600 pixels per inch unless told otherwise.
+// A print context over a recorder: letter paper at 600 pixels per inch without unprintable
+// margins unless told otherwise.
 struct PrintRig {
-    explicit PrintRig(const WellSession& well, double width = 8.5, double height = 11, int dpi = 600)
-        : doc(width, height, dpi),
+    explicit PrintRig(const WellSession& well, double width = 8.5, double height = 11, int dpi = 600,
+                      double margin = 0)
+        : doc(width, height, dpi, margin),
           canvas(doc), ctx{canvas, job, options, well, gateway, programDir.path(), {}, {}} {}
 
     RecordingPrintSurface doc;
@@ -122,6 +124,7 @@ class DocumentProxy : public PrintDocument {
     void text(int x, int y, std::string_view t, const PrintFont& f, Color c) override {
         r_.text(x, y, t, f, c);
     }
+    double textWidth(std::string_view t, const PrintFont& f) const override { return r_.textWidth(t, f); }
     void textBox(int l, int t, int r, int b, std::string_view s, const PrintFont& f, TextAlign a,
                  Color c) override {
         r_.textBox(l, t, r, b, s, f, a, c);

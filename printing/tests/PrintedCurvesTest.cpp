@@ -4,6 +4,7 @@
 
 #include "printing/tests/PrintFixture.h"
 #include "wellstore/CurveDefinition.h"
+#include "wellstore/CurveFile.h"
 
 namespace zel::print {
 namespace {
@@ -46,11 +47,24 @@ TEST(CurvePoints, PointsPerStepAndAggregation) {
     EXPECT_EQ(pointsOfStep(4, ten), (PointsOfStep{10, 1}));
     EXPECT_EQ(pointsOfStep(0, ten), (PointsOfStep{1, 10}));
     EXPECT_EQ(pointsOfStep(1, ten), (PointsOfStep{2, 5}));
-    const float half[5] = {10, 20, 30, 40, 50};
-    EXPECT_FLOAT_EQ(aggregateSamples(half, 5, 2), 30);
-    EXPECT_FLOAT_EQ(aggregateSamples(half, 5, 1), 50);
-    EXPECT_FLOAT_EQ(aggregateSamples(half, 5, 3), 50);
-    EXPECT_FLOAT_EQ(aggregateSamples(half, 5, 0), -1000);
+}
+
+TEST(CurvePoints, AggregationOfAPointsSamples) {
+    constexpr float N = kNoSample;
+    struct Case {
+        std::vector<float> samples;
+        int aggregation;
+        float value;
+    } cases[] = {
+        {{10, 20, 30, 40, 50}, 2, 30},    {{10, 20, 30, 40, 50}, 1, 50}, {{10, 20, 30, 40, 50}, 3, 50},
+        {{10, 20, 30, 40, 50}, 0, -1000}, {{10, N, 30, N, 50}, 2, 30}, // the mean of the real samples only
+        {{N, N, N, N, 8}, 2, 8},          {{N, N, N, N, N}, 2, N}, // a gap only when every sample is missing
+        {{N, 12, N, N, N}, 1, 12},        {{N, N, N, N, N}, 1, N},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(aggregateSamples(c.samples.data(), static_cast<int>(c.samples.size()), c.aggregation),
+                        c.value)
+            << c.aggregation << " over " << ::testing::PrintToString(c.samples);
 }
 
 struct CurveRig {
@@ -85,18 +99,20 @@ TEST(PlotPoints, TrackOneStartsFromTheNearEdgeAndTrackTwoFromItsFirstValue) {
     for (const Call& l : t.rig->doc.of(Op::Line))
         (l.points[0].y < near2 ? track1 : track2).push_back(l);
     // The first step changes the scale: pass 0 runs along the paper only, passes 1 to 4 (one
-    // pixel apart) add the stroke across from the last offset.
+    // width pixel apart) add the stroke across from the last offset.
     ASSERT_EQ(track1.size(), 9u);
     ASSERT_EQ(track2.size(), 9u);
+    // One width pixel is 1/300 inch: two device pixels at 600 per inch.
     for (int k = 1; k <= 4; ++k) {
         const Call& across = track1[static_cast<std::size_t>(2 * k - 1)];
-        EXPECT_EQ(across.points[0], (Point{X + k, near1 + k})) << "track 1 starts at the near edge";
-        EXPECT_EQ(across.points[1], (Point{X + k, near1 + 450 + k}));
-        EXPECT_EQ(across.pen.width, 1);
+        EXPECT_EQ(across.points[0], (Point{X + 2.0 * k, near1 + 2.0 * k}))
+            << "track 1 starts at the near edge";
+        EXPECT_EQ(across.points[1], (Point{X + 2.0 * k, near1 + 450 + 2.0 * k}));
+        EXPECT_EQ(across.pen.width, 2);
     }
     for (const Call& l : track2) {
         EXPECT_GE(l.points[0].y, near2 + 1335) << "track 2 starts at its first value";
-        EXPECT_LE(l.points[0].y, near2 + 1339);
+        EXPECT_LE(l.points[0].y, near2 + 1335 + 4 * 2);
     }
 }
 
@@ -143,6 +159,80 @@ TEST(PlotPoints, TheNextStepsPathRunsFromTheLastValue) {
     EXPECT_EQ(t.rig->job.TVDTo, near2 + W - static_cast<int>(std::trunc(0.4 * W)));
 }
 
+TEST(PlotPoints, ThePathRunsFromTheStepsStartToItsEndWhenTheTvdChangesWithinIt) {
+    // Ten points a step, each sample its own: the TVD rises by 0.5 a sample, 5 a step, on a scale
+    // of 1000 to 1100 across track 2.
+    CurveRig t;
+    t.well.curve(4, ".TVD", 2, "TVD").PointsPerStep = 3;
+    t.well.interval(4, 1, "1000", "1100", "1100-1000");
+    std::vector<float> ramp;
+    for (int k = 0; k < 10 * 20; ++k)
+        ramp.push_back(1000.0f + 0.5f * static_cast<float>(k));
+    t.well.samples(".TVD", 0, ramp);
+    t.start();
+    const double near2 = (0.15 + 1.8) * 600, W = 4.45 * 600;
+    auto at = [&](double tvd) {
+        return static_cast<int>(std::nearbyint(near2 + W - std::trunc((tvd - 1100) / (1000 - 1100) * W)));
+    };
+    std::int16_t first = -1;
+    int lastTo = 0;
+    for (int i = 1; i <= 4; ++i) {
+        const double X = 1.5 + (i - 1) * 0.164042;
+        t.plot(i, 999 + i, X, first);
+        // Record i plots sample 1 of its step to sample 0 of the next: the step's end is the
+        // TVD at sample 10 (i - 1) + 10.
+        const double end = 1000 + 0.5 * (10 * (i - 1) + 10);
+        EXPECT_EQ(t.rig->job.TVDTo, at(end)) << i;
+        if (i == 1) {
+            // The first step starts the scale: the path begins at its first point.
+            EXPECT_EQ(t.rig->job.TVDFrom, at(end - 4.5)) << i;
+        } else {
+            EXPECT_EQ(t.rig->job.TVDFrom, lastTo) << "step " << i << " starts where the last ended";
+        }
+        EXPECT_GT(t.rig->job.TVDTo - t.rig->job.TVDFrom, 0) << i;
+        lastTo = t.rig->job.TVDTo;
+    }
+}
+
+TEST(PlotPoints, AGapWithinAStepStartsThePathAgainAfterIt) {
+    CurveRig t;
+    t.well.curve(4, ".TVD", 2, "TVD").PointsPerStep = 1; // two points of five samples
+    t.well.interval(4, 1, "1000", "1100", "1100-1000");
+    t.well.constant(".TVD", 1050);
+    // Record 2: its first point has no sample at all, its second is at 1060.
+    std::vector<float> step(10, 1060);
+    for (int k = 0; k < 5; ++k)
+        step[static_cast<std::size_t>(k)] = kNoSample;
+    t.well.samples(".TVD", 11, step);
+    t.start();
+    std::int16_t first = -1;
+    t.plot(1, 1000, 1.5, first);
+    t.plot(2, 1001, 1.5 + 0.164042, first);
+    const int near2 = static_cast<int>((0.15 + 1.8) * 600), W = static_cast<int>(4.45 * 600);
+    const int at1060 = near2 + W - static_cast<int>(std::trunc(0.4 * W));
+    EXPECT_EQ(t.rig->job.TVDFrom, at1060);
+    EXPECT_EQ(t.rig->job.TVDTo, at1060);
+}
+
+TEST(PlotPoints, AverageLeavesOutMissingSamples) {
+    CurveRig t;
+    CurveDefinition& d = t.well.curve(1, ".GAS", 1, "GAS");
+    d.Aggregation = 2;
+    t.well.interval(1, 1, "1000", "1100", "0-100");
+    std::vector<float> two(20, 40);
+    for (std::size_t k = 1; k < 20; k += 2)
+        two[k] = kNoSample; // every other sample missing
+    t.well.samples(".GAS", 0, two);
+    t.start();
+    std::int16_t first = -1;
+    t.plot(1, 1000, 1.5, first);
+    const double near1 = 0.15 * 600, W = 1.5 * 600;
+    const auto lines = t.rig->doc.of(Op::Line);
+    ASSERT_FALSE(lines.empty());
+    // Every pass ends at the value 40, not at the mean with the missing samples (about -480).
+    EXPECT_EQ(lines.back().points[1].y, near1 + W - std::trunc(0.4 * W) + 8);
+}
+
 TEST(PlotPoints, NoVisibleTvdLeavesThePathAlone) {
     CurveRig t;
     t.well.curve(4, ".TVD", 2, "TVD").PlotCurve = 0;
@@ -175,8 +265,8 @@ TEST(PlotPoints, ScaleChangeDrawsABlockStep) {
     const double oldOffset = W - std::trunc(0.25 * W), newOffset = W - std::trunc(0.5 * W);
     EXPECT_EQ(lines[0].points[0].y, near2 + newOffset);
     EXPECT_EQ(lines[0].points[1].y, near2 + newOffset);
-    EXPECT_EQ(lines[1].points[0].y, near2 + oldOffset + 1);
-    EXPECT_EQ(lines[1].points[1].y, near2 + newOffset + 1);
+    EXPECT_EQ(lines[1].points[0].y, near2 + oldOffset + 2);
+    EXPECT_EQ(lines[1].points[1].y, near2 + newOffset + 2);
     EXPECT_EQ(lines[1].points[0].x, lines[1].points[1].x);
 }
 

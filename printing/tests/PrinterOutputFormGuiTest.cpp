@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest/QTest>
@@ -120,8 +121,14 @@ TEST(PrinterOutputForm, TwoJobsMakeOnePdfWhenOutputIsPressed) {
     w.chooser.answers.push_back(pdf.string());
     w.child<QLineEdit>(f, "Text2")->setText("1100");
     w.child<QCheckBox>(f, "Check2")->setChecked(false);
+    QProgressBar* bar = w.child<QProgressBar>(f, "ProgressBar1");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->value(), bar->minimum());
     QTest::mouseClick(w.child<QPushButton>(f, "Go"), Qt::LeftButton);
     EXPECT_EQ(w.child<QLabel>(f, "Label10")->text(), "Working on Page:   1");
+    // The bar went along the log's steps and stands full at the end.
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(bar->isVisible());
     EXPECT_FALSE(w.child<QLineEdit>(f, "Text3")->isEnabled());
     QTest::mouseClick(w.child<QPushButton>(f, "Cancel"), Qt::LeftButton);
     EXPECT_FALSE(f->isVisible());
@@ -143,6 +150,7 @@ TEST(PrinterOutputForm, TwoJobsMakeOnePdfWhenOutputIsPressed) {
     EXPECT_FALSE(printing.session().hasDocument());
     const auto texts = w.gateway.texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), kJobCompleted), 2);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), kAlignPaper), 0) << "a PDF file has no paper to align";
 }
 
 TEST(PrinterOutputForm, TheMainWindowsPrintEntry) {

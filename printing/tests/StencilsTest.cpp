@@ -38,9 +38,9 @@ TEST(Lithologies, SandstoneRowsAreStaggeredBetweenTheHalves) {
     // Half 1 lies across r - c .. r - c/2, half 2 across r - c/2 .. r.
     EXPECT_EQ(pointGrid(st.doc, s, r - c, r - c / 2), (std::vector<double>{33, 67, 101, 135}));
     EXPECT_EQ(pointGrid(st.doc, s, r - c / 2, r), (std::vector<double>{50, 84, 118}));
-    // The points lie at three quarters of each half band.
+    // The dots are 2 pixels of 300 per inch wide at any resolution.
     for (const Call& p : st.doc.of(Op::Point))
-        EXPECT_EQ(p.pen.width, 2);
+        EXPECT_EQ(p.pen.width, 2 * kDpi / 300);
 }
 
 TEST(Lithologies, ColourOnlyAddsBackgrounds) {

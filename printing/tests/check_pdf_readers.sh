@@ -57,12 +57,17 @@ for title in "DATATRACK 1" "SLIDE/ROTATE" "DEPTH" "DATATRACK 2" "POROSITY" "GRAI
              "SNEIDER"; do
     check "log title '$title'" grep -qF "$title" body.txt
 done
-numbers=$(grep -m 1 "1010" body.txt | grep -o "\b1[0-9][0-9]0\b" | tr '\n' ' ')
+numbers=$(grep -m 1 "1010" body.txt | grep -oE "(^| )1[0-9][0-9]0\b" | tr -d ' ' | tr '\n' ' ')
 check "depth numbers rise in steps of ten ($numbers)" python3 -c "
 import sys
 n = [int(x) for x in '$numbers'.split()]
 ok = len(n) >= 10 and all(b > a and (b - a) % 10 == 0 for a, b in zip(n, n[1:]))
 sys.exit(0 if ok else 1)"
+
+# The demo's depth texts ("-" and a number, at 1000 and 1100 m) print after the depth numbers of
+# their steps, which stay.
+check "a depth text on the log page" grep -qE -- "-[0-9]{3,4}\b" body.txt
+check "the depth number and its depth text" sh -c "grep -m 1 '1010' body.txt | grep -qE '(^| )1100 +-1100\b'"
 
 # pdftoppm: pixel facts of page 1 (the header) and of two following log pages.
 pdftoppm -r 50 -f 1 -l 1 log.pdf p1
@@ -137,10 +142,70 @@ images=$(tail -n +3 images.txt | wc -l)
 check "one picture in the whole document ($images)" [ "$images" -eq 1 ]
 check "the picture is the logo, not a page" sh -c "tail -n +3 images.txt | awk '{ if (\$4 > 400 || \$5 > 400) exit 1 }'"
 
+# The title beside the logo ends inside the first page's box (7.99 inches = 575.28 points).
+pdftotext -bbox -f 1 -l 1 mono.pdf mono-words.html
+check "the title ends inside its box" python3 -c "
+import re, sys
+m = re.search(r'xMax=\"([0-9.]+)\"[^>]*>REZUDODEVU<', open('mono-words.html').read())
+sys.exit(0 if m and float(m.group(1)) <= 575.28 else 1)"
+
 # Cut sheets: pages end short of the margins, so the same log takes more pages.
 "$zelcli" print DEMO --out cut.pdf --cut-sheet >/dev/null
 cut=$(pdfinfo cut.pdf | sed -n 's/^Pages: *//p')
 check "cut sheets take more pages ($cut > $pages)" [ "$cut" -gt "$pages" ]
+# Their 0.25-inch margins leave 8 inches across: the tracks move up, and the last border of the
+# tracks (7.9375 inches below the first) is on paper, inside the printable part.
+pdfinfo -f 1 -l 999 cut.pdf > cut-pages.txt
+cutfirst=$(grep -n "792 x 612" cut-pages.txt | head -n 1 | sed 's/^[0-9]*:Page *\([0-9]*\).*/\1/')
+# At 200 per inch, rows 1600 to 1649 from 2 inches along: the border lies at 0.25 + 0.05 + 7.9375
+# inches, row 1647.5, where without the move it would lie beyond the printable 8.25 inches.
+pdftoppm -r 200 -x 400 -y 1600 -W 1600 -H 50 -f "$cutfirst" -l "$cutfirst" cut.pdf cutbody
+check "the tracks' last border is printed on cut sheets" python3 - <<'PY'
+import glob, sys
+data = open(sorted(glob.glob("cutbody-*.ppm"))[0], "rb").read()
+parts = data.split(maxsplit=4)
+w, h, px = int(parts[1]), int(parts[2]), parts[4]
+def dark(x, y):
+    i = 3 * (y * w + x)
+    return px[i] + px[i + 1] + px[i + 2] < 300
+solid = [y for y in range(h) if sum(dark(x, y) for x in range(w)) > 0.9 * w]
+sys.exit(0 if any(45 <= y <= 49 for y in solid) else 1)
+PY
+
+# Only printed pages count, and a PDF file gets no blank sheets: the header alone is its four
+# pages, and a short log one page, each ending with a page that has something on it.
+"$zelcli" print DEMO --out head.pdf --no-log >/dev/null
+"$zelcli" print DEMO --out short.pdf --no-header --to 1020 >/dev/null
+for f in head short; do
+    n=$(pdfinfo $f.pdf | sed -n 's/^Pages: *//p')
+    pdftotext -f "$n" -l "$n" $f.pdf $f-last.txt
+    check "$f.pdf: its last page ($n) is not blank" grep -q "[A-Za-z0-9]" $f-last.txt
+done
+check "the header alone is four pages" [ "$(pdfinfo head.pdf | sed -n 's/^Pages: *//p')" -eq 4 ]
+check "a short log is one page" [ "$(pdfinfo short.pdf | sed -n 's/^Pages: *//p')" -eq 1 ]
+
+# Progress on the error stream when it is a terminal, and none in a file.
+check "progress on a terminal" python3 - "$zelcli" <<'PY'
+import os, subprocess, sys
+master, slave = os.openpty()
+proc = subprocess.Popen([sys.argv[1], "print", "DEMO", "--out", "tty.pdf", "--no-header"],
+                        stdout=subprocess.DEVNULL, stderr=slave)
+os.close(slave)
+out = b""
+while True:
+    try:
+        chunk = os.read(master, 4096)
+    except OSError:
+        break
+    if not chunk:
+        break
+    out += chunk
+proc.wait()
+text = out.decode(errors="replace")
+sys.exit(0 if proc.returncode == 0 and "zelcli print: 50%" in text and "zelcli print: 100%" in text else 1)
+PY
+"$zelcli" print DEMO --out file.pdf --no-header 2> progress.txt
+check "no progress in a file" sh -c "! grep -q '%' progress.txt"
 # A4 is narrower than the header's 8.45 inches and lower than the log's 8.5: both parts refuse it.
 if "$zelcli" print DEMO --out a4.pdf --paper a4 2> a4.txt; then bad "A4 is refused"; else ok "A4 is refused"; fi
 check "the header's paper message" grep -q "paper width should be 8 inches or greater" a4.txt

@@ -10,10 +10,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "printing/PrintSystem.h"
 #include "printing/ui/QtPrintSystem.h"
@@ -42,6 +45,36 @@ template <class L> L* tight(L* layout) {
     return layout;
 }
 
+// The hourglass and the dialog's bar while a job runs. The bar is painted at once, as "Working on
+// Page:" is, without running the event loop in the middle of a job. It stays in place between
+// jobs and shows how far the last log came.
+class BarProgress : public ProgressSink {
+  public:
+    explicit BarProgress(QProgressBar* bar) : bar_(bar) {}
+    void busy(bool on) override {
+        if (on) {
+            if (depth_++ == 0)
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+        } else if (depth_ > 0 && --depth_ == 0) {
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    void progress(long value, long maximum) override {
+        if (!bar_ || maximum <= 0)
+            return;
+        const int permille = static_cast<int>(std::clamp(value, 0L, maximum) * 1000 / maximum);
+        if (permille == bar_->value())
+            return;
+        bar_->setValue(permille);
+        bar_->repaint();
+    }
+    void status(const std::string&) override {}
+
+  private:
+    QPointer<QProgressBar> bar_;
+    int depth_ = 0;
+};
+
 const char* const kScaleCaptions[] = {"1:48", "1:240", "1:200", "1:600", "1:500", "1:480", "1:1200"};
 const char* const kScaleNames[] = {"Option3", "Option4", "Option5", "Option6",
                                    "Option7", "Option8", "Option9"};
@@ -58,8 +91,9 @@ PrinterOutputForm::PrinterOutputForm(ui::AppContext& ctx, PrintSession& session,
     setFixedSize(355, 510);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    progress_ = std::make_unique<BarProgress>(progressBar1_);
     state_ =
-        std::make_unique<PrinterOutputFormState>(session, ctx.view.session(), ctx.gateway, &ctx.progress);
+        std::make_unique<PrinterOutputFormState>(session, ctx.view.session(), ctx.gateway, progress_.get());
     state_->onProgress = [this] {
         label10_->setText(qs(state_->label10));
         label10_->repaint();
@@ -113,6 +147,12 @@ void PrinterOutputForm::build() {
     cl->addWidget(new QLabel("Copies:", copies), 0, 0);
     cl->addWidget(text3_, 0, 1);
     cl->addWidget(label10_, 1, 0, 1, 2);
+    progressBar1_ = named(new QProgressBar(copies), "ProgressBar1");
+    progressBar1_->setRange(0, 1000);
+    progressBar1_->setValue(0);
+    progressBar1_->setTextVisible(false);
+    progressBar1_->setMaximumHeight(12);
+    cl->addWidget(progressBar1_, 2, 0, 1, 2);
     row->addWidget(copies);
     top->addLayout(row);
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "platform/Progress.h"
 #include "platform/ui/AppContext.h"
 #include "printing/PrintDialog.h"
 
@@ -14,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
@@ -70,6 +72,9 @@ class PrinterOutputForm : public QDialog {
     QLabel* label14_ = nullptr;
     QLineEdit* text3_ = nullptr;
     QLabel* label10_ = nullptr;
+    QProgressBar* progressBar1_ = nullptr;
+    // The hourglass and the dialog's own bar while a job runs.
+    std::unique_ptr<ProgressSink> progress_;
 };
 
 } // namespace zel::print
