@@ -88,12 +88,28 @@ Status ReadLASHeaderFile(const std::filesystem::path& file, LasHeader& out, Diag
 struct LasField {
     std::string_view text;
     bool quoted = false;
+    // A blank-delimited value that may hold more than one value or a comma decimal mark: a sign
+    // right after a digit ("-999.25-999.25"), two or more points ("7.020101130.188") or one
+    // comma between digits ("123,420"). splitRunOnField() tells what it holds.
+    bool odd = false;
 };
 
-// Appends the values of a data line. With blanks as delimiter any run of blanks, TABs and
-// commas separates values; with TAB or comma only that character does, so a value may hold
-// blanks and an empty value between two delimiters counts (as no number). Double or single
-// quotes enclose one value. Empty values at both ends of a TAB or comma line are dropped.
+// Appends the values of a data line. With blanks as delimiter any run of blanks and TABs
+// separates values, and so does a comma, except the one comma between two digits of a value
+// that holds no point and no other comma: that comma is a decimal mark ("123,420" is 123.42,
+// while "1000.5,2.5" and "1,2,3" are lists). With TAB or comma only that character
+// separates, so a value may hold blanks and an empty value between two delimiters counts (as
+// no number). Double or single quotes enclose one value. Empty values at both ends of a TAB or
+// comma line are dropped.
 void splitLasFields(std::string_view line, LasDelimiter delimiter, std::vector<LasField>& out);
+
+// The values an odd field stands for, as other LAS readers take them: values that run into each
+// other are split before each sign that follows a digit ("7.330-19508.961" gives 7.330 and
+// -19508.961), and a part with two or more points is two values that are no number (a run-on
+// of values whose digits can no longer be told apart; it is appended twice). Appends the parts.
+void splitRunOnField(std::string_view field, std::vector<std::string_view>& out);
+
+// A number with a comma as its decimal mark: one comma between digits and no point.
+bool parseCommaDecimal(std::string_view field, double& out);
 
 } // namespace zel

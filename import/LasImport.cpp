@@ -135,9 +135,12 @@ Status LasImporter::readSet(ByteSource& source, const LasHeader& header, std::si
             needed[i] = true;
         }
 
+    std::vector<bool> text(n, false);
+    for (std::size_t i = 0; i < n; ++i)
+        text[i] = curves[i].text;
     LineReader in(source);
-    LasScanner scan(in, nullptr); // the header's remarks were noted on the first reading
-    LasRowReader row(n, std::move(needed), header.delimiter);
+    LasScanner scan(in, nullptr, &header); // the header's remarks were noted on the first reading
+    LasRowReader row(n, std::move(needed), header.delimiter, std::move(text));
     long blockCount = 0;
     bool buffered = false;
     setStatus("Reading");

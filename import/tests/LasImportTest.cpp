@@ -103,6 +103,85 @@ TEST(ImportLASData, ValuesOfOtherProgramsRead) {
     }
 }
 
+// Shapes of file that other LAS readers take and this one reads the same way, each with the values
+// it must give. GAS is slot 1 and ROP slot 2 of the small well (1000 to 1100 m, step 1).
+TEST(ImportLASData, ReadsWhatOtherReadersRead) {
+    const std::string head = "~Version\n VERS. 2.0 : x\n WRAP. NO : x\n~Well\n NULL. -999.25 : null\n";
+    const std::string curves = "~Curve\n DEPT.M : depth\n GAS.U : gas\n ROP.U : rop\n";
+    struct Case {
+        const char* shape;
+        std::string file;
+        std::vector<std::pair<std::int64_t, float>> gas, rop; // sample index, value
+    };
+    const Case cases[] = {
+        {"comma decimal marks",
+         head + curves + "~A\n1000,5 12,34 7\n1001 3,5 -0,25\n",
+         {{5, 12.34f}, {10, 3.5f}},
+         {{5, 7}, {10, -0.25f}}},
+        {"comma decimal marks, TAB-delimited",
+         "~Version\n VERS. 3.0 : x\n DLM. TAB : x\n" + curves + "~A\n1000,5\t12,34\t7\n",
+         {{5, 12.34f}},
+         {{5, 7}}},
+        {"a comma list is still a list",
+         head + curves + "~A\n1000.5,2.5,3\n1001 4 5\n",
+         {{5, 2.5f}, {10, 4}},
+         {{5, 3}, {10, 5}}},
+        {"run-on nulls split at the sign",
+         head + curves + "~A\n1000.5 -999.25-999.25\n1001 12.5-3.25\n",
+         {{5, kNoSample}, {10, 12.5f}},
+         {{5, kNoSample}, {10, -3.25f}}},
+        {"run-on with its digits lost: two values without a number",
+         head + curves + "~A\n1000.5 7.020101130.188\n",
+         {{5, kNoSample}},
+         {{5, kNoSample}}},
+        {"an exponent's sign is no run-on",
+         head + curves + "~A\n1000.5 1.5E-01 2e+1\n",
+         {{5, 0.15f}},
+         {{5, 20}}},
+        {"the data section before the curve section",
+         head + "~A\n1000.5 1 2\n1001 -999.25 4\n" + curves,
+         {{5, 1}, {10, kNoSample}},
+         {{5, 2}, {10, 4}}},
+        {"a bare data section: its title names the curves",
+         "~A DEPT GAS ROP\n1000.5 1 2\n",
+         {{5, 1}},
+         {{5, 2}}},
+        {"a bare data section without names",
+         "~A\n# a comment\n1000.5 1 2\n1002 3 4\n",
+         {{5, 1}, {20, 3}},
+         {{5, 2}, {20, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        ImportWell w;
+        // Samples start at 1, so that a written -999.25 shows, and any sample not listed keeps it.
+        for (const char* ext : {".GAS", ".ROP"})
+            writeCurveSamples(w.session.file(ext), 0, std::vector<float>(30, 1.0f));
+        LasImportResult r;
+        Status s = import(c.file, {kDepthSlot, 1, 2}, w.session, r);
+        ASSERT_TRUE(s) << s.message();
+        for (auto [ext, want] : {std::pair{".GAS", &c.gas}, std::pair{".ROP", &c.rop}}) {
+            std::vector<float> expected(30, 1.0f);
+            for (auto [index, value] : *want)
+                expected[static_cast<std::size_t>(index)] = value;
+            std::vector<float> got = w.samples(ext);
+            got.resize(30);
+            EXPECT_EQ(got, expected) << ext;
+        }
+    }
+}
+
+// A date column is taken whole: its dashes do not split it into run-on values.
+TEST(ImportLASData, DatesAreNotRunOnValues) {
+    ImportWell w;
+    const std::string file = "~Curve\n DEPT.M : depth\n DATE. : day {YYYY-MM-DD}\n GAS.U : gas\n"
+                             "~A\n1000.5 2004-12-05 3\n";
+    LasImportResult r;
+    Status s = import(file, {kDepthSlot, kNoSlot, 1}, w.session, r);
+    ASSERT_TRUE(s) << s.message();
+    EXPECT_FLOAT_EQ(w.sample(".GAS", 5), 3);
+}
+
 TEST(ImportLASData, TextValuesWriteNoSampleAndAreNoted) {
     ImportWell w;
     writeCurveSamples(w.session.file(".GAS"), 10, {3.0f});
