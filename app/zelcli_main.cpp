@@ -74,8 +74,8 @@ const Command kCommands[] = {
     {"export-db", zel::runExportDbCommand,
      "export-db WELLDIR OUTDIR [--sql] [--xml] [--synopsis] [--curves 1,2,..]  SQL script, XML, synopsis"},
     {"import-las", zel::runImportLasCommand,
-     "import-las WELLDIR FILE [--set NAME] --depth MNEM --pair MNEM=.EXT,...  LAS curves (of one data "
-     "set) into curve files"},
+     "import-las WELLDIR FILE [--set NAME] [--depth MNEM] --pair MNEM=.EXT,...|auto [--convert-units]  LAS "
+     "curves (of one data set) into curve files"},
     {"import-ascii", zel::runImportAsciiCommand,
      "import-ascii WELLDIR FILE --header N --depth COL --col .EXT=COL,...  column text file"},
     {"import-qdump", zel::runImportQdumpCommand,

@@ -82,6 +82,13 @@ std::size_t LasHeader::defaultSet() const {
     return o.empty() ? kNoLasSet : o.front();
 }
 
+std::string LasHeader::depthUnit(std::size_t set, std::size_t curve) const {
+    const std::string own(trimLasBlanks(sets.at(set).curves.at(curve).unit));
+    if (!own.empty() || curve != 0)
+        return own;
+    return std::string(trimLasBlanks(startUnit));
+}
+
 std::string LasHeader::label(std::size_t set) const {
     const std::string name = upperAscii(sets[set].name);
     int same = 1;

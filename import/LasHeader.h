@@ -57,7 +57,12 @@ struct LasHeader {
     std::string version;
     bool wrapped = false;
     LasDelimiter delimiter = LasDelimiter::Space;
+    std::string startUnit;        // the unit of the first STRT line, as written
     std::vector<LasDataSet> sets; // every definition, in the file's order
+
+    // The unit of a set's depths when `curve` holds them: that curve's unit, else (blank) the
+    // unit of STRT when the curve is the set's index.
+    std::string depthUnit(std::size_t set, std::size_t curve) const;
 
     // The sets the import offers: those with curves (at most 101) and data, and of those only the
     // ones indexed by depth when any is (a single set, or sets with time or other indices only,

@@ -173,6 +173,10 @@ void LasScanner::headerLine(std::string_view line, long number) {
         return;
     }
     std::string mnem = upperAscii(h.mnemonic);
+    if (mnem == "STRT" && section_ != Section::Version && !startSeen_) {
+        header_.startUnit = std::string(h.unit);
+        startSeen_ = true;
+    }
     if (mnem == "NULL") {
         null_.line = std::string(line);
         null_.text = std::string(h.value);

@@ -75,6 +75,7 @@ class LasScanner {
     std::string pending_; // a "~" line that ended a data section
     long pendingLine_ = 0;
     bool anyLine_ = false;
+    bool startSeen_ = false;
     LasNull null_;
     Status status_;
 };

@@ -70,26 +70,81 @@ TEST(ImportCommands, BadArgumentsFailWithoutWriting) {
     std::string dir = wellDir(w);
     auto las = w.write("a.las", "~C\nDEPT.M : d\nGR.API : g\n~A\n1001 1.5\n").string();
     auto txt = w.write("a.txt", "1001 1\n").string();
+    auto feet = w.write("feet.las", "~C\nDEPT.FT : d\nGR.API : g\n~A\n3290 1.5\n").string();
+    auto deep = w.write("deep.las", "~C\nDEPT.M : d\nGR.API : g\n~A\n3290 1.5\n").string();
+    auto deepTxt = w.write("deep.txt", "900 1\n").string();
     struct Case {
         int (*run)(const std::filesystem::path&, const Args&);
         Args args;
     };
     const Case cases[] = {
         {runImportLasCommand, {dir}},
-        {runImportLasCommand, {dir, las, "--pair", "GR=.GAS"}}, // no depth
-        {runImportLasCommand, {dir, las, "--depth", "NOPE"}},
+        {runImportLasCommand, {dir, las, "--pair", "GR=.GAS"}},                     // no depth
+        {runImportLasCommand, {dir, las, "--depth", "DEPT"}},                       // nothing paired
+        {runImportLasCommand, {dir, feet, "--depth", "DEPT", "--pair", "GR=.GAS"}}, // feet into metres
+        {runImportLasCommand, {dir, deep, "--depth", "DEPT", "--pair", "GR=.GAS"}}, // below the well
+        {runImportLasCommand, {dir, las, "--pair", "auto"}}, // GR is no curve type of this well
+        {runImportLasCommand, {dir, las, "--depth", "NOPE", "--pair", "GR=.GAS"}},
         {runImportLasCommand, {dir, las, "--depth", "DEPT", "--pair", "GR=.SONIC"}}, // no such slot
         {runImportLasCommand, {dir, las, "--depth", "DEPT", "--pair", "GR=.GAS,DEPT=.ROP"}},
         {runImportLasCommand, {dir, las, "--depth", "DEPT", "--bogus"}},
-        {runImportLasCommand, {(w.dir.path() / "nowell").string(), las, "--depth", "DEPT"}},
+        {runImportLasCommand,
+         {(w.dir.path() / "nowell").string(), las, "--depth", "DEPT", "--pair", "GR=.GAS"}},
         {runImportAsciiCommand, {dir, txt, "--col", ".GAS=2"}}, // no depth column
         {runImportAsciiCommand, {dir, txt, "--depth", "x"}},
+        {runImportAsciiCommand, {dir, txt, "--depth", "1"}},                    // no column for a curve
+        {runImportAsciiCommand, {dir, txt, "--depth", "1", "--col", ".GAS=3"}}, // a column the file lacks
+        {runImportAsciiCommand, {dir, txt, "--depth", "1", "--col", ".GAS=x"}},
+        {runImportAsciiCommand, {dir, deepTxt, "--depth", "1", "--col", ".GAS=2"}}, // above the well
         {runImportQdumpCommand, {dir, txt + ".missing"}},
         {runImportQdumpCommand, {dir, txt, "--single"}},
     };
     for (const Case& c : cases)
         EXPECT_NE(c.run(ZEL_PROGRAM_DIR, c.args), 0) << c.args.back();
     EXPECT_TRUE(w.changed(".GAS").empty());
+}
+
+// What the commands print on success: the pairs --pair auto found, the conversion of the depths
+// and how the rows were combined into steps.
+TEST(ImportCommands, SummariesSayWhatWasDone) {
+    ImportWell w = gasWell();
+    const std::string dir = wellDir(w);
+    auto las =
+        w.write("auto.las", "~W\nSTRT.FT 3290 : s\n~C\nDEPT. : d\nGR.API : g\nROPA.FT/H : r\nTGAS.U : t\n"
+                            "~A\n3290 1 2 3\n3290.1 4 5 6\n3293 7 8 9\n");
+    auto txt = w.write("b.txt", "1001 1\n1001.5 2\n1001.52 3\n");
+    struct Case {
+        int (*run)(const std::filesystem::path&, const Args&);
+        Args args;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {runImportLasCommand,
+         {dir, las.string(), "--pair", "auto", "--convert-units"},
+         {"paired: TGAS into .GAS, ROPA into .ROP", "3 rows read, 3 written, 0 outside the depth range",
+          "depths converted from feet to metres",
+          "rows per step: 1\u20132 over 2 steps; 1 row fell on a sample an earlier row had filled, the last "
+          "reading is kept"}},
+        {runImportAsciiCommand,
+         {dir, txt.string(), "--header", "0", "--depth", "1", "--col", ".GAS=2"},
+         {"3 lines read, 3 written", "rows per step: 3 over 1 step; 1 row fell on a sample an earlier row "
+                                     "had filled, the last reading is "
+                                     "kept"}},
+    };
+    for (const Case& c : cases) {
+        ::testing::internal::CaptureStdout();
+        const int status = c.run(ZEL_PROGRAM_DIR, c.args);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        ASSERT_EQ(status, 0) << out;
+        std::string want;
+        for (const std::string& l : c.lines)
+            want += l + "\n";
+        EXPECT_EQ(out, want);
+    }
+    // 3290 ft = 1002.792 m and 3290.1 ft = 1002.82248 m share sample 28; 3293 ft = 1003.7064 m.
+    EXPECT_FLOAT_EQ(w.sample(".GAS", 28), 6);
+    EXPECT_FLOAT_EQ(w.sample(".ROP", 37), 8);
+    EXPECT_FLOAT_EQ(w.sample(".GAS", 15), 3);
 }
 
 } // namespace
