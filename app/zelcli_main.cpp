@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CliInfo.h"
+#include "curves/cli/CurveCommand.h"
 #include "demo/DemoWell.h"
 #include "editing/dictionary/cli/ExpandCommand.h"
 #include "export/SqlXmlCommand.h"
@@ -84,6 +85,12 @@ const Command kCommands[] = {
      "create WELLDIR --top T --bottom B --scale 240|600|1200 --units meter|feet --types .GAS,.ROP,... "
      "[--replace]  new blank well",
      false},
+    {"curve", zel::runCurveCommand,
+     "curve WELLDIR .EXT [--plot on|off] [--scale LOW-HIGH] [--colour NAME|#RRGGBB] [--track 1|2] [--label "
+     "TEXT] "
+     "[--units TEXT] [--graph point|block] [--line solid|dash|dot|dash-dot|dash-dot-dot] [--points "
+     "1|2|5|10|auto] "
+     "[--aggregation max|average|each] [--linear]  set a curve's definition as the curve dialog does"},
     {"render", zel::runRenderCommand,
      "render WELLDIR [--scroll V] --out FILE.png [--width W]  the log picture as a PNG"},
     {"header", zel::runHeaderCommand,
