@@ -20,7 +20,8 @@ namespace zel {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zelcli curve WELLDIR .EXT [--plot on|off] [--scale LOW-HIGH] [--colour NAME|#RRGGBB] [--track 1|2] "
+    "usage: zelcli curve WELLDIR .EXT [--plot on|off] [--scale LOW-HIGH] [--colour NAME|#RRGGBB] [--track "
+    "1|2] "
     "[--label TEXT] [--units TEXT] [--graph point|block] [--line solid|dash|dot|dash-dot|dash-dot-dot] "
     "[--points 1|2|5|10|auto] [--aggregation max|average|each] [--linear]";
 
