@@ -82,10 +82,12 @@ struct LasHeader {
 
 // Reads the whole file's structure: every header section, every definition and which data
 // sections belong to it (a data section belongs to the definition its "| ..._Definition"
-// association names, or else the one its own name names; ~A to the ~Curve section). Data lines
-// are not read. Refuses, with a message that begins "Not a LAS file", input that has no curve
-// section or curves or that holds a data section before any curve section, and files whose
-// sets all have more than 101 curves. Odd lines are noted in diag.
+// association names, or else the one its own name names; ~A to the ~Curve section, also when
+// the data come first). A file that is nothing but a data section gets the curves its first
+// row counts, named by the words after the section's title when they are as many. Data lines
+// are not read otherwise. Refuses, with a message that begins "Not a LAS file", input that has
+// no curve section and no data to count curves from, or no curves, and files whose sets all
+// have more than 101 curves. Odd lines are noted in diag.
 Status ReadLASHeader(LineReader& in, LasHeader& out, Diagnostics* diag = nullptr);
 Status ReadLASHeaderFile(const std::filesystem::path& file, LasHeader& out, Diagnostics* diag = nullptr);
 
