@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CliInfo.h"
+#include "curves/cli/CurveCommand.h"
 #include "demo/DemoWell.h"
 #include "editing/dictionary/cli/ExpandCommand.h"
 #include "export/SqlXmlCommand.h"
@@ -89,8 +90,8 @@ const Command kCommands[] = {
     {"export-db", zel::runExportDbCommand,
      "export-db WELLDIR OUTDIR [--sql] [--xml] [--synopsis] [--curves 1,2,..]  SQL script, XML, synopsis"},
     {"import-las", zel::runImportLasCommand,
-     "import-las WELLDIR FILE [--set NAME] --depth MNEM --pair MNEM=.EXT,...  LAS curves (of one data "
-     "set) into curve files"},
+     "import-las WELLDIR FILE [--set NAME] [--depth MNEM] --pair MNEM=.EXT,...|auto [--convert-units]  LAS "
+     "curves (of one data set) into curve files"},
     {"import-ascii", zel::runImportAsciiCommand,
      "import-ascii WELLDIR FILE --header N --depth COL --col .EXT=COL,...  column text file"},
     {"import-qdump", zel::runImportQdumpCommand,
@@ -99,6 +100,12 @@ const Command kCommands[] = {
      "create WELLDIR --top T --bottom B --scale 240|600|1200 --units meter|feet --types .GAS,.ROP,... "
      "[--replace]  new blank well",
      false, Folder::Shipped},
+    {"curve", zel::runCurveCommand,
+     "curve WELLDIR .EXT [--plot on|off] [--scale LOW-HIGH] [--colour NAME|#RRGGBB] [--track 1|2] [--label "
+     "TEXT] "
+     "[--units TEXT] [--graph point|block] [--line solid|dash|dot|dash-dot|dash-dot-dot] [--points "
+     "1|2|5|10|auto] "
+     "[--aggregation max|average|each] [--linear]  set a curve's definition as the curve dialog does"},
     {"render", zel::runRenderCommand,
      "render WELLDIR [--scroll V] --out FILE.png [--width W]  the log picture as a PNG", true,
      Folder::Shipped},

@@ -1,5 +1,7 @@
 #include "curves/CurveAttributes.h"
 
+#include <algorithm>
+
 #include "curves/Colors.h"
 #include "curves/CurveDefaults.h"
 #include "wellstore/FileIO.h"
@@ -38,7 +40,7 @@ void EnterCurveAttributesState::fromControls(const CurveControls& c, CurveDefini
     d.Aggregation = static_cast<std::int16_t>(c.aggregation == 2 || c.aggregation == 3 ? c.aggregation : 1);
 }
 
-void EnterCurveAttributesState::load() {
+void EnterCurveAttributesState::load(int slot) {
     CurveDefinitions defs;
     if (readCurveDefinitions(session_.file(".Curves"), defs))
         session_.curveDefinitions = defs;
@@ -50,8 +52,10 @@ void EnterCurveAttributesState::load() {
     }
     current_ = -1;
     rebuild();
-    if (!entries_.empty())
-        show(0);
+    if (entries_.empty())
+        return;
+    const auto at = std::find(slots_.begin(), slots_.end(), slot);
+    show(at == slots_.end() ? 0 : static_cast<int>(at - slots_.begin()));
 }
 
 void EnterCurveAttributesState::rebuild() {
@@ -87,6 +91,15 @@ void EnterCurveAttributesState::select(int index) {
     show(index);
 }
 
+bool EnterCurveAttributesState::setTrack(int track) {
+    if (current_ < 0 || (track != 1 && track != 2))
+        return false;
+    session_.curveDefinitions[static_cast<std::size_t>(currentSlot() - 1)].Track =
+        static_cast<std::int16_t>(track);
+    controls.track = track - 1;
+    return true;
+}
+
 void EnterCurveAttributesState::chooseColor(std::int32_t color) {
     if (current_ < 0 || !controls.custom)
         return;
@@ -104,15 +117,15 @@ void EnterCurveAttributesState::printerSample(UserGateway& gateway,
         gateway.message("A printer is needed for a color sample: no printer is available", Icon::Information);
 }
 
-void EnterCurveAttributesState::store() {
+Status EnterCurveAttributesState::store() {
     if (current_ < 0)
-        return;
+        return Status::success();
     fromControls(controls, session_.curveDefinitions[static_cast<std::size_t>(currentSlot() - 1)]);
     if (onStored)
         onStored();
-    // Write errors are absorbed: the definitions stay in memory for the next store.
-    (void)writeCurveDefinitions(session_.file(".Curves"), session_.curveDefinitions);
-    (void)writeCustomColors(session_.file(".CustomColors"), session_.customColors);
+    Status curves = writeCurveDefinitions(session_.file(".Curves"), session_.curveDefinitions);
+    Status colors = writeCustomColors(session_.file(".CustomColors"), session_.customColors);
+    return curves.ok() ? colors : curves;
 }
 
 void EnterCurveAttributesState::apply() {

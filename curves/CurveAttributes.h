@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Status.h"
 #include "platform/UserGateway.h"
 #include "wellstore/WellSession.h"
 
@@ -37,8 +38,9 @@ class EnterCurveAttributesState {
     explicit EnterCurveAttributesState(WellSession& session) : session_(session) {}
 
     // Reads ".Curves" and, when present, ".CustomColors" (errors absorbed: the definitions in
-    // memory stay), lists the curves and selects the first.
-    void load();
+    // memory stay), lists the curves and selects the first, or the curve of `slot` (1..8) when
+    // the list has it.
+    void load(int slot = 0);
 
     // One entry per non-blank slot: the extension; for a placeholder slot the trimmed Label, a
     // blank and the extension.
@@ -51,6 +53,10 @@ class EnterCurveAttributesState {
 
     CurveControls controls;
 
+    // The shown curve's track, 1 (the upper band) or 2 (the lithology track): the command line
+    // sets it, the dialog's list cannot. False for another number or when no curve is shown.
+    bool setTrack(int track);
+
     // Double click on the colour box of a placeholder curve: the chosen colour becomes the
     // slot's custom colour. Ignored for other curves.
     void chooseColor(std::int32_t color);
@@ -59,9 +65,10 @@ class EnterCurveAttributesState {
     // and returns false when there is no printer to print on, which the user is told.
     void printerSample(UserGateway& gateway, const std::function<bool(std::int32_t)>& printSample);
 
-    // Stores the controls into the shown curve and writes ".Curves" and ".CustomColors"
-    // (errors absorbed).
-    void store();
+    // Stores the controls into the shown curve and writes ".Curves" and ".CustomColors". The
+    // dialog absorbs a failure (the definitions stay in memory for the next store); the first
+    // one is returned for callers that report it.
+    Status store();
     // "OK": store. "Apply": store, rebuild the list and re-select the curve.
     void ok() { store(); }
     void apply();
@@ -69,7 +76,8 @@ class EnterCurveAttributesState {
     // Called after each store so the main window can reload its grid picture and repaint.
     std::function<void()> onStored;
 
-    // The controls a definition shows, and the definition the controls give.
+    // The controls a definition shows, and the definition the controls give (all but the track,
+    // whose list the dialog keeps disabled).
     static CurveControls toControls(const CurveDefinition& d);
     static void fromControls(const CurveControls& c, CurveDefinition& d);
 

@@ -88,7 +88,14 @@ bool ScaleChangeState::save(UserGateway& gateway) {
     return s.ok();
 }
 
-bool ScaleChangeState::add(UserGateway& gateway) {
+int ScaleChangeState::indexOfSlot(int slot) const {
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i] == slot)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool ScaleChangeState::checked(UserGateway& gateway, Interval& out) {
     if (current_ < 0)
         return false;
     const double top = session_.header.TopDepth, bottom = session_.header.BottomDepth;
@@ -107,19 +114,43 @@ bool ScaleChangeState::add(UserGateway& gateway) {
         gateway.message("Please enter valid scales");
         return false;
     }
-    int s = slot();
-    int used = usedScaleIntervals(session_.scales, s);
+    out = {fromText, toText, integerText(low) + "-" + integerText(high)};
+    return true;
+}
+
+void ScaleChangeState::put(int interval, const Interval& iv) {
+    const int s = slot();
+    session_.scales.at(ScaleTable::Start, interval, s).set(iv.from);
+    session_.scales.at(ScaleTable::Stop, interval, s).set(iv.to);
+    session_.scales.at(ScaleTable::Range, interval, s).set(iv.range);
+    if (normalizedExtension(curves_[static_cast<std::size_t>(current_)]) == ".TVD")
+        copyTvdToMarkers();
+}
+
+bool ScaleChangeState::add(UserGateway& gateway) {
+    Interval iv;
+    if (!checked(gateway, iv))
+        return false;
+    int used = usedScaleIntervals(session_.scales, slot());
     if (used >= ScaleTable::kIntervals) {
         gateway.message("Scales for " + curves_[static_cast<std::size_t>(current_)] + " are full\n" +
                         " please delete a scale interval");
         return false;
     }
-    session_.scales.at(ScaleTable::Start, used + 1, s).set(fromText);
-    session_.scales.at(ScaleTable::Stop, used + 1, s).set(toText);
-    session_.scales.at(ScaleTable::Range, used + 1, s).set(integerText(low) + "-" + integerText(high));
-    if (normalizedExtension(curves_[static_cast<std::size_t>(current_)]) == ".TVD")
-        copyTvdToMarkers();
+    put(used + 1, iv);
     save(gateway);
+    refresh();
+    return true;
+}
+
+bool ScaleChangeState::replaceIntervals(UserGateway& gateway) {
+    Interval iv;
+    if (!checked(gateway, iv))
+        return false;
+    for (int i = 1; i <= ScaleTable::kIntervals; ++i)
+        for (int item = 0; item < ScaleTable::kItems; ++item)
+            session_.scales.at(item, i, slot()).set("0");
+    put(1, iv);
     refresh();
     return true;
 }

@@ -21,6 +21,8 @@ class ScaleChangeState {
 
     const std::vector<std::string>& curves() const { return curves_; }
     int current() const { return current_; }
+    // The list index of a slot's curve, -1 when the list does not have it.
+    int indexOfSlot(int slot) const;
     // Choosing a curve: "From:" and "To:" become the well's depth range (integer parts) and the
     // interval lines are listed.
     void select(int index);
@@ -36,12 +38,22 @@ class ScaleChangeState {
     // interval and writes the table. A TVD curve's intervals are copied to the TOZ, BOZ, TOF and
     // BOF slots. Returns whether an interval was added.
     bool add(UserGateway& gateway);
+    // The checks and messages of "Add", after which the curve's intervals are replaced by the
+    // one From-To interval (and a TVD curve's copied to the marker slots). Only in memory:
+    // write() stores the table. Refused, it changes nothing.
+    bool replaceIntervals(UserGateway& gateway);
     // "Delete" of list line `line` (0-based): later intervals move up, interval 10 is cleared.
     bool remove(int line, UserGateway& gateway);
     // "OK" and "Apply": write the table.
     Status write() const;
 
   private:
+    struct Interval {
+        std::string from, to, range;
+    };
+    // The interval the texts give after the checks of "Add"; false (with its message) when refused.
+    bool checked(UserGateway& gateway, Interval& out);
+    void put(int interval, const Interval& iv);
     int slot() const { return current_ >= 0 ? slots_[static_cast<std::size_t>(current_)] : 0; }
     void copyTvdToMarkers();
     void refresh();

@@ -1,5 +1,6 @@
 zel_add_library(zel_curves SOURCES
   AddNewCurve.cpp Colors.cpp CurveAttributes.cpp CurveDefaults.cpp ScaleChange.cpp SelectLogTypes.cpp
+  ColourNames.cpp cli/CurveCommand.cpp
   DEPENDS zel_wellstore)
 zel_add_ui_library(zel_curves_ui SOURCES
   ui/AddNewCurve.cpp ui/CurveDialogs.cpp ui/EnterCurveAttributes.cpp ui/ScaleChange.cpp ui/SelectLogTypes.cpp
@@ -7,5 +8,6 @@ zel_add_ui_library(zel_curves_ui SOURCES
 zel_add_tests(curves_tests SOURCES
   tests/AddNewCurveTest.cpp tests/ColorsTest.cpp tests/CurveAttributesTest.cpp tests/CurveDefaultsTest.cpp
   tests/ScaleChangeTest.cpp tests/SelectLogTypesTest.cpp
+  tests/ColourNamesTest.cpp tests/CurveCommandTest.cpp
   DEPENDS zel_curves zel_testing)
 zel_add_gui_tests(curves_gui_tests SOURCES tests/CurveDialogsGuiTest.cpp DEPENDS zel_curves_ui zel_testing)

@@ -1,7 +1,9 @@
 #include "import/AsciiImport.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "import/CurveWrites.h"
@@ -71,21 +73,49 @@ Status AsciiImportData(ByteSource& source, const WellSession& session, const Asc
             continue;
         Target& t = targets[static_cast<std::size_t>(s)];
         t.file = session.file(CleanText(ext));
-        if (!fileio::exists(t.file)) {
+        t.column = settings.columns[static_cast<std::size_t>(s)];
+        t.tvd = s < 5 && upperClean(ext) == ".TVD";
+    }
+    // The first flush checks the columns against the lines read so far, and only then touches
+    // the well's files.
+    bool checked = false;
+    auto firstFlush = [&]() -> Status {
+        auto missing = [&](int column, const std::string& what) {
+            return Status::invalidArgument(
+                "The file has no column " + std::to_string(column) + " for " + what +
+                ": its lines hold at most " + std::to_string(result.widestLine) +
+                (result.widestLine == 1 ? " value" : " values") +
+                " (a value is a run of digits, signs and points; any other character separates values)");
+        };
+        if (result.linesRead == 0)
+            return Status::invalidArgument("The file has no lines after its " +
+                                           std::to_string(settings.headerLines) + " header lines");
+        if (result.widestLine < settings.depthColumn)
+            return missing(settings.depthColumn, "the depth");
+        for (std::size_t s = 0; s < targets.size(); ++s)
+            if (!targets[s].file.empty() && targets[s].column > result.widestLine)
+                return missing(targets[s].column, CleanText(session.curveExtensions[s]));
+        for (const Target& t : targets) {
+            if (t.file.empty() || fileio::exists(t.file))
+                continue;
             // Opening for random access creates a missing curve file, empty.
             if (Status st = fileio::writeWhole(t.file, nullptr, 0); !st)
                 return st;
         }
-        t.column = settings.columns[static_cast<std::size_t>(s)];
-        t.tvd = s < 5 && upperClean(ext) == ".TVD";
-    }
+        checked = true;
+        return Status::success();
+    };
     auto flush = [&]() -> Status {
+        if (!checked)
+            if (Status st = firstFlush(); !st)
+                return st;
         for (Target& t : targets)
             if (!t.writes.empty())
                 if (Status st = t.writes.apply(t.file); !st)
                     return st;
         return Status::success();
     };
+    result.steps.reset((session.stepSpan() + 1) * 10);
 
     LineReader in(source);
     std::string_view line;
@@ -112,6 +142,7 @@ Status AsciiImportData(ByteSource& source, const WellSession& session, const Asc
         if (progress && result.linesRead % 100 == 0)
             progress->keepResponsive();
         numericRuns(line, values);
+        result.widestLine = std::max(result.widestLine, static_cast<int>(values.size()));
         if (static_cast<int>(values.size()) < settings.depthColumn) {
             if (!values.empty())
                 diag.warn(in.lineNumber(),
@@ -120,10 +151,15 @@ Status AsciiImportData(ByteSource& source, const WellSession& session, const Asc
         }
         double depth =
             roundUpTwoDecimals(leadingNumber(values[static_cast<std::size_t>(settings.depthColumn - 1)]));
+        if (std::isfinite(depth)) {
+            result.shallowest = std::min(result.shallowest.value_or(depth), depth);
+            result.deepest = std::max(result.deepest.value_or(depth), depth);
+        }
         if (!(depth >= top && depth <= last))
             continue;
         ++result.linesWritten;
         const std::int64_t index = sampleIndexFor(depth, top, step);
+        result.steps.add(index);
         double tvdValue = previous.value;
         for (Target& t : targets) {
             if (t.file.empty() || t.column <= 0 || static_cast<int>(values.size()) < t.column)

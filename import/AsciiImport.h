@@ -3,11 +3,13 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "import/Diagnostics.h"
 #include "import/LineReader.h"
+#include "import/StepTally.h"
 #include "platform/Progress.h"
 #include "platform/Status.h"
 #include "wellstore/WellSession.h"
@@ -23,6 +25,10 @@ struct AsciiImportSettings {
 struct AsciiImportResult {
     long linesRead = 0;
     long linesWritten = 0; // lines whose depth lies in the written range
+    int widestLine = 0;    // the most values a line held
+    // The shallowest and deepest depth among the lines read; none when no line had a depth.
+    std::optional<double> shallowest, deepest;
+    StepTally steps; // how the lines written were combined into steps
     Diagnostics diagnostics;
 };
 
@@ -40,7 +46,10 @@ int columnNumber(std::string_view text);
 // two decimals) lies from TopDepth to BottomDepth - step/10 write each slot's column value,
 // rounded half away from zero to two decimals, at the nearest sample; a ".TVD" slot among
 // slots 1 to 5 is stepped between rows (FillTVDSegment). Lines without the depth column and
-// rows out of range are skipped.
+// rows out of range are skipped. Before anything is written (the first block of 1000 lines, or
+// the whole file when shorter), the depth column and every column given for a slot must have
+// appeared in some line: a column no line has is refused, and so nothing is written for a file
+// whose lines do not split into that many values.
 Status AsciiImportData(ByteSource& source, const WellSession& session, const AsciiImportSettings& settings,
                        ProgressSink* progress, AsciiImportResult& result);
 Status AsciiImportFile(const std::filesystem::path& file, const WellSession& session,

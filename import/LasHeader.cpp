@@ -5,10 +5,39 @@
 
 #include "import/LasScanner.h"
 #include "import/LasSections.h"
+#include "import/NumberText.h"
 #include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// What one blank-delimited data value holds, gathered character by character.
+struct ValueShape {
+    int points = 0;
+    int commas = 0;
+    bool commaBetweenDigits = false;
+    bool signAfterDigit = false;
+
+    void add(std::string_view text, std::size_t start, std::size_t i) {
+        const char k = text[i];
+        if (k == '.') {
+            ++points;
+        } else if (k == '-') {
+            signAfterDigit |=
+                i > start && isDigit(text[i - 1]) && i + 1 < text.size() && isDigit(text[i + 1]);
+        } else if (k == ',') {
+            ++commas;
+            commaBetweenDigits =
+                i > start && isDigit(text[i - 1]) && i + 1 < text.size() && isDigit(text[i + 1]);
+        }
+    }
+    bool decimalComma() const { return commas == 1 && commaBetweenDigits && points == 0; }
+    bool odd() const { return decimalComma() || points > 1 || signAfterDigit; }
+};
 
 bool oneOf(const std::string& s, std::initializer_list<const char*> words) {
     return std::any_of(words.begin(), words.end(), [&](const char* w) { return s == w; });
@@ -51,6 +80,13 @@ std::size_t LasHeader::defaultSet() const {
         if (sets[i].key == "LOG")
             return i;
     return o.empty() ? kNoLasSet : o.front();
+}
+
+std::string LasHeader::depthUnit(std::size_t set, std::size_t curve) const {
+    const std::string own(trimLasBlanks(sets.at(set).curves.at(curve).unit));
+    if (!own.empty() || curve != 0)
+        return own;
+    return std::string(trimLasBlanks(startUnit));
 }
 
 std::string LasHeader::label(std::size_t set) const {
@@ -103,10 +139,43 @@ void splitLasFields(std::string_view line, LasDelimiter delimiter, std::vector<L
                 i = close + 1;
                 continue;
             }
-            std::size_t start = i;
-            while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != ',')
-                ++i;
-            out.push_back({line.substr(start, i - start), false});
+            // One pass over the value notes what splitRunOnField() has to look at again; plain
+            // numbers, the bulk of every file, are taken as they are.
+            const std::size_t start = i;
+            int points = 0;
+            bool minus = false, comma = false;
+            for (; i < n; ++i) {
+                const char k = line[i];
+                if (k == ' ' || k == '\t')
+                    break;
+                points += k == '.';
+                minus |= k == '-';
+                comma |= k == ',';
+            }
+            const std::string_view value = line.substr(start, i - start);
+            if (!comma && points < 2 && (!minus || value.find('-', 1) == std::string_view::npos)) {
+                out.push_back({value, false, false}); // a plain number or word
+                continue;
+            }
+            ValueShape shape;
+            for (std::size_t k = 0; k < value.size(); ++k)
+                shape.add(value, 0, k);
+            if (shape.commas == 0 || shape.decimalComma()) {
+                out.push_back({value, false, shape.odd()});
+                continue;
+            }
+            // A list: every comma separates.
+            std::size_t from = 0;
+            while (from <= value.size()) {
+                std::size_t to = std::min(value.find(',', from), value.size());
+                if (to > from) {
+                    ValueShape piece;
+                    for (std::size_t k = from; k < to; ++k)
+                        piece.add(value, from, k);
+                    out.push_back({value.substr(from, to - from), false, piece.odd()});
+                }
+                from = to + 1;
+            }
         }
         return;
     }
@@ -148,6 +217,43 @@ void splitLasFields(std::string_view line, LasDelimiter delimiter, std::vector<L
     if (lead > first)
         out.erase(out.begin() + static_cast<std::ptrdiff_t>(first),
                   out.begin() + static_cast<std::ptrdiff_t>(lead));
+}
+
+void splitRunOnField(std::string_view field, std::vector<std::string_view>& out) {
+    auto part = [&out](std::string_view p) {
+        if (p.empty())
+            return;
+        const std::size_t point = p.find('.');
+        const bool twoPoints =
+            point != std::string_view::npos && p.find('.', point + 1) != std::string_view::npos;
+        out.push_back(p);
+        if (twoPoints)
+            out.push_back(p);
+    };
+    std::size_t start = 0;
+    for (std::size_t i = 1; i < field.size(); ++i) {
+        const char c = field[i];
+        // A minus sign between digits starts the next value; one after an exponent letter does not.
+        if (c == '-' && isDigit(field[i - 1]) && i + 1 < field.size() && isDigit(field[i + 1])) {
+            part(field.substr(start, i - start));
+            start = i;
+        }
+    }
+    part(field.substr(start));
+}
+
+bool parseCommaDecimal(std::string_view field, double& out) {
+    const std::size_t comma = field.find(',');
+    if (comma == std::string_view::npos || comma == 0 || comma + 1 >= field.size() ||
+        field.find_first_of(".,", comma + 1) != std::string_view::npos ||
+        field.find('.') != std::string_view::npos || !isDigit(field[comma - 1]) || !isDigit(field[comma + 1]))
+        return false;
+    char buf[64];
+    if (field.size() >= sizeof buf)
+        return false;
+    field.copy(buf, field.size());
+    buf[comma] = '.';
+    return parseNumber(std::string_view(buf, field.size()), out);
 }
 
 } // namespace zel

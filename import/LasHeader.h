@@ -57,7 +57,12 @@ struct LasHeader {
     std::string version;
     bool wrapped = false;
     LasDelimiter delimiter = LasDelimiter::Space;
+    std::string startUnit;        // the unit of the first STRT line, as written
     std::vector<LasDataSet> sets; // every definition, in the file's order
+
+    // The unit of a set's depths when `curve` holds them: that curve's unit, else (blank) the
+    // unit of STRT when the curve is the set's index.
+    std::string depthUnit(std::size_t set, std::size_t curve) const;
 
     // The sets the import offers: those with curves (at most 101) and data, and of those only the
     // ones indexed by depth when any is (a single set, or sets with time or other indices only,
@@ -77,10 +82,12 @@ struct LasHeader {
 
 // Reads the whole file's structure: every header section, every definition and which data
 // sections belong to it (a data section belongs to the definition its "| ..._Definition"
-// association names, or else the one its own name names; ~A to the ~Curve section). Data lines
-// are not read. Refuses, with a message that begins "Not a LAS file", input that has no curve
-// section or curves or that holds a data section before any curve section, and files whose
-// sets all have more than 101 curves. Odd lines are noted in diag.
+// association names, or else the one its own name names; ~A to the ~Curve section, also when
+// the data come first). A file that is nothing but a data section gets the curves its first
+// row counts, named by the words after the section's title when they are as many. Data lines
+// are not read otherwise. Refuses, with a message that begins "Not a LAS file", input that has
+// no curve section and no data to count curves from, or no curves, and files whose sets all
+// have more than 101 curves. Odd lines are noted in diag.
 Status ReadLASHeader(LineReader& in, LasHeader& out, Diagnostics* diag = nullptr);
 Status ReadLASHeaderFile(const std::filesystem::path& file, LasHeader& out, Diagnostics* diag = nullptr);
 
@@ -88,12 +95,28 @@ Status ReadLASHeaderFile(const std::filesystem::path& file, LasHeader& out, Diag
 struct LasField {
     std::string_view text;
     bool quoted = false;
+    // A blank-delimited value that may hold more than one value or a comma decimal mark: a sign
+    // right after a digit ("-999.25-999.25"), two or more points ("7.020101130.188") or one
+    // comma between digits ("123,420"). splitRunOnField() tells what it holds.
+    bool odd = false;
 };
 
-// Appends the values of a data line. With blanks as delimiter any run of blanks, TABs and
-// commas separates values; with TAB or comma only that character does, so a value may hold
-// blanks and an empty value between two delimiters counts (as no number). Double or single
-// quotes enclose one value. Empty values at both ends of a TAB or comma line are dropped.
+// Appends the values of a data line. With blanks as delimiter any run of blanks and TABs
+// separates values, and so does a comma, except the one comma between two digits of a value
+// that holds no point and no other comma: that comma is a decimal mark ("123,420" is 123.42,
+// while "1000.5,2.5" and "1,2,3" are lists). With TAB or comma only that character
+// separates, so a value may hold blanks and an empty value between two delimiters counts (as
+// no number). Double or single quotes enclose one value. Empty values at both ends of a TAB or
+// comma line are dropped.
 void splitLasFields(std::string_view line, LasDelimiter delimiter, std::vector<LasField>& out);
+
+// The values an odd field stands for, as other LAS readers take them: values that run into each
+// other are split before each sign that follows a digit ("7.330-19508.961" gives 7.330 and
+// -19508.961), and a part with two or more points is two values that are no number (a run-on
+// of values whose digits can no longer be told apart; it is appended twice). Appends the parts.
+void splitRunOnField(std::string_view field, std::vector<std::string_view>& out);
+
+// A number with a comma as its decimal mark: one comma between digits and no point.
+bool parseCommaDecimal(std::string_view field, double& out);
 
 } // namespace zel

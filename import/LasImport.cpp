@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
 #include "import/CurveWrites.h"
 #include "import/LasHeader.h"
 #include "import/LasRows.h"
 #include "import/LasScanner.h"
+#include "import/LasSections.h"
 #include "import/NumberText.h"
 #include "import/TvdSegment.h"
 #include "wellstore/CurveFile.h"
@@ -50,11 +52,17 @@ class ProgressMeter {
     long last_ = -1;
 };
 
+// Curves whose values are depths along the hole, in the well's length unit.
+bool isDepthCurve(const std::string& extension) {
+    const std::string e = upperClean(extension);
+    return e == ".TVD" || e == ".TOZ" || e == ".BOZ" || e == ".TOF" || e == ".BOF";
+}
+
 class LasImporter {
   public:
     LasImporter(const std::vector<int>& slots, const WellSession& session, ProgressSink* progress,
-                LasImportResult& result)
-        : slots_(slots), session_(session), progress_(progress), result_(result) {}
+                LasImportResult& result, const LasUnitConversion& units)
+        : slots_(slots), session_(session), progress_(progress), result_(result), units_(units) {}
 
     Status run(ByteSource& source, std::size_t set);
 
@@ -71,6 +79,7 @@ class LasImporter {
     const WellSession& session_;
     ProgressSink* progress_;
     LasImportResult& result_;
+    LasUnitConversion units_;
     std::array<std::vector<Row>, 9> buffers_;
     TvdPoint previousTvd_;
     std::string status_;
@@ -128,16 +137,26 @@ Status LasImporter::readSet(ByteSource& source, const LasHeader& header, std::si
     ProgressMeter meter(progress_, source.length());
     std::vector<int> written; // curves paired with a curve slot
     std::vector<bool> needed(n, false);
+    std::vector<bool> converted(n, false); // depth curves in the unit of the depths
     needed[static_cast<std::size_t>(depthCurve)] = true;
+    const std::string depthUnit = header.depthUnit(set, static_cast<std::size_t>(depthCurve));
     for (std::size_t i = 0; i < n; ++i)
         if (slots_[i] >= 1) {
             written.push_back(static_cast<int>(i));
             needed[i] = true;
+            const std::string unit(trimLasBlanks(curves[i].unit));
+            converted[i] = units_.active() &&
+                           isDepthCurve(session_.curveExtensions[static_cast<std::size_t>(slots_[i] - 1)]) &&
+                           (unit.empty() || lengthUnitOf(unit) == lengthUnitOf(depthUnit));
         }
+    result_.steps.reset((session_.stepSpan() + 1) * 10);
 
+    std::vector<bool> text(n, false);
+    for (std::size_t i = 0; i < n; ++i)
+        text[i] = curves[i].text;
     LineReader in(source);
-    LasScanner scan(in, nullptr); // the header's remarks were noted on the first reading
-    LasRowReader row(n, std::move(needed), header.delimiter);
+    LasScanner scan(in, nullptr, &header); // the header's remarks were noted on the first reading
+    LasRowReader row(n, std::move(needed), header.delimiter, std::move(text));
     long blockCount = 0;
     bool buffered = false;
     setStatus("Reading");
@@ -177,13 +196,18 @@ Status LasImporter::readSet(ByteSource& source, const LasHeader& header, std::si
                           "the depth \"" + d.shown + "\" is not a number; the row is skipped");
                 continue;
             }
-            const float depth = static_cast<float>(d.number);
+            const float depth = static_cast<float>(convertLength(d.number, units_.from, units_.to));
+            if (std::isfinite(depth)) {
+                result_.shallowest = std::min<double>(result_.shallowest.value_or(depth), depth);
+                result_.deepest = std::max<double>(result_.deepest.value_or(depth), depth);
+            }
             if (!(depth >= top && depth <= bottom)) {
                 ++result_.rowsOutside;
                 continue;
             }
             ++result_.rowsWritten;
             const std::int64_t index = sampleIndexFor(depth, top, step);
+            result_.steps.add(index);
             ++blockCount;
             for (int c : written) {
                 const LasRowReader::Value& v = row[static_cast<std::size_t>(c)];
@@ -195,6 +219,8 @@ Status LasImporter::readSet(ByteSource& source, const LasHeader& header, std::si
                     value = kNoSample;
                 } else if (null && v.number == *null) {
                     value = kNoSample;
+                } else if (converted[static_cast<std::size_t>(c)]) {
+                    value = curveSample(convertLength(v.number, units_.from, units_.to));
                 } else {
                     value = curveSample(v.number);
                 }
@@ -256,19 +282,53 @@ Status LasImporter::flush() {
 
 } // namespace
 
+LasUnitConversion lasDepthConversion(const LasHeader& header, std::size_t set, std::size_t depthCurve,
+                                     const WellSession& session) {
+    return {lengthUnitOf(header.depthUnit(set, depthCurve)), wellLengthUnit(session.header)};
+}
+
+std::string describeLasUnits(const LasHeader& header, std::size_t set, std::size_t depthCurve,
+                             const WellSession& session) {
+    const std::string unit = header.depthUnit(set, depthCurve);
+    const LasUnitConversion c = lasDepthConversion(header, set, depthCurve, session);
+    const std::string mnemonic = header.sets.at(set).curves.at(depthCurve).mnemonic;
+    std::string s = c.from == LengthUnit::Unknown
+                        ? std::string("the LAS depths name no length unit")
+                        : std::string("the LAS depths are in ") + lengthUnitName(c.from);
+    s += " (" + mnemonic + (unit.empty() ? " has no unit" : "." + unit) + ")";
+    return s + " and the well is in " + lengthUnitName(c.to);
+}
+
+bool askLasDepthConversion(UserGateway& gateway, const LasHeader& header, std::size_t set,
+                           std::size_t depthCurve, const WellSession& session, LasUnitConversion& out) {
+    out = {};
+    const LasUnitConversion c = lasDepthConversion(header, set, depthCurve, session);
+    if (!c.active())
+        return true;
+    std::string said = describeLasUnits(header, set, depthCurve, session);
+    said[0] = 'T';
+    if (gateway.ask(said + ".\nConvert the depths to " + lengthUnitName(c.to) +
+                        " (1 ft = 0.3048 m)? No imports nothing.",
+                    Buttons::YesNo) != Answer::Yes)
+        return false;
+    out = c;
+    return true;
+}
+
 Status ImportLASData(ByteSource& source, const std::vector<int>& slots, const WellSession& session,
-                     ProgressSink* progress, LasImportResult& result, std::size_t set) {
-    LasImporter importer(slots, session, progress, result);
+                     ProgressSink* progress, LasImportResult& result, std::size_t set,
+                     const LasUnitConversion& units) {
+    LasImporter importer(slots, session, progress, result, units);
     return importer.run(source, set);
 }
 
 Status ImportLASFile(const std::filesystem::path& file, const std::vector<int>& slots,
                      const WellSession& session, ProgressSink* progress, LasImportResult& result,
-                     std::size_t set) {
+                     std::size_t set, const LasUnitConversion& units) {
     FileSource src(file);
     if (!src.isOpen())
         return Status::ioError("Cannot open " + file.string());
-    return ImportLASData(src, slots, session, progress, result, set);
+    return ImportLASData(src, slots, session, progress, result, set, units);
 }
 
 } // namespace zel

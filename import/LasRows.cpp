@@ -5,17 +5,26 @@
 namespace zel {
 namespace {
 
-void take(LasRowReader::Value& v, const LasField& f) {
-    v.isNumber = !f.quoted && parseNumber(f.text, v.number);
+void take(LasRowReader::Value& v, std::string_view text, bool quoted) {
+    v.isNumber = !quoted && (parseNumber(text, v.number) || parseCommaDecimal(text, v.number));
     if (!v.isNumber)
-        v.shown = f.text.size() > 40 ? std::string(f.text.substr(0, 40)) + "..." : std::string(f.text);
+        v.shown = text.size() > 40 ? std::string(text.substr(0, 40)) + "..." : std::string(text);
 }
 
 } // namespace
 
-LasRowReader::LasRowReader(std::size_t columns, std::vector<bool> needed, LasDelimiter delimiter)
-    : columns_(columns), needed_(std::move(needed)), delimiter_(delimiter), values_(columns) {
+LasRowReader::LasRowReader(std::size_t columns, std::vector<bool> needed, LasDelimiter delimiter,
+                           std::vector<bool> text)
+    : columns_(columns), needed_(std::move(needed)), delimiter_(delimiter), text_(std::move(text)),
+      values_(columns) {
     needed_.resize(columns_, false);
+    text_.resize(columns_, false);
+}
+
+void LasRowReader::add(std::string_view text, bool quoted) {
+    if (count_ < columns_ && needed_[count_])
+        take(values_[count_], text, quoted);
+    ++count_;
 }
 
 LasRowReader::Outcome LasRowReader::next(LasScanner& scan) {
@@ -34,9 +43,14 @@ LasRowReader::Outcome LasRowReader::next(LasScanner& scan) {
         fields_.clear();
         splitLasFields(line, delimiter_, fields_);
         for (const LasField& f : fields_) {
-            if (count_ < columns_ && needed_[count_])
-                take(values_[count_], f);
-            ++count_;
+            if (!f.odd || (count_ < columns_ && text_[count_])) {
+                add(f.text, f.quoted);
+                continue;
+            }
+            parts_.clear();
+            splitRunOnField(f.text, parts_);
+            for (std::string_view p : parts_)
+                add(p, false);
         }
     }
     if (!scan.reader().error().ok())

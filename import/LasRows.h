@@ -20,14 +20,17 @@ class LasRowReader {
     enum class Outcome { Row, End, Misaligned, Failed };
 
     // columns: the curves of the data set; needed: the columns whose values are converted
-    // (the others are only counted).
-    LasRowReader(std::size_t columns, std::vector<bool> needed, LasDelimiter delimiter);
+    // (the others are only counted); text: the columns of texts and dates, whose values are
+    // taken whole (a date such as 2004-12-05 is not split at its dashes).
+    LasRowReader(std::size_t columns, std::vector<bool> needed, LasDelimiter delimiter,
+                 std::vector<bool> text = {});
 
     // Reads the next row of the scanner's current data section, passing over blank and comment
     // lines: Row when its values fill the row exactly, End when the section has no more rows,
     // Misaligned when they do not fill it (count() tells how many came), Failed on a read error.
-    // Each value is taken out of its line before the next line is read, since the line reader
-    // reuses its buffer for the lines after.
+    // Values that run into each other are split (splitRunOnField) and a comma between digits of
+    // a value without a point is its decimal mark. Each value is taken out of its line before
+    // the next line is read, since the line reader reuses its buffer for the lines after.
     Outcome next(LasScanner& scan);
 
     const Value& operator[](std::size_t column) const { return values_[column]; }
@@ -36,11 +39,15 @@ class LasRowReader {
     long lastLine() const { return lastLine_; }
 
   private:
+    void add(std::string_view text, bool quoted);
+
     std::size_t columns_;
     std::vector<bool> needed_;
     LasDelimiter delimiter_;
+    std::vector<bool> text_;
     std::vector<Value> values_;
     std::vector<LasField> fields_;
+    std::vector<std::string_view> parts_;
     std::size_t count_ = 0;
     long firstLine_ = 0, lastLine_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "import/LasScanner.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "import/LasSections.h"
@@ -8,7 +9,8 @@
 
 namespace zel {
 
-LasScanner::LasScanner(LineReader& in, Diagnostics* diag) : in_(in), diag_(diag) {}
+LasScanner::LasScanner(LineReader& in, Diagnostics* diag, const LasHeader* known)
+    : in_(in), diag_(diag), known_(known) {}
 
 bool LasScanner::nextDataSection() {
     std::string_view line;
@@ -85,9 +87,13 @@ bool LasScanner::startSection(std::string_view title, long line) {
     case LasSectionKind::Data:
         break;
     }
+    if (known_)
+        return startKnownData(line);
     if (header_.sets.empty()) {
-        status_ = Status::corruption("Not a LAS file: the data section (line " + std::to_string(line) +
-                                     ") comes before any curve section");
+        // Placed once the whole file is read (placeEarlyData); its first row is counted on the way.
+        early_.push_back({line, t.key, std::string(title), null_});
+        section_ = Section::Early;
+        anyData_ = true;
         return false;
     }
     auto it = latest_.find(t.key);
@@ -113,12 +119,43 @@ bool LasScanner::startSection(std::string_view title, long line) {
     return true;
 }
 
+bool LasScanner::startKnownData(long line) {
+    section_ = Section::Skipped;
+    const std::vector<LasDataSet>& sets = known_->sets;
+    for (std::size_t i = 0; i < sets.size(); ++i)
+        for (long l : sets[i].dataLines)
+            if (l == line) {
+                current_ = i;
+                inData_ = true;
+                anyData_ = true;
+                return true;
+            }
+    return false; // a section the first reading assigned to no set
+}
+
 void LasScanner::headerLine(std::string_view line, long number) {
     if (section_ == Section::Skipped)
         return;
     std::string_view t = trimLasBlanks(line);
     if (t.front() == '#')
         return;
+    if (section_ == Section::Early) {
+        EarlyData& e = early_.back();
+        if (!e.counted) {
+            // The first row tells how many curves a data section without a definition has.
+            std::vector<LasField> fields;
+            splitLasFields(line, header_.delimiter, fields);
+            std::vector<std::string_view> parts;
+            for (const LasField& f : fields)
+                if (f.odd)
+                    splitRunOnField(f.text, parts);
+                else
+                    parts.push_back(f.text);
+            e.values = parts.size();
+            e.counted = true;
+        }
+        return;
+    }
     LasHeaderLine h = parseLasHeaderLine(line);
     if (section_ == Section::Definition) {
         LasDataSet& set = header_.sets.back();
@@ -136,12 +173,16 @@ void LasScanner::headerLine(std::string_view line, long number) {
         return;
     }
     std::string mnem = upperAscii(h.mnemonic);
+    if (mnem == "STRT" && section_ != Section::Version && !startSeen_) {
+        header_.startUnit = std::string(h.unit);
+        startSeen_ = true;
+    }
     if (mnem == "NULL") {
         null_.line = std::string(line);
         null_.text = std::string(h.value);
         double v;
         std::string_view first = h.value.substr(0, h.value.find_first_of(" \t"));
-        if (parseNumber(h.value, v) || parseNumber(first, v)) {
+        if (parseNumber(h.value, v) || parseNumber(first, v) || parseCommaDecimal(first, v)) {
             null_.value = v;
         } else {
             null_.value.reset();
@@ -167,7 +208,65 @@ void LasScanner::headerLine(std::string_view line, long number) {
     }
 }
 
+void LasScanner::placeEarlyData() {
+    for (const EarlyData& e : early_) {
+        std::size_t set = kNoLasSet;
+        for (std::size_t i = 0; i < header_.sets.size() && set == kNoLasSet; ++i)
+            if (header_.sets[i].key == e.key)
+                set = i;
+        if (set == kNoLasSet && header_.sets.empty() && e.values > 0) {
+            // No curve section at all: the data section's first row gives the curves. The words
+            // after its title name them when there are as many ("~A DEPTH GR"), else they are
+            // UNKNOWN:1, UNKNOWN:2, ...
+            std::vector<std::string> words;
+            std::string_view rest = e.title;
+            rest.remove_prefix(std::min(rest.size(), rest.find_first_of(" \t")));
+            for (;;) {
+                rest = trimLasBlanks(rest);
+                if (rest.empty())
+                    break;
+                std::size_t end = std::min(rest.size(), rest.find_first_of(" \t"));
+                words.emplace_back(rest.substr(0, end));
+                rest.remove_prefix(end);
+            }
+            LasDataSet bare;
+            bare.name = std::string(trimLasBlanks(e.title.substr(1, e.title.find_first_of(" \t|") - 1)));
+            bare.key = e.key;
+            bare.title = e.title;
+            bare.definitionLine = e.line;
+            bare.tooManyCurves = e.values > kMaxLasCurves;
+            const std::size_t kept = std::min(e.values, kMaxLasCurves);
+            for (std::size_t c = 0; c < kept; ++c)
+                bare.curves.push_back(
+                    {words.size() == e.values ? words[c] : "UNKNOWN:" + std::to_string(c + 1), false, ""});
+            bare.curveLines = e.title + "\r\n";
+            header_.sets.push_back(std::move(bare));
+            set = 0;
+            if (diag_)
+                diag_->note(e.line, "the file has no curve section: its data's " + std::to_string(e.values) +
+                                        " columns are the curves " + header_.sets[0].curves.front().mnemonic +
+                                        (kept > 1 ? " to " + header_.sets[0].curves[kept - 1].mnemonic : ""));
+        }
+        if (set == kNoLasSet) {
+            if (diag_)
+                diag_->warn(e.line, "the data section comes before any curve section and none follows "
+                                    "that it belongs to; it is not read");
+            continue;
+        }
+        LasDataSet& s = header_.sets[set];
+        s.dataLines.push_back(e.line);
+        std::sort(s.dataLines.begin(), s.dataLines.end());
+        if (s.dataLines.front() == e.line)
+            s.null = e.null;
+    }
+}
+
 void LasScanner::finish() {
+    if (known_) {
+        status_ = in_.error(); // the first reading judged the file's structure
+        return;
+    }
+    placeEarlyData();
     for (LasDataSet& s : header_.sets)
         if (s.dataLines.empty())
             s.null = null_;

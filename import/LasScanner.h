@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "import/Diagnostics.h"
 #include "import/LasHeader.h"
@@ -17,7 +18,10 @@ namespace zel {
 
 class LasScanner {
   public:
-    LasScanner(LineReader& in, Diagnostics* diag);
+    // known: the header a first reading of the same input gave. The data sections are then
+    // assigned to the sets that reading found for them, also a data section that comes before
+    // the curve section it belongs to.
+    LasScanner(LineReader& in, Diagnostics* diag, const LasHeader* known = nullptr);
 
     // Reads on to the title of the next data section that belongs to a data set, passing over
     // the rest of the current one. False at the end of the input, on a read error and on a
@@ -39,14 +43,29 @@ class LasScanner {
     LineReader& reader() { return in_; }
 
   private:
-    enum class Section { None, Version, Definition, Skipped, Other };
+    enum class Section { None, Version, Definition, Skipped, Early, Other };
+
+    // A data section read before any curve section: it belongs to a definition further on, or,
+    // when the file has none, it defines its own curves (a bare data section).
+    struct EarlyData {
+        long line = 0;
+        std::string key;
+        std::string title;
+        LasNull null;
+        std::size_t values = 0; // in its first row
+        bool counted = false;
+    };
 
     bool startSection(std::string_view title, long line);
+    bool startKnownData(long line);
     void headerLine(std::string_view line, long number);
+    void placeEarlyData();
     void finish();
 
     LineReader& in_;
     Diagnostics* diag_;
+    const LasHeader* known_;
+    std::vector<EarlyData> early_;
     LasHeader header_;
     Section section_ = Section::None;
     std::map<std::string, std::size_t> latest_; // key -> latest definition with that key
@@ -56,6 +75,7 @@ class LasScanner {
     std::string pending_; // a "~" line that ended a data section
     long pendingLine_ = 0;
     bool anyLine_ = false;
+    bool startSeen_ = false;
     LasNull null_;
     Status status_;
 };

@@ -1,6 +1,7 @@
 zel_add_library(zel_import SOURCES
   LineReader.cpp NumberText.cpp CurveWrites.cpp TvdSegment.cpp Diagnostics.cpp
-  LasSections.cpp LasScanner.cpp LasRows.cpp LasHeader.cpp LasPairing.cpp LasImport.cpp AsciiImport.cpp QdumpImport.cpp
+  LasSections.cpp LasScanner.cpp LasRows.cpp LasHeader.cpp LasPairing.cpp LasAutoPairing.cpp LasImport.cpp
+  LengthUnits.cpp StepTally.cpp AsciiImport.cpp QdumpImport.cpp
   cli/ImportCommands.cpp
   DEPENDS zel_wellstore)
 
@@ -8,6 +9,7 @@ zel_add_tests(import_tests SOURCES
   tests/ImportFixture.cpp tests/NumberTextTest.cpp tests/LineReaderTest.cpp tests/CurveWritesTest.cpp
   tests/TvdSegmentTest.cpp tests/LasSectionsTest.cpp tests/LasHeaderTest.cpp tests/LasPairingTest.cpp tests/LasImportTest.cpp
   tests/AsciiImportTest.cpp tests/QdumpImportTest.cpp tests/LasRealFilesTest.cpp tests/ImportCommandsTest.cpp
+  tests/LasAutoPairingTest.cpp tests/LengthUnitsTest.cpp tests/StepTallyTest.cpp
   DEPENDS zel_import zel_testing)
 
 zel_add_ui_library(zel_import_ui SOURCES

@@ -33,8 +33,9 @@ std::string describe(const std::vector<Sent>& sent) {
 class LasReplay final : public ReplaySource {
   public:
     LasReplay(const std::filesystem::path& file, LasHeader header, std::size_t set, std::vector<Sent> sent)
-        : source_(file), in_(source_), scan_(in_, nullptr), header_(std::move(header)), set_(set),
-          sent_(std::move(sent)), row_(header_.sets[set].curves.size(), needed(), header_.delimiter) {}
+        : source_(file), in_(source_), header_(std::move(header)), scan_(in_, nullptr, &header_), set_(set),
+          sent_(std::move(sent)),
+          row_(header_.sets[set].curves.size(), needed(), header_.delimiter, textColumns()) {}
 
     bool next(ReplayRow& row) override {
         for (;;) {
@@ -87,10 +88,17 @@ class LasReplay final : public ReplaySource {
         return n;
     }
 
+    std::vector<bool> textColumns() const {
+        std::vector<bool> t;
+        for (const LasCurve& c : header_.sets[set_].curves)
+            t.push_back(c.text);
+        return t;
+    }
+
     FileSource source_;
     LineReader in_;
-    LasScanner scan_;
     LasHeader header_;
+    LasScanner scan_; // reads the data sections as the first reading (header_) assigned them
     std::size_t set_;
     std::vector<Sent> sent_;
     LasRowReader row_;

@@ -83,4 +83,48 @@ TEST(Cli, EveryCommandOnAWellRefusesADamagedHeaderBeforeReadingIt) {
     EXPECT_FALSE(std::filesystem::exists(out)) << "nothing was written";
 }
 
+// A new well's gamma and SP are not plotted and SP has no scale; "curve" switches them on, "info"
+// shows the definitions, and the log picture then holds them.
+TEST(Cli, CurvesMadeByCreateAreSwitchedOnFromTheCommandLine) {
+    zel::testing::TempDir dir;
+    const std::string well = (dir.path() / "W").string();
+    ASSERT_EQ(run("create " + well + " --top 1000 --bottom 1100 --scale 240 --units meter --types .GAMMA,.SP")
+                  .status,
+              0);
+    std::string rows;
+    for (int i = 0; i < 1000; ++i)
+        rows += std::to_string(1000 + i / 10.0) + " " + std::to_string(50 + i % 40) + " " +
+                std::to_string(-i % 70) + "\n";
+    ASSERT_TRUE(zel::fileio::writeWhole(dir.path() / "gs.txt", zel::Bytes(rows.begin(), rows.end())));
+    CliRun imported = run("import-ascii " + well + " " + (dir.path() / "gs.txt").string() +
+                          " --header 0 --depth 1 --col .GAMMA=2,.SP=3");
+    ASSERT_EQ(imported.status, 0) << imported.out;
+    const std::string before = (dir.path() / "before.png").string(),
+                      after = (dir.path() / "after.png").string();
+    ASSERT_EQ(run("render " + well + " --scroll 0 --out " + before).status, 0);
+
+    CliRun sp = run("curve " + well + " .SP --plot on --scale -100-0");
+    ASSERT_EQ(sp.status, 0) << sp.out;
+    CliRun gamma = run("curve " + well + " .GAMMA --plot on");
+    ASSERT_EQ(gamma.status, 0) << gamma.out;
+    CliRun info = run("info " + well);
+    EXPECT_NE(info.out.find(
+                  "\"extension\": \".SP\", \"fileSteps\": 101, \"definition\": {\"Track\": 1, \"Label\": "
+                  "\"SP\", \"Linear\": -1, \"CurveUnits\": \"mV\", \"GraphType\": -1, \"LineStyle\": 0, "
+                  "\"PointsPerStep\": 0, \"PlotCurve\": -1, \"Aggregation\": 1, \"Color\": 0}, \"scales\": "
+                  "[{\"start\": \"1000\", \"stop\": \"1100\", \"range\": \"-100-0\"}]}"),
+              std::string::npos)
+        << info.out;
+    EXPECT_NE(
+        info.out.find("\"Label\": \"GAMMA\", \"Linear\": -1, \"CurveUnits\": \"API\", \"GraphType\": -1, "
+                      "\"LineStyle\": 0, \"PointsPerStep\": 0, \"PlotCurve\": -1"),
+        std::string::npos)
+        << info.out;
+    ASSERT_EQ(run("render " + well + " --scroll 0 --out " + after).status, 0);
+    zel::Bytes a, b;
+    ASSERT_TRUE(zel::fileio::readWhole(before, a));
+    ASSERT_TRUE(zel::fileio::readWhole(after, b));
+    EXPECT_NE(a, b) << "the curves switched on are drawn";
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "curves/ScaleChange.h"
 
+#include "curves/CurveDefaults.h"
 #include "curves/tests/CurveWellFixture.h"
 
 namespace zel {
@@ -126,6 +127,42 @@ TEST_F(ScaleChangeTest, LoadRereadsTheTableFromTheWell) {
     state.select(3);
     ASSERT_EQ(state.lines().size(), 1u);
     EXPECT_EQ(session.scales, t);
+}
+
+// One interval over the whole range in place of the curve's intervals; refused by the checks of
+// "Add", nothing changes. A TVD curve's single interval goes to the marker slots too.
+TEST_F(ScaleChangeTest, ReplaceIntervalsLeavesOneOrNothingChanged) {
+    state.select(1); // .TVD
+    ASSERT_TRUE(add("1000", "1050", "900", "800"));
+    ASSERT_TRUE(add("1050", "1100", "950", "850"));
+    const ScaleTable before = session.scales;
+    struct Case {
+        const char *low, *high;
+        bool replaced;
+        const char* message;
+    };
+    const Case cases[] = {{"7", "7", false, "Please enter valid scales"}, {"1000", "700", true, nullptr}};
+    for (const Case& c : cases) {
+        state.fromText = "1000";
+        state.toText = "1100";
+        state.lowText = c.low;
+        state.highText = c.high;
+        gw.shown.clear();
+        EXPECT_EQ(state.replaceIntervals(gw), c.replaced) << c.low;
+        if (!c.replaced) {
+            EXPECT_EQ(gw.texts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(session.scales, before);
+            continue;
+        }
+        for (int slot : {2, 3}) { // .TVD and the .TOZ marker
+            EXPECT_EQ(usedScaleIntervals(session.scales, slot), 1) << slot;
+            EXPECT_EQ(session.scales.at(ScaleTable::Range, 1, slot).str(), "1000-700") << slot;
+            EXPECT_EQ(session.scales.at(ScaleTable::Stop, 1, slot).str(), "1100") << slot;
+        }
+        EXPECT_EQ(written(), before); // only in memory until write()
+        ASSERT_TRUE(state.write());
+        EXPECT_EQ(written(), session.scales);
+    }
 }
 
 } // namespace

@@ -105,6 +105,50 @@ TEST(AsciiImport, MissingCurveFilesAreCreatedEmpty) {
     EXPECT_EQ(w.changed(".GAS"), (Idx{10}));
 }
 
+// A column that no line has is refused before anything is written, also the curve files that
+// are missing; a line shorter than a column another line has is no refusal.
+TEST(AsciiImport, AColumnNoLineHasIsRefused) {
+    const std::string values =
+        " (a value is a run of digits, signs and points; any other character separates values)";
+    struct Case {
+        const char* text;
+        AsciiImportSettings settings;
+        std::string message; // empty: imported
+    };
+    const Case cases[] = {
+        {"1001 1 2\n", settings(0, 1, {5}),
+         "The file has no column 5 for .GAS: its lines hold at most 3 values" + values},
+        {"1001 1\n", settings(0, 3, {2}),
+         "The file has no column 3 for the depth: its lines hold at most 2 values" + values},
+        {"1001/1/2\n1002/3/4\n", settings(0, 1, {2}), ""}, // slashes separate values
+        {"1001-1-2\n1002-3-4\n", settings(0, 1, {2}),
+         "The file has no column 2 for .GAS: its lines hold at most 1 value" + values}, // dashes do not
+        {"depth gas\n", settings(1, 1, {2}), "The file has no lines after its 1 header lines"},
+        {"1001 1\n1002 2 3\n", settings(0, 1, {2, 3}), ""},
+    };
+    for (const Case& c : cases) {
+        ImportWell w;
+        std::filesystem::remove(w.session.file(".GAMMA"));
+        AsciiImportResult r;
+        EXPECT_EQ(run(w, c.text, c.settings, r).message(), c.message) << c.text;
+        EXPECT_EQ(fileio::exists(w.session.file(".GAMMA")), c.message.empty()) << c.text;
+        if (!c.message.empty())
+            EXPECT_TRUE(w.changed(".GAS").empty()) << c.text;
+    }
+}
+
+TEST(AsciiImport, TalliesRowsPerStepAndTheDepthsRead) {
+    ImportWell w;
+    AsciiImportResult r;
+    ASSERT_TRUE(run(w, "900 1\n1001 1\n1001.5 2\n1001.52 3\n1003 4\n", settings(0, 1, {2}), r));
+    EXPECT_EQ(r.steps.rows(), 4);
+    EXPECT_EQ(r.steps.mostRowsPerStep(), 3);
+    EXPECT_EQ(r.steps.replaced(), 1); // 1001.5 and 1001.52 share a sample: 3 is kept
+    EXPECT_FLOAT_EQ(w.sample(".GAS", 15), 3);
+    EXPECT_EQ(r.shallowest, 900);
+    EXPECT_EQ(r.deepest, 1003);
+}
+
 TEST(AsciiImport, PreviewShowsTheFirstFiftyLinesNumbered) {
     std::string text;
     for (int i = 1; i <= 60; ++i)

@@ -74,29 +74,34 @@ TEST(ImportCommands, BadArgumentsFailWithoutWriting) {
     auto txt = w.write("a.txt", "1001 1\n").string();
     auto dump = w.write("q.txt", "1003,5,6\n").string(); // one single-filament group
     const std::string noWell = (w.dir.path() / "nowell").string();
+    auto feet = w.write("feet.las", "~C\nDEPT.FT : d\nGR.API : g\n~A\n3290 1.5\n").string();
+    auto deep = w.write("deep.las", "~C\nDEPT.M : d\nGR.API : g\n~A\n3290 1.5\n").string();
+    auto deepTxt = w.write("deep.txt", "900 1\n").string();
     struct Case {
         int (*run)(const std::filesystem::path&, const Args&);
         Args args;
         std::string message;
     };
     const Case cases[] = {
-        {runImportLasCommand, {dir}, "zelcli import: usage: zelcli import-las"},
-        {runImportLasCommand, {dir, las, "--pair", "GR=.GAS"}, "zelcli import: No Depth column specified\n"},
-        {runImportLasCommand, {dir, las, "--depth", "NOPE"}, "has no curve NOPE\n"},
-        {runImportLasCommand,
-         {dir, las, "--depth", "DEPT", "--pair", "GR=.SONIC"},
-         "the well has no curve .SONIC\n"},
-        {runImportLasCommand,
-         {dir, las, "--depth", "DEPT", "--pair", "GR=.GAS,DEPT=.ROP"},
-         "the curve DEPT is paired twice\n"},
-        {runImportLasCommand, {dir, las, "--depth", "DEPT", "--bogus"}, "unknown option --bogus\n"},
-        {runImportLasCommand,
-         {noWell, las, "--depth", "DEPT"},
-         "zelcli import: Create a blank new file first\n"},
-        {runImportAsciiCommand, {dir, txt, "--col", ".GAS=2"}, "--depth COL is needed\n"},
-        {runImportAsciiCommand, {dir, txt, "--depth", "x"}, "--depth wants a whole number, not x\n"},
-        {runImportQdumpCommand, {dir, dump + ".missing"}, "q.txt.missing"},
-        {runImportQdumpCommand, {dir, dump, "--single"}, "unknown option --single\n"},
+        {runImportLasCommand, {dir}, "@1"},
+        {runImportLasCommand, {dir, las, "--pair", "GR=.GAS"}, "@2"},
+        {runImportLasCommand, {dir, las, "--depth", "DEPT"}, "@3"},
+        {runImportLasCommand, {dir, feet, "--depth", "DEPT", "--pair", "GR=.GAS"}, "@4"},
+        {runImportLasCommand, {dir, deep, "--depth", "DEPT", "--pair", "GR=.GAS"}, "@5"},
+        {runImportLasCommand, {dir, las, "--pair", "auto"}, "@6"},
+        {runImportLasCommand, {dir, las, "--depth", "NOPE", "--pair", "GR=.GAS"}, "@7"},
+        {runImportLasCommand, {dir, las, "--depth", "DEPT", "--pair", "GR=.SONIC"}, "@8"},
+        {runImportLasCommand, {dir, las, "--depth", "DEPT", "--pair", "GR=.GAS,DEPT=.ROP"}, "@9"},
+        {runImportLasCommand, {dir, las, "--depth", "DEPT", "--pair", "GR=.GAS", "--bogus"}, "@10"},
+        {runImportLasCommand, {noWell, las, "--depth", "DEPT", "--pair", "GR=.GAS"}, "@11"},
+        {runImportAsciiCommand, {dir, txt, "--col", ".GAS=2"}, "@12"},
+        {runImportAsciiCommand, {dir, txt, "--depth", "x"}, "@13"},
+        {runImportAsciiCommand, {dir, txt, "--depth", "1"}, "@14"},
+        {runImportAsciiCommand, {dir, txt, "--depth", "1", "--col", ".GAS=3"}, "@15"},
+        {runImportAsciiCommand, {dir, txt, "--depth", "1", "--col", ".GAS=x"}, "@16"},
+        {runImportAsciiCommand, {dir, deepTxt, "--depth", "1", "--col", ".GAS=2"}, "@17"},
+        {runImportQdumpCommand, {dir, dump + ".missing"}, "@18"},
+        {runImportQdumpCommand, {dir, dump, "--single"}, "@19"},
     };
     for (const Case& c : cases) {
         ::testing::internal::CaptureStderr();
@@ -106,6 +111,49 @@ TEST(ImportCommands, BadArgumentsFailWithoutWriting) {
     }
     EXPECT_TRUE(w.changed(".GAS").empty());
     EXPECT_TRUE(w.changed(".ROP").empty());
+}
+
+// What the commands print on success: the pairs --pair auto found, the conversion of the depths
+// and how the rows were combined into steps.
+TEST(ImportCommands, SummariesSayWhatWasDone) {
+    ImportWell w = gasWell();
+    const std::string dir = wellDir(w);
+    auto las =
+        w.write("auto.las", "~W\nSTRT.FT 3290 : s\n~C\nDEPT. : d\nGR.API : g\nROPA.FT/H : r\nTGAS.U : t\n"
+                            "~A\n3290 1 2 3\n3290.1 4 5 6\n3293 7 8 9\n");
+    auto txt = w.write("b.txt", "1001 1\n1001.5 2\n1001.52 3\n");
+    struct Case {
+        int (*run)(const std::filesystem::path&, const Args&);
+        Args args;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {runImportLasCommand,
+         {dir, las.string(), "--pair", "auto", "--convert-units"},
+         {"paired: TGAS into .GAS, ROPA into .ROP", "3 rows read, 3 written, 0 outside the depth range",
+          "depths converted from feet to metres",
+          "rows per step: 1\u20132 over 2 steps; 1 row fell on a sample an earlier row had filled, the last "
+          "reading is kept"}},
+        {runImportAsciiCommand,
+         {dir, txt.string(), "--header", "0", "--depth", "1", "--col", ".GAS=2"},
+         {"3 lines read, 3 written", "rows per step: 3 over 1 step; 1 row fell on a sample an earlier row "
+                                     "had filled, the last reading is "
+                                     "kept"}},
+    };
+    for (const Case& c : cases) {
+        ::testing::internal::CaptureStdout();
+        const int status = c.run(ZEL_PROGRAM_DIR, c.args);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        ASSERT_EQ(status, 0) << out;
+        std::string want;
+        for (const std::string& l : c.lines)
+            want += l + "\n";
+        EXPECT_EQ(out, want);
+    }
+    // 3290 ft = 1002.792 m and 3290.1 ft = 1002.82248 m share sample 28; 3293 ft = 1003.7064 m.
+    EXPECT_FLOAT_EQ(w.sample(".GAS", 28), 6);
+    EXPECT_FLOAT_EQ(w.sample(".ROP", 37), 8);
+    EXPECT_FLOAT_EQ(w.sample(".GAS", 15), 3);
 }
 
 } // namespace

@@ -200,6 +200,28 @@ TEST(LASImportWindow, ImportWithoutDepthAndBrokenRows) {
     EXPECT_EQ(g.gateway.shown[1].text, "Data Alignment problem");
 }
 
+// Depths in feet into the well in metres: the window asks; No imports nothing, Yes converts.
+TEST(LASImportWindow, AsksBeforeConvertingDepthsInFeet) {
+    GuiWell g;
+    Window win(g);
+    // 3290 ft is 1002.792 m: sample 28 of the well.
+    g.chooser.answers = {
+        g.well.write("feet.las", "~C\nDEPT.FT : depth\nGR.API : gamma\n~A\n3290 10\n").string()};
+    win.w->SelectInput();
+    win.press(win.list1, 0); // Depth
+    ASSERT_TRUE(win.dropAt(win.list2, win.yOfRow(win.list2, 0)));
+    win.press(win.list1, 2); // .GAMMA
+    ASSERT_TRUE(win.dropAt(win.list2, win.yOfRow(win.list2, 1)));
+    g.gateway.answers = {Answer::No, Answer::Yes};
+    win.w->ImportLASData();
+    ASSERT_EQ(g.gateway.shown.size(), 1u);
+    EXPECT_TRUE(g.gateway.shown[0].question);
+    EXPECT_TRUE(g.well.changed(".GAMMA").empty());
+    win.w->ImportLASData();
+    EXPECT_EQ(g.gateway.shown.size(), 2u);
+    EXPECT_EQ(g.well.changed(".GAMMA"), std::vector<std::int64_t>{28});
+}
+
 TEST(LASImportWindow, ButtonsWaitWhileTheImportRuns) {
     GuiWell g;
     Window win(g);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -200,7 +201,7 @@ TEST(ReadLASHeader, RefusesWhatIsNotALasFile) {
         {"", "Not a LAS file: the file is empty"},
         {"1,2,3\n4,5,6\n", "Not a LAS file: it has no ~Curve section"},
         {"~V\nVERS. 2.0 : x\n~C\n~A\n1 2\n", "Not a LAS file: its curve section lists no curves"},
-        {"~V\n~A\n1 2\n", "Not a LAS file: the data section (line 2) comes before any curve section"},
+        {"~V\n~A\n\n", "Not a LAS file: it has no ~Curve section"}, // no curves, no rows to count
         {std::string("~V\nVERS.\0 2.0\n", 12),
          "Not a LAS file: Line 2 holds NUL bytes: the file is binary or UTF-16 text"},
         {manyCurves, "The LAS file has more than 101 curves"},
@@ -210,6 +211,38 @@ TEST(ReadLASHeader, RefusesWhatIsNotALasFile) {
         Status s = readHeader(c.text, h);
         EXPECT_FALSE(s) << c.text;
         EXPECT_EQ(s.message(), c.message);
+    }
+}
+
+// Data before any curve section belong to the curve section that follows; without one, the data
+// section's first row gives the curves.
+TEST(ReadLASHeader, DataBeforeTheCurvesAndBareDataSections) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        std::string text;
+        Names curves;
+        std::vector<long> dataLines;
+        std::optional<double> null;
+    };
+    const Case cases[] = {
+        {"~W\nNULL. -1 : n\n~A\n1 2\n~C\nDEPT.M : d\nGR.API : g\n~A\n3 4\n", {"DEPT", "GR"}, {3, 8}, -1},
+        {"~W\nNULL. -999,25 : n\n~A  DEPTH  GR  RHOB\n1 2 3\n", {"DEPTH", "GR", "RHOB"}, {3}, -999.25},
+        {"~A  DEPTH  GR\n#x y z\n1 2 3-4\n",
+         {"UNKNOWN:1", "UNKNOWN:2", "UNKNOWN:3", "UNKNOWN:4"},
+         {1},
+         std::nullopt}, // a run-on value counts twice
+    };
+    for (const Case& c : cases) {
+        LasHeader h;
+        ASSERT_TRUE(readHeader(c.text, h)) << c.text;
+        ASSERT_EQ(h.sets.size(), 1u) << c.text;
+        Names got;
+        for (const LasCurve& k : h.sets[0].curves)
+            got.push_back(k.mnemonic);
+        EXPECT_EQ(got, c.curves) << c.text;
+        EXPECT_EQ(h.sets[0].dataLines, c.dataLines) << c.text;
+        EXPECT_EQ(h.sets[0].null.value, c.null) << c.text;
+        EXPECT_EQ(h.offered(), std::vector<std::size_t>{0}) << c.text;
     }
 }
 
@@ -235,6 +268,7 @@ TEST(SplitLasFields, BlanksTabsCommasAndQuotes) {
     using V = std::vector<std::string>;
     EXPECT_EQ(split("  1000.0   12.5 -999.25 ", LasDelimiter::Space), (V{"1000.0", "12.5", "-999.25"}));
     EXPECT_EQ(split("1000.0,12.5\t3", LasDelimiter::Space), (V{"1000.0", "12.5", "3"}));
+    EXPECT_EQ(split("1,2,3 4,5 ,6 7,", LasDelimiter::Space), (V{"1", "2", "3", "4,5", "6", "7"}));
     EXPECT_EQ(split("1 \"two words\" 'x y' 4", LasDelimiter::Space), (V{"1", "q:two words", "q:x y", "4"}));
     EXPECT_EQ(split("1\t02/28/2021 08:23:43\t3", LasDelimiter::Tab), (V{"1", "02/28/2021 08:23:43", "3"}));
     EXPECT_EQ(split("\t1\t\t3\t", LasDelimiter::Tab), (V{"1", "", "3"}));
@@ -244,6 +278,41 @@ TEST(SplitLasFields, BlanksTabsCommasAndQuotes) {
     EXPECT_EQ(split(" 1000.00  \t 12.5  \t\"SS\"\t\" \"\t ", LasDelimiter::Tab),
               (V{"1000.00", "12.5", "q:SS", "q: "}));
     EXPECT_EQ(split("1000.50  \t 3  \t\" \"\t\" \" ", LasDelimiter::Tab), (V{"1000.50", "3", "q: ", "q: "}));
+}
+
+// Which values are looked at again, and what they hold.
+TEST(SplitLasFields, RunOnValuesAndCommaDecimalMarks) {
+    using V = std::vector<std::string>;
+    struct Case {
+        const char* value;
+        bool odd;
+        V parts; // splitRunOnField of an odd value
+    };
+    const Case cases[] = {
+        {"-999.25", false, {}},
+        {"1.5E-02", false, {}},
+        {"123,420", true, {"123,420"}},
+        {"-999.25-999.25", true, {"-999.25", "-999.25"}},
+        {"7.330-19508.961", true, {"7.330", "-19508.961"}},
+        {"7.020101130.188", true, {"7.020101130.188", "7.020101130.188"}}, // two values, no number
+        {"1.2-3.4.5", true, {"1.2", "-3.4.5", "-3.4.5"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<LasField> f;
+        splitLasFields(c.value, LasDelimiter::Space, f);
+        ASSERT_EQ(f.size(), 1u) << c.value;
+        EXPECT_EQ(f[0].odd, c.odd) << c.value;
+        if (!c.odd)
+            continue;
+        std::vector<std::string_view> parts;
+        splitRunOnField(f[0].text, parts);
+        EXPECT_EQ(V(parts.begin(), parts.end()), c.parts) << c.value;
+    }
+    double v = 0;
+    EXPECT_TRUE(parseCommaDecimal("-123,42", v));
+    EXPECT_EQ(v, -123.42);
+    for (const char* notOne : {"1,2,3", "1.5,2", ",5", "5,", "1,x"})
+        EXPECT_FALSE(parseCommaDecimal(notOne, v)) << notOne;
 }
 
 } // namespace

@@ -103,6 +103,176 @@ TEST(ImportLASData, ValuesOfOtherProgramsRead) {
     }
 }
 
+// Shapes of file that other LAS readers take and this one reads the same way, each with the values
+// it must give. GAS is slot 1 and ROP slot 2 of the small well (1000 to 1100 m, step 1).
+TEST(ImportLASData, ReadsWhatOtherReadersRead) {
+    const std::string head = "~Version\n VERS. 2.0 : x\n WRAP. NO : x\n~Well\n NULL. -999.25 : null\n";
+    const std::string curves = "~Curve\n DEPT.M : depth\n GAS.U : gas\n ROP.U : rop\n";
+    struct Case {
+        const char* shape;
+        std::string file;
+        std::vector<std::pair<std::int64_t, float>> gas, rop; // sample index, value
+    };
+    const Case cases[] = {
+        {"comma decimal marks",
+         head + curves + "~A\n1000,5 12,34 7\n1001 3,5 -0,25\n",
+         {{5, 12.34f}, {10, 3.5f}},
+         {{5, 7}, {10, -0.25f}}},
+        {"comma decimal marks, TAB-delimited",
+         "~Version\n VERS. 3.0 : x\n DLM. TAB : x\n" + curves + "~A\n1000,5\t12,34\t7\n",
+         {{5, 12.34f}},
+         {{5, 7}}},
+        {"a comma list is still a list",
+         head + curves + "~A\n1000.5,2.5,3\n1001 4 5\n",
+         {{5, 2.5f}, {10, 4}},
+         {{5, 3}, {10, 5}}},
+        {"run-on nulls split at the sign",
+         head + curves + "~A\n1000.5 -999.25-999.25\n1001 12.5-3.25\n",
+         {{5, kNoSample}, {10, 12.5f}},
+         {{5, kNoSample}, {10, -3.25f}}},
+        {"run-on with its digits lost: two values without a number",
+         head + curves + "~A\n1000.5 7.020101130.188\n",
+         {{5, kNoSample}},
+         {{5, kNoSample}}},
+        {"an exponent's sign is no run-on",
+         head + curves + "~A\n1000.5 1.5E-01 2e+1\n",
+         {{5, 0.15f}},
+         {{5, 20}}},
+        {"the data section before the curve section",
+         head + "~A\n1000.5 1 2\n1001 -999.25 4\n" + curves,
+         {{5, 1}, {10, kNoSample}},
+         {{5, 2}, {10, 4}}},
+        {"a bare data section: its title names the curves",
+         "~A DEPT GAS ROP\n1000.5 1 2\n",
+         {{5, 1}},
+         {{5, 2}}},
+        {"a bare data section without names",
+         "~A\n# a comment\n1000.5 1 2\n1002 3 4\n",
+         {{5, 1}, {20, 3}},
+         {{5, 2}, {20, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        ImportWell w;
+        // Samples start at 1, so that a written -999.25 shows, and any sample not listed keeps it.
+        for (const char* ext : {".GAS", ".ROP"})
+            writeCurveSamples(w.session.file(ext), 0, std::vector<float>(30, 1.0f));
+        LasImportResult r;
+        Status s = import(c.file, {kDepthSlot, 1, 2}, w.session, r);
+        ASSERT_TRUE(s) << s.message();
+        for (auto [ext, want] : {std::pair{".GAS", &c.gas}, std::pair{".ROP", &c.rop}}) {
+            std::vector<float> expected(30, 1.0f);
+            for (auto [index, value] : *want)
+                expected[static_cast<std::size_t>(index)] = value;
+            std::vector<float> got = w.samples(ext);
+            got.resize(30);
+            EXPECT_EQ(got, expected) << ext;
+        }
+    }
+}
+
+// A date column is taken whole: its dashes do not split it into run-on values.
+TEST(ImportLASData, DatesAreNotRunOnValues) {
+    ImportWell w;
+    const std::string file = "~Curve\n DEPT.M : depth\n DATE. : day {YYYY-MM-DD}\n GAS.U : gas\n"
+                             "~A\n1000.5 2004-12-05 3\n";
+    LasImportResult r;
+    Status s = import(file, {kDepthSlot, kNoSlot, 1}, w.session, r);
+    ASSERT_TRUE(s) << s.message();
+    EXPECT_FLOAT_EQ(w.sample(".GAS", 5), 3);
+}
+
+// Depths in feet into a well in metres: the depths and the TVD curve (a depth itself) are
+// converted, other curves are not. 3300 ft is 1005.84 m, sample 58 of the small well.
+TEST(ImportLASData, ConvertsDepthsInTheOtherUnit) {
+    const std::string file = "~W\n STRT.FT 3300 : start\n~C\n DEPT. : depth\n GAS.U : gas\n TVD.FT : tvd\n"
+                             " RTVD.M : tvd in metres\n~A\n3300 12 3000 900\n3310 13 3010 903.05\n";
+    LasHeader h;
+    {
+        MemorySource src(file);
+        LineReader in(src);
+        ASSERT_TRUE(ReadLASHeader(in, h));
+    }
+    ImportWell w({1000, 1100, 240, "meter", {".GAS", ".ROP", ".GAMMA", ".TVD"}});
+    const LasUnitConversion units = lasDepthConversion(h, 0, 0, w.session);
+    ASSERT_TRUE(units.active()); // DEPT has no unit of its own: STRT's counts
+    EXPECT_EQ(describeLasUnits(h, 0, 0, w.session),
+              "the LAS depths are in feet (DEPT.FT) and the well is in metres");
+    struct Case {
+        std::vector<int> slots;
+        const char* ext;
+        std::int64_t index; // 3300 ft = 1005.84 m, 3310 ft = 1008.888 m
+        float value;
+    };
+    const Case cases[] = {
+        {{kDepthSlot, 1, kNoSlot, kNoSlot}, ".GAS", 58, 12},
+        {{kDepthSlot, 1, kNoSlot, kNoSlot}, ".GAS", 89, 13},
+        // TVD is stepped from the first reading, a step (ten samples) at a time: 914.4 m to
+        // 917.45 m (3000 to 3010 ft) over 3.048 m rises 1 m a step.
+        {{kDepthSlot, kNoSlot, 4, kNoSlot}, ".TVD", 68, 915.4f},
+        {{kDepthSlot, kNoSlot, kNoSlot, 4}, ".TVD", 68, 901}, // in metres already: not converted
+    };
+    for (const Case& c : cases) {
+        ImportWell fresh({1000, 1100, 240, "meter", {".GAS", ".ROP", ".GAMMA", ".TVD"}});
+        MemorySource src(file);
+        LasImportResult r;
+        Status s = ImportLASData(src, c.slots, fresh.session, nullptr, r, kNoLasSet, units);
+        ASSERT_TRUE(s) << s.message();
+        EXPECT_FLOAT_EQ(fresh.sample(c.ext, c.index), c.value) << c.ext << " " << c.index;
+        EXPECT_DOUBLE_EQ(*r.shallowest, static_cast<float>(1005.84));
+    }
+    // Without the conversion the depths lie below the well: nothing is written.
+    MemorySource src(file);
+    LasImportResult r;
+    ASSERT_TRUE(ImportLASData(src, {kDepthSlot, 1, kNoSlot, kNoSlot}, w.session, nullptr, r));
+    EXPECT_EQ(r.rowsWritten, 0);
+    EXPECT_EQ(r.rowsOutside, 2);
+    EXPECT_DOUBLE_EQ(*r.deepest, 3310);
+    EXPECT_TRUE(w.changed(".GAS").empty());
+}
+
+TEST(ImportLASData, TheUserIsAskedBeforeDepthsAreConverted) {
+    struct Case {
+        const char* depthUnit;
+        const char* wellUnits;
+        std::vector<Answer> answers; // none: no question
+        bool goOn;
+        bool converts;
+    };
+    const Case cases[] = {
+        {"FT", "meter", {Answer::Yes}, true, true},
+        {"FT", "meter", {Answer::No}, false, false},
+        {"M", "feet", {Answer::Yes}, true, true},
+        {"M", "meter", {}, true, false},
+        {"S", "meter", {}, true, false}, // no length unit: nothing to convert
+    };
+    for (const Case& c : cases) {
+        LasHeader h;
+        const std::string file = std::string("~C\n DEPT.") + c.depthUnit + " : d\n GAS.U : g\n~A\n1 2\n";
+        MemorySource src(file);
+        LineReader in(src);
+        ASSERT_TRUE(ReadLASHeader(in, h));
+        ImportWell w({1000, 1100, 240, c.wellUnits, {".GAS"}});
+        testing::ScriptedGateway gw;
+        gw.answers.assign(c.answers.begin(), c.answers.end());
+        LasUnitConversion units;
+        EXPECT_EQ(askLasDepthConversion(gw, h, 0, 0, w.session, units), c.goOn) << c.depthUnit << c.wellUnits;
+        EXPECT_EQ(units.active(), c.converts) << c.depthUnit << c.wellUnits;
+        EXPECT_EQ(gw.shown.size(), c.answers.size());
+    }
+    LasHeader h;
+    MemorySource src("~C\n DEPT.FT : d\n~A\n1\n");
+    LineReader in(src);
+    ASSERT_TRUE(ReadLASHeader(in, h));
+    ImportWell w;
+    testing::ScriptedGateway gw;
+    gw.answers = {Answer::No};
+    LasUnitConversion units;
+    askLasDepthConversion(gw, h, 0, 0, w.session, units);
+    EXPECT_EQ(gw.texts().front(), "The LAS depths are in feet (DEPT.FT) and the well is in metres.\n"
+                                  "Convert the depths to metres (1 ft = 0.3048 m)? No imports nothing.");
+}
+
 TEST(ImportLASData, TextValuesWriteNoSampleAndAreNoted) {
     ImportWell w;
     writeCurveSamples(w.session.file(".GAS"), 10, {3.0f});
@@ -435,6 +605,23 @@ TEST(ImportLASData, ReadsTheProgramsOwnExports) {
             EXPECT_FLOAT_EQ(w.sample(".GAS", index), value) << index;
         EXPECT_EQ(w.changed(".GAS").size(), c.gas.size());
     }
+}
+
+// The rows written are tallied per step: rows every 1/16 step put sixteen rows on the ten samples
+// of a step, six of them on a sample an earlier row had filled.
+TEST(ImportLASData, TalliesHowRowsShareSteps) {
+    ImportWell w;
+    std::string rows;
+    for (int i = 0; i < 32; ++i)
+        rows += std::to_string(1000 + i / 16.0) + " " + std::to_string(i) + "\n";
+    LasImportResult r;
+    ASSERT_TRUE(import(las({"DEPT.M", "GAS.U"}, rows), {kDepthSlot, 1}, w.session, r));
+    EXPECT_EQ(r.steps.rows(), 32);
+    EXPECT_EQ(r.steps.steps(), 2);
+    EXPECT_EQ(r.steps.fewestRowsPerStep(), 16);
+    EXPECT_EQ(r.steps.mostRowsPerStep(), 16);
+    EXPECT_EQ(r.steps.replaced(), 12);
+    EXPECT_FLOAT_EQ(w.sample(".GAS", 1), 2); // rows 1 and 2 share sample 1: the later is kept
 }
 
 } // namespace

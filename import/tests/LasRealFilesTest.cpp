@@ -9,6 +9,7 @@
 #include "import/LasHeader.h"
 #include "import/LasImport.h"
 #include "import/tests/ImportFixture.h"
+#include "wellstore/CurveFile.h"
 
 namespace zel {
 namespace {
@@ -46,7 +47,6 @@ TEST(LasRealFiles, EachImportsOrIsRefusedClearly) {
         {"lasio_not_a_las_file.las", "Not a LAS file: it has no ~Curve section"},
         {"lasio_encodings_utf16be_nobom.las", "Not a LAS file: Line 1 holds NUL bytes"},
         {"lasio_header_only.las", "The LAS file has no ~A data section"},
-        {"lasio_comma_decimal_mark.las", "Data Alignment problem"},
         {"glasio_more_20_warnings.las", "Data Alignment problem"},
         {"lasjs_E1_v30_curve_count_mismatch.las", "Data Alignment problem"},
     };
@@ -64,6 +64,9 @@ TEST(LasRealFiles, EachImportsOrIsRefusedClearly) {
         {"lasio_reshape_error_2_SS.las", 93}, // TAB-delimited, a date with a blank in the last column
         {"lasio_data_characters.las", 0},     // the first column is a time of day: no depth
         {"cwls30_standard_2000_example.las", 3},
+        {"lasio_comma_decimal_mark.las", 3},
+        {"lasio_null_policy_runon.las", 5},
+        {"lasio_barebones2.las", 3},
     };
     testing::ImportWell w({0, 20000, 240, "meter", {".GAS"}});
     std::vector<fs::path> files;
@@ -235,13 +238,56 @@ TEST(LasRealFiles, CurveLinesWithoutAPeriodAreColumns) {
     const std::vector<LasCurve>& curves = h.sets.at(h.defaultSet()).curves;
     ASSERT_EQ(curves.size(), 6u); // as many as the values of its first data rows
     EXPECT_EQ(curves[1].mnemonic, "GK");
-    // Its first row fills the six columns; the second is cut short, which ends the import.
+    // Its first row holds "6.2.24", two values run into each other, and so one value more than
+    // the six columns: the import ends there.
     testing::ImportWell w({0, 20000, 240, "meter", {".GAS"}});
     LasImportResult r;
     Status s = ImportLASFile(fs::path(ZEL_TESTDATA_DIR "/las") / "odd/glasio_more_20_warnings.las",
                              {kDepthSlot, kNoSlot, kNoSlot, kNoSlot, 1, kNoSlot}, w.session, nullptr, r);
     EXPECT_EQ(s.message(), "Data Alignment problem");
-    EXPECT_EQ(r.rowsRead, 1);
+    EXPECT_EQ(r.rowsRead, 0);
+    EXPECT_TRUE(w.changed(".GAS").empty());
+}
+
+// Files that other LAS readers read, with the values they give there (a run-on value whose
+// digits are lost gives no sample), within the two-decimal rounding of the import.
+TEST(LasRealFiles, ShapesOtherReadersAcceptGiveTheirValues) {
+    struct Case {
+        const char* file;
+        const char* mnemonic; // imported into .GAS, with the first curve as the depth
+        std::vector<std::pair<std::int64_t, float>> samples;
+    };
+    const Case cases[] = {
+        // "123,420" at 1669.875 m; the rows around it use points.
+        {"odd/lasio_comma_decimal_mark.las", "SFLU", {{16700, 123.45f}, {16699, 123.42f}, {16698, 123.45f}}},
+        // "7.020101130.188" at 7685.5 m and "7.345116238.453" at 7684.5 m: no sample for either of
+        // the two values; "7.330-19508.961" at 7685 m is split at the sign.
+        {"odd/lasio_null_policy_runon.las", "C04", {{76860, 9.21f}, {76855, kNoSample}, {76850, 7.33f}}},
+        {"odd/lasio_null_policy_runon.las",
+         "C05",
+         {{76855, kNoSample}, {76850, -19508.96f}, {76845, kNoSample}, {76840, 4182.68f}}},
+        // Nothing but a data section, its curves named on its title line.
+        {"odd/lasio_barebones2.las", "RHOB", {{16700, 2550}, {16699, 2550}, {16698, 2550}}},
+        {"odd/lasio_barebones2.las", "ILD", {{16700, 105.6f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.mnemonic);
+        const fs::path file = fs::path(ZEL_TESTDATA_DIR "/las") / c.file;
+        LasHeader h = headerOf(c.file);
+        const std::vector<LasCurve>& curves = h.sets.at(h.defaultSet()).curves;
+        std::vector<int> slots(curves.size(), kNoSlot);
+        slots[0] = kDepthSlot;
+        auto it = std::find_if(curves.begin(), curves.end(),
+                               [&](const LasCurve& k) { return k.mnemonic == c.mnemonic; });
+        ASSERT_NE(it, curves.end());
+        slots[static_cast<std::size_t>(it - curves.begin())] = 1;
+        testing::ImportWell w({0, 20000, 240, "meter", {".GAS"}});
+        LasImportResult r;
+        Status s = ImportLASFile(file, slots, w.session, nullptr, r);
+        ASSERT_TRUE(s) << s.message();
+        for (auto [index, value] : c.samples)
+            EXPECT_EQ(w.sample(".GAS", index), value) << index;
+    }
 }
 
 } // namespace

@@ -292,6 +292,14 @@ void LASImport::ImportLASData() {
         ctx_.gateway.message(view.noWellMessage());
         return;
     }
+    // Depths in feet do not go into a well in metres, nor the other way round, unasked.
+    LasUnitConversion units;
+    const std::vector<int> paired = pairing_.slotList();
+    const auto depth = std::find(paired.begin(), paired.end(), kDepthSlot);
+    if (depth != paired.end() && set_ != kNoLasSet &&
+        !askLasDepthConversion(ctx_.gateway, header_, set_, static_cast<std::size_t>(depth - paired.begin()),
+                               view.session(), units))
+        return;
     LasImportResult result;
     Status s;
     {
@@ -300,7 +308,7 @@ void LASImport::ImportLASData() {
             return;
         // The window keeps processing events during the import: its buttons wait until it ends.
         setBusy(true);
-        s = ImportLASFile(path_, pairing_.slotList(), view.session(), sink_.get(), result, set_);
+        s = ImportLASFile(path_, paired, view.session(), sink_.get(), result, set_, units);
         setBusy(false);
     }
     if (!s)
