@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "export/AnsiTextWriter.h"
-#include "export/PrintZones.h"
+#include "session/numbers/NumberForms.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/TextRecords.h"

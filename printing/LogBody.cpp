@@ -6,9 +6,9 @@
 
 #include "printing/LogBodyColumns.h"
 #include "printing/LogLayout.h"
-#include "printing/PrintNumbers.h"
 #include "printing/PrintedCurves.h"
 #include "printing/Stencils.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
 

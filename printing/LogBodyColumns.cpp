@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "printing/LogLayout.h"
-#include "printing/PrintNumbers.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/TextHelpers.h"
 
 namespace zel::print {

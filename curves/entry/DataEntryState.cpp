@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "curves/entry/NumberText.h"
+#include "session/numbers/DepthText.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/Coding.h"
 #include "wellstore/CurveFile.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "printing/PrintNumbers.h"
 #include "printing/RecordingPrintSurface.h"
+#include "session/numbers/Rounding.h"
 
 namespace zel::print {
 namespace {

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "platform/Progress.h"
-#include "platform/ui/AppContext.h"
 #include "printing/PrintDialog.h"
+#include "session/ui/AppContext.h"
 
 class QCheckBox;
 class QComboBox;
