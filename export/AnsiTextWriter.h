@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "export/TextLines.h"
 #include "platform/FileSystem.h"
 #include "platform/Status.h"
-#include "session/numbers/NumberForms.h"
 
 namespace zel {
 

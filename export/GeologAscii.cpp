@@ -7,6 +7,7 @@
 #include "export/ExportShared.h"
 #include "export/LasText.h"
 #include "export/PpdmExport.h"
+#include "export/TextLines.h"
 #include "session/numbers/NumberForms.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"

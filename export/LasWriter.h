@@ -6,8 +6,8 @@
 
 #include "export/ExportShared.h"
 #include "export/LasCodeTables.h"
+#include "export/TextLines.h"
 #include "platform/Status.h"
-#include "session/numbers/NumberForms.h"
 #include "wellstore/WellSession.h"
 
 namespace zel {

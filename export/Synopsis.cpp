@@ -4,6 +4,7 @@
 #include "export/RichText.h"
 #include "session/PresentDates.h"
 #include "session/numbers/NumberForms.h"
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/ValidateWell.h"

@@ -4,6 +4,7 @@ set(_las ${CMAKE_CURRENT_LIST_DIR})
 
 zel_add_tests(export_las_tests SOURCES
   ${_las}/tests/las/AnsiTextWriterTest.cpp
+  ${_las}/tests/las/TextLinesTest.cpp
   ${_las}/tests/las/FixtureWell.cpp
   ${_las}/tests/las/LasWriterTest.cpp
   ${_las}/tests/las/PpdmExportTest.cpp

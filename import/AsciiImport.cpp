@@ -9,6 +9,7 @@
 #include "import/CurveWrites.h"
 #include "import/TvdSegment.h"
 #include "session/numbers/NumberParsing.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/WellRules.h"

@@ -157,7 +157,7 @@ void NarrowLog::drawDepthColumn() {
 void NarrowLog::drawStep() {
     PrintJobState& job = ctx_.job;
     // The record was read before the step; its depth to hundredths.
-    d_ = std::floor(d_ * 100 + 0.5) / 100;
+    d_ = roundUpTwoDecimals(d_);
     curves_->PlotPoints(cv_, i_, Y0_, d_, X_, c_, firstStep_);
     drawLithologyBand();
     const double dpiY = cv_.dpiY();

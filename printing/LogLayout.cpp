@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "session/numbers/NumberParsing.h"
 #include "session/numbers/Rounding.h"
 #include "wellstore/TextHelpers.h"
 

@@ -9,6 +9,7 @@
 #include "printing/LogLayout.h"
 #include "printing/LogoFiles.h"
 #include "printing/PrinterFiles.h"
+#include "session/numbers/NumberParsing.h"
 #include "session/numbers/Rounding.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/TextHelpers.h"

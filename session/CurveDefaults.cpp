@@ -1,5 +1,6 @@
 #include "session/CurveDefaults.h"
 
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/WellRules.h"
 

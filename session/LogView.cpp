@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/OpenWell.h"

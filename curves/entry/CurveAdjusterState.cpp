@@ -9,6 +9,7 @@
 #include "curves/entry/CurveShift.h"
 #include "session/LogView.h"
 #include "session/numbers/DepthText.h"
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/Coding.h"
 #include "wellstore/FileIO.h"

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "session/numbers/DepthText.h"
+#include "session/numbers/NumberParsing.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/Coding.h"
 #include "wellstore/CurveFile.h"

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "wellstore/WellRules.h"
+#include "session/numbers/NumberForms.h"
 
 namespace zel {
 
@@ -31,17 +31,7 @@ std::string depthText(double depth) {
 }
 
 std::string fixedTwoDecimals(double value) {
-    double r = roundHundredths(value);
-    char buf[64];
-    auto end = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, 2).ptr;
-    std::string s(buf, end);
-    bool negative = !s.empty() && s[0] == '-';
-    std::size_t digits = negative ? 1 : 0;
-    if (s.compare(digits, 2, "0.") == 0)
-        s.erase(digits, 1);
-    if (s == "-.00")
-        s = ".00";
-    return s;
+    return formatPicture(value, "#####.00");
 }
 
 double stepValue(float step) {

@@ -1,8 +1,6 @@
 // Numbers as the curve entry tools read them from text boxes and show them.
 #pragma once
 
-#include "wellstore/TextHelpers.h" // leadingNumber
-
 #include <string>
 #include <string_view>
 
@@ -14,8 +12,8 @@ std::string sampleText(float value);
 // A depth with at most two decimals and no trailing zeros ("1000", "1000.5", "1000.25").
 std::string depthText(double depth);
 
-// The picture "#####.00": rounded half away from zero (roundHundredths), exactly two decimals, and no digit
-// before the point when the value is below 1 (".50", "-.25").
+// The picture "#####.00" (formatPicture): rounded half away from zero, exactly two decimals, and
+// no digit before the point when the value is below 1 (".50", "-.25").
 std::string fixedTwoDecimals(double value);
 
 // The depth step as the decimal it stands for (0.2 rather than the float's 0.2000000030), so

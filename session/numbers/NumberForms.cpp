@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "wellstore/FileIO.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/WellRules.h"
 
 namespace zel {
@@ -144,16 +144,6 @@ std::string formatPicture(float value, std::string_view picture) {
 float roundToCents(float value) {
     // Rounded from the decimal the sample stands for, so 1.005f (1.00499999523) gives 1.01.
     return static_cast<float>(roundHundredths(decimalValue(value)));
-}
-
-PrintLine& PrintLine::nextZone() {
-    std::size_t next = (text_.size() / kZoneWidth + 1) * kZoneWidth;
-    text_.resize(next, ' ');
-    return *this;
-}
-
-Status AnsiTextFile::save(const std::filesystem::path& path) const {
-    return fileio::writeWhole(path, reinterpret_cast<const std::uint8_t*>(data_.data()), data_.size());
 }
 
 } // namespace zel

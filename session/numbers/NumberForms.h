@@ -1,13 +1,9 @@
-// The number and line rules shared by the text exports: numbers in print form and text form,
-// two-decimal pictures, print zones of 14 columns, and ANSI text files with CR LF line ends.
+// Numbers as the exports and the printed log write them: the print form and text form, and
+// two-decimal pictures such as "#####.00".
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
-
-#include "platform/Status.h"
 
 namespace zel {
 
@@ -36,42 +32,5 @@ std::string formatPicture(float value, std::string_view picture);
 // A stored sample rounded half away from zero to two decimals (roundHundredths), from the
 // decimal it stands for, as the writers store curve values.
 float roundToCents(float value);
-
-// A line of items written back to back; nextZone() pads with blanks to the start of the next
-// print zone (columns 1, 15, 29, ...). An item that ends exactly on a zone start is followed by a
-// whole empty zone, as the cursor is then already in that zone.
-class PrintLine {
-  public:
-    static constexpr std::size_t kZoneWidth = 14;
-    PrintLine& operator<<(std::string_view item) {
-        text_.append(item);
-        return *this;
-    }
-    PrintLine& nextZone();
-    const std::string& str() const { return text_; }
-
-  private:
-    std::string text_;
-};
-
-// An output text file built in memory and written in one piece: every line ends with CR LF.
-// Texts are passed as ANSI (Windows-1252) bytes, as they come from the records.
-class AnsiTextFile {
-  public:
-    void line(std::string_view text) {
-        data_.append(text);
-        data_.append("\r\n");
-    }
-    void line(const PrintLine& l) { line(l.str()); }
-    // Appends text without a line end (a line that an error left unfinished).
-    void raw(std::string_view text) { data_.append(text); }
-    const std::string& data() const { return data_; }
-    bool empty() const { return data_.empty(); }
-    // Replaces the file with the lines written so far.
-    Status save(const std::filesystem::path& path) const;
-
-  private:
-    std::string data_;
-};
 
 } // namespace zel

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "wellstore/WellRules.h"
+#include "session/numbers/Rounding.h"
 
 namespace zel {
 namespace {
@@ -33,6 +33,23 @@ const char* parsePrefix(const char* p, const char* end, double& out) {
 }
 
 } // namespace
+
+double leadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    // Only a digit or a point may start the number: from_chars would also take "inf" and "nan".
+    if (i >= text.size() || !((text[i] >= '0' && text[i] <= '9') || text[i] == '.'))
+        return 0.0;
+    double v = 0.0;
+    auto r = std::from_chars(text.data() + i, text.data() + text.size(), v, std::chars_format::general);
+    if (r.ec != std::errc() || !std::isfinite(v))
+        return 0.0;
+    return negative ? -v : v;
+}
 
 bool parseNumber(std::string_view field, double& out) {
     if (field.empty())
@@ -76,10 +93,6 @@ float curveSample(double v) {
     // Rounded before narrowing: the single nearest 109.005 is 109.00499725, which would round down.
     float r = static_cast<float>(roundHundredths(v));
     return std::isfinite(r) ? r : -999.25f;
-}
-
-double roundUpTwoDecimals(double v) {
-    return std::floor(v * 100.0 + 0.5) / 100.0;
 }
 
 std::int64_t sampleIndexFor(double depth, double top, double step) {

@@ -11,6 +11,7 @@
 #include "platform/qt/SettingsFile.h"
 #include "session/LogView.h"
 #include "session/WellRewrite.h"
+#include "session/numbers/NumberParsing.h"
 #include "transfer/archive/ZipArchiver.h"
 #include "transfer/reports/AmPmReport.h"
 #include "transfer/ui/CreateAM_PM_Report.h"

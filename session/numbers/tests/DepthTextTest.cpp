@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "session/numbers/DepthText.h"
+#include "session/numbers/NumberParsing.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/WellRules.h"
 
 namespace zel {
 namespace {
 
-TEST(NumberText, TypedTextGivesItsLeadingNumber) {
+TEST(DepthText, TypedTextGivesItsLeadingNumber) {
     struct Case {
         const char* text;
         double value;
@@ -19,7 +21,7 @@ TEST(NumberText, TypedTextGivesItsLeadingNumber) {
         EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(NumberText, RoundsHalfAwayFromZeroToHundredths) {
+TEST(DepthText, RoundsHalfAwayFromZeroToHundredths) {
     struct Case {
         double in, out;
     } cases[] = {
@@ -30,7 +32,7 @@ TEST(NumberText, RoundsHalfAwayFromZeroToHundredths) {
         EXPECT_DOUBLE_EQ(roundHundredths(c.in), c.out) << c.in;
 }
 
-TEST(NumberText, FormatsSamplesDepthsAndTheTwoDecimalPicture) {
+TEST(DepthText, FormatsSamplesDepthsAndTheTwoDecimalPicture) {
     EXPECT_EQ(sampleText(-999.25f), "-999.25");
     EXPECT_EQ(sampleText(12.34f), "12.34");
     EXPECT_EQ(sampleText(0.0f), "0");

@@ -5,7 +5,7 @@
 namespace zel {
 namespace {
 
-TEST(PrintZones, NumbersInPrintAndTextForm) {
+TEST(NumberForms, NumbersInPrintAndTextForm) {
     struct Case {
         float value;
         const char* print;
@@ -34,7 +34,7 @@ TEST(PrintZones, NumbersInPrintAndTextForm) {
     EXPECT_EQ(textForm(-3LL), "-3");
 }
 
-TEST(PrintZones, PicturesRoundHalfAwayFromZero) {
+TEST(NumberForms, PicturesRoundHalfAwayFromZero) {
     struct Case {
         double value;
         const char* picture;
@@ -61,35 +61,12 @@ TEST(PrintZones, PicturesRoundHalfAwayFromZero) {
     EXPECT_EQ(formatPicture(12.375f, "#0.00"), "12.38");
 }
 
-TEST(PrintZones, CurveValuesRoundToCents) {
+TEST(NumberForms, CurveValuesRoundToCents) {
     EXPECT_EQ(printForm(roundToCents(12.375f)), " 12.38 ");
     EXPECT_EQ(printForm(roundToCents(-0.125f)), "-.13 ");
     EXPECT_EQ(printForm(roundToCents(-999.25f)), "-999.25 ");
     EXPECT_EQ(printForm(roundToCents(0.004f)), " 0 ");
     EXPECT_EQ(printForm(roundToCents(57.123456f)), " 57.12 ");
-}
-
-TEST(PrintZones, NextZoneMovesToTheFollowingFourteenColumnZone) {
-    struct Case {
-        std::string item;
-        std::size_t length;
-    } cases[] = {
-        {"", 14}, {"1000.00", 14}, {"13 characters", 14}, {"fourteen chars", 28}, {"fifteen chars..", 28}};
-    for (const auto& c : cases) {
-        PrintLine l;
-        (l << c.item).nextZone();
-        EXPECT_EQ(l.str().size(), c.length) << c.item;
-    }
-    PrintLine l;
-    (l << "DEPTH.M").nextZone().nextZone() << ": 1 DEPTH";
-    EXPECT_EQ(l.str(), "DEPTH.M" + std::string(21, ' ') + ": 1 DEPTH");
-}
-
-TEST(PrintZones, FileLinesEndWithCrLf) {
-    AnsiTextFile f;
-    f.line("a");
-    f.line(std::string("\xB0"));
-    EXPECT_EQ(f.data(), "a\r\n\xB0\r\n");
 }
 
 } // namespace

@@ -4,10 +4,21 @@
 
 #include <string>
 
-#include "wellstore/WellRules.h"
-
 namespace zel {
 namespace {
+
+TEST(LeadingNumber, ReadsTheNumberATextStartsWith) {
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"12.5 m", 12.5}, {"  -3", -3},       {"+7", 7},  {"1.5E+02", 150}, {".25", 0.25},
+        {"-.5", -0.5},    {"12-05-2004", 12}, {"abc", 0}, {"", 0},          {"--3", 0},
+        {"+-3", 0},       {"inf", 0},         {"nan", 0}, {"1e999", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << c.text;
+}
 
 TEST(ParseNumber, AcceptsWholeDecimalFieldsOnly) {
     struct Case {
@@ -76,20 +87,6 @@ TEST(NumericRuns, SplitsOnEveryOtherCharacterAndKeepsExponents) {
     for (const Case& c : cases) {
         numericRuns(c.line, out);
         EXPECT_EQ(std::vector<std::string>(out.begin(), out.end()), c.runs) << c.line;
-    }
-}
-
-TEST(Rounding, TwoDecimalRules) {
-    struct Case {
-        double v, away, up;
-    };
-    const Case cases[] = {
-        {12.345, 12.35, 12.35}, {-12.345, -12.35, -12.34},   {-0.125, -0.13, -0.12},
-        {1.004, 1.0, 1.0},      {-999.25, -999.25, -999.25}, {0, 0, 0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(roundHundredths(c.v), c.away) << c.v;
-        EXPECT_DOUBLE_EQ(roundUpTwoDecimals(c.v), c.up) << c.v;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "session/LogView.h"
 #include "session/WellRewrite.h"
+#include "session/numbers/NumberParsing.h"
 #include "wells/maintain/Crop.h"
 #include "wells/maintain/Extend.h"
 #include "wells/maintain/SaveAs.h"

@@ -13,6 +13,7 @@
 
 #include "session/LogView.h"
 #include "session/WellRewrite.h"
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/TextHelpers.h"
 
 namespace zel::ui {

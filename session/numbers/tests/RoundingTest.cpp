@@ -1,4 +1,4 @@
-#include "wellstore/WellRules.h"
+#include "session/numbers/Rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +95,32 @@ TEST(DecimalValue, AStoredSampleAsTheDecimalItStandsFor) {
     EXPECT_EQ(decimalValue(109.01f), 109.01);
     EXPECT_EQ(decimalValue(-999.25f), -999.25);
     EXPECT_EQ(roundHundredths(decimalValue(1.005f)), 1.01);
+}
+
+TEST(Rounding, TwoDecimalRules) {
+    struct Case {
+        double v, away, up;
+    };
+    const Case cases[] = {
+        {12.345, 12.35, 12.35}, {-12.345, -12.35, -12.34},   {-0.125, -0.13, -0.12},
+        {1.004, 1.0, 1.0},      {-999.25, -999.25, -999.25}, {0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(roundHundredths(c.v), c.away) << c.v;
+        EXPECT_DOUBLE_EQ(roundUpTwoDecimals(c.v), c.up) << c.v;
+    }
+}
+
+TEST(Rounding, WholeNumbersHalfAwayFromZero) {
+    struct Case {
+        double v;
+        long away;
+    };
+    const Case cases[] = {
+        {2.5, 3}, {-2.5, -3}, {0.4999, 0}, {-0.5, -1}, {1.5, 2}, {-1.49, -1}, {32767.5, 32768}, {0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(roundHalfAway(c.v), c.away) << c.v;
 }
 
 } // namespace
