@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/Status.h"
-#include "platform/ui/AppContext.h"
+#include "session/ui/AppContext.h"
 
 namespace zel::ui {
 

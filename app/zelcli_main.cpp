@@ -22,11 +22,11 @@
 #include "transfer/reports/cli/ReportCommand.h"
 #include "transfer/xmt/cli/XmtCommands.h"
 #include "view/render/cli/RenderCommand.h"
+#include "wells/create/cli/CreateCommand.h"
+#include "wells/maintain/cli/MaintainCommands.h"
 #include "wellstore/ValidateWell.h"
 #include "wellstore/WellLock.h"
 #include "wellstore/WellPaths.h"
-#include "wellstore/create/cli/CreateCommand.h"
-#include "wellstore/maintain/cli/MaintainCommands.h"
 #include "wits/cli/WitsCommands.h"
 
 namespace {

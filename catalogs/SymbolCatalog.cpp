@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "wellstore/DepthRecord.h"
 #include "wellstore/FileIO.h"
 
 namespace zel {
@@ -342,9 +343,8 @@ CodeTables buildCodeTables() {
         if (s)
             t.symbols[static_cast<std::size_t>(b)] = fullName(s->family, s->code);
     }
-    const char* sneider[] = {"I", "IA", "IB", "IC", "ID", "II", "IIA", "IIB", "III", "IV"};
-    for (std::size_t i = 0; i < 10; ++i)
-        t.sneider[i + 1] = sneider[i];
+    for (std::size_t i = 0; i < kSneiderLabels.size(); ++i)
+        t.sneider[i + 1] = kSneiderLabels[i];
     t.percentPorosityClasses = {"0 to 6", "6 to 12", "12 to 18", "18 to 24", "24 to 30"};
     t.grainSizeClasses = {"very coarse", "coarse", "medium", "fine", "very fine", "silt"};
     return t;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "curves/CurveDefaults.h"
+#include "session/CurveDefaults.h"
 #include "wellstore/FileIO.h"
 
 namespace zel {

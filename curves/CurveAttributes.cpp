@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "curves/Colors.h"
-#include "curves/CurveDefaults.h"
+#include "session/Colors.h"
+#include "session/CurveDefaults.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
 

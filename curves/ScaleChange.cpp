@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "curves/CurveDefaults.h"
+#include "session/CurveDefaults.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/WellRules.h"
 

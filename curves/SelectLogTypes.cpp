@@ -1,6 +1,6 @@
 #include "curves/SelectLogTypes.h"
 
-#include "curves/CurveDefaults.h"
+#include "session/CurveDefaults.h"
 #include "wellstore/WellPaths.h"
 
 namespace zel {

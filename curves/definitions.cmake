@@ -1,12 +1,12 @@
 zel_add_library(zel_curves SOURCES
-  AddNewCurve.cpp Colors.cpp CurveAttributes.cpp CurveDefaults.cpp ScaleChange.cpp SelectLogTypes.cpp
+  AddNewCurve.cpp CurveAttributes.cpp ScaleChange.cpp SelectLogTypes.cpp
   ColourNames.cpp cli/CurveCommand.cpp
-  DEPENDS zel_wellstore)
+  DEPENDS zel_session zel_wellstore)
 zel_add_ui_library(zel_curves_ui SOURCES
-  ui/AddNewCurve.cpp ui/CurveDialogs.cpp ui/EnterCurveAttributes.cpp ui/ScaleChange.cpp ui/SelectLogTypes.cpp
-  DEPENDS zel_curves zel_view zel_platform_ui)
+  ui/AddNewCurveDialog.cpp ui/CurveDialogs.cpp ui/EnterCurveAttributes.cpp ui/ScaleChangeDialog.cpp ui/SelectLogTypesDialog.cpp
+  DEPENDS zel_curves zel_session zel_platform_ui)
 zel_add_tests(curves_tests SOURCES
-  tests/AddNewCurveTest.cpp tests/ColorsTest.cpp tests/CurveAttributesTest.cpp tests/CurveDefaultsTest.cpp
+  tests/AddNewCurveTest.cpp tests/CurveAttributesTest.cpp
   tests/ScaleChangeTest.cpp tests/SelectLogTypesTest.cpp
   tests/ColourNamesTest.cpp tests/CurveCommandTest.cpp
   DEPENDS zel_curves zel_testing)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "view/RecordWindow.h"
+#include "session/RecordWindow.h"
 
 namespace zel::editing {
 

@@ -4,15 +4,9 @@
 
 #include "editing/HitTest.h"
 #include "editing/LogEditing.h"
+#include "session/numbers/Rounding.h"
 
 namespace zel::editing {
-namespace {
-
-int roundHalfAway(double v) {
-    return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
-}
-
-} // namespace
 
 EditOutcome LogEditing::labelPress(int label, int button, int offsetX, int offsetY) {
     EditOutcome out;
@@ -80,8 +74,10 @@ EditOutcome LogEditing::dropOnPicture(int x, int y) {
         top = std::max(181, top);
     }
     const int last = view_.window().lastIndex();
-    const int newIndex = std::clamp(roundHalfAway((x - dragOffsetX_) / 15.0) + offset(), 0, last);
-    const int oldIndex = std::clamp(roundHalfAway(l.leftPixels() / 15.0) + offset(), 0, last);
+    const int newIndex =
+        std::clamp(static_cast<int>(roundHalfAway((x - dragOffsetX_) / 15.0)) + offset(), 0, last);
+    const int oldIndex =
+        std::clamp(static_cast<int>(roundHalfAway(l.leftPixels() / 15.0)) + offset(), 0, last);
     const std::int64_t record = l.record;
     const double newLeft = static_cast<double>(kStepPixels * (newIndex - offset()) * render::kTwipsPerPixel);
     const double newTop = static_cast<double>(top * render::kTwipsPerPixel);

@@ -17,7 +17,7 @@
 #include "editing/EditHistory.h"
 #include "editing/EditState.h"
 #include "editing/WellAccess.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
 #include "view/render/Columns.h"
 #include "view/render/PaintLog.h"
 

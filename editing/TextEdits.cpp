@@ -4,6 +4,7 @@
 
 #include "editing/HitTest.h"
 #include "editing/LogEditing.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/TextHelpers.h"
 
@@ -16,7 +17,7 @@ constexpr int kEngTextMaxReopened = 80;
 constexpr int kLithoTextMax = 512;
 
 std::int16_t toInt16(double v) {
-    return static_cast<std::int16_t>(std::clamp<long>(std::lround(v), -32768, 32767));
+    return static_cast<std::int16_t>(std::clamp<long>(roundHalfAway(v), -32768, 32767));
 }
 
 // The editor's text as the records hold it: Windows-1252 (characters it cannot hold become '?'),
@@ -300,7 +301,7 @@ Status LogEditing::StoreDisplayLabelToDisk(const render::DisplayLabel& label, st
         t.Height = toInt16(label.height);
         t.Width = toInt16(label.width);
         t.FontSize = static_cast<std::int16_t>(label.fontSize);
-        t.LabelTop = static_cast<std::int32_t>(std::lround(label.top));
+        t.LabelTop = static_cast<std::int32_t>(roundHalfAway(label.top));
         t.InUse = inUse;
         return writeLithoText(path, record, t);
     }

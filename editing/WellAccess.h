@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "platform/Status.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/TextRecords.h"
 

@@ -6,7 +6,7 @@ zel_add_library(zel_editing_dictionary SOURCES
   DEPENDS zel_wellstore)
 zel_add_ui_library(zel_editing_dictionary_ui SOURCES
   ui/EditDictionary.cpp ui/SelectAWord.cpp ui/DictionaryCommands.cpp
-  DEPENDS zel_editing_dictionary zel_view zel_platform_ui)
+  DEPENDS zel_editing_dictionary zel_session zel_platform_ui)
 
 # The default dictionary ships in the program directory, copied from its readable source.
 add_custom_command(OUTPUT ${ZEL_PROGRAM_DIR}/zel.dic
@@ -26,9 +26,3 @@ if(TARGET editing_dictionary_tests)
 endif()
 zel_add_gui_tests(editing_dictionary_gui_tests SOURCES dictionary/tests/EditDictionaryGuiTest.cpp
   DEPENDS zel_editing_dictionary_ui zel_testing)
-
-if(ZEL_BUILD_BENCHMARKS)
-  add_executable(expand_bench dictionary/bench/ExpandBench.cpp)
-  target_link_libraries(expand_bench PRIVATE zel_editing_dictionary zel_testing benchmark::benchmark)
-  target_compile_definitions(expand_bench PRIVATE ZEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-endif()

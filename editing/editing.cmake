@@ -3,7 +3,7 @@
 zel_add_library(zel_editing SOURCES
   Selections.cpp HitTest.cpp WellAccess.cpp EditHistory.cpp LogEditing.cpp PointerEdits.cpp
   TextEdits.cpp LabelMoves.cpp Deletion.cpp SlideIntervals.cpp
-  DEPENDS zel_view zel_view_render zel_catalogs zel_wellstore)
+  DEPENDS zel_session zel_view_render zel_catalogs zel_wellstore)
 zel_add_ui_library(zel_editing_ui SOURCES ui/LogEditor.cpp ui/TextEditorBox.cpp
   DEPENDS zel_editing zel_view_ui zel_view_render_ui zel_catalogs_ui zel_header_interval_ui)
 
@@ -15,20 +15,4 @@ zel_add_gui_tests(editing_gui_tests SOURCES tests/LogEditorGuiTest.cpp tests/Edi
   DEPENDS zel_app_ui zel_editing_ui zel_demo zel_testing)
 if(TARGET editing_gui_tests)
   add_dependencies(editing_gui_tests zel-install-data)
-endif()
-
-if(ZEL_BUILD_BENCHMARKS AND ZEL_BUILD_GUI)
-  add_executable(editing_bench bench/EditBenchmark.cpp)
-  target_link_libraries(editing_bench PRIVATE zel_app_ui zel_demo benchmark::benchmark)
-  set_target_properties(editing_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
-  target_compile_definitions(editing_bench PRIVATE ZEL_PROGRAM_DIR="${ZEL_PROGRAM_DIR}")
-  add_dependencies(editing_bench zel-install-data)
-endif()
-
-# The README's picture of an edited stretch of the demo well (run by hand).
-if(ZEL_BUILD_GUI)
-  add_executable(editing_screenshot tools/EditingScreenshot.cpp)
-  target_link_libraries(editing_screenshot PRIVATE zel_app_ui zel_demo)
-  target_compile_definitions(editing_screenshot PRIVATE ZEL_PROGRAM_DIR="${ZEL_PROGRAM_DIR}")
-  add_dependencies(editing_screenshot zel-install-data)
 endif()

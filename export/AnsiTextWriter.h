@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "export/PrintZones.h"
+#include "export/TextLines.h"
 #include "platform/FileSystem.h"
 #include "platform/Status.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "export/PrintZones.h"
+#include "session/numbers/NumberForms.h"
 #include "wellstore/TextHelpers.h"
 
 namespace zel {

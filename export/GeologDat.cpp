@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "export/AnsiTextWriter.h"
-#include "export/PrintZones.h"
+#include "export/TextLines.h"
+#include "session/numbers/NumberForms.h"
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/TextRecords.h"

@@ -1,5 +1,7 @@
 #include "export/LasCodeTables.h"
 
+#include "wellstore/DepthRecord.h"
+
 #include <utility>
 
 namespace zel {
@@ -90,7 +92,9 @@ Las3CodeTables LoadLAS3CodeTables() {
         t.accessory[static_cast<std::size_t>(code)] = text;
     t.oilStain = {"", "DEAD", "QUEST", "SPOTTY", "LIVE"};
     t.porosityType = {"", "X", "L", "V", "P", "M", "R", "F", "E", "H"};
-    t.rockIndex = {" ", "I", "IA", "IB", "IC", "ID", "II", "IIA", "IIB", "III", "IV", " ", " ", " "};
+    t.rockIndex.fill(" ");
+    for (std::size_t i = 0; i < kSneiderLabels.size(); ++i)
+        t.rockIndex[i + 1] = kSneiderLabels[i];
     return t;
 }
 

@@ -6,6 +6,8 @@
 
 #include "export/AnsiTextWriter.h"
 #include "export/LasText.h"
+#include "session/numbers/NumberForms.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/ValidateWell.h"
 #include "wellstore/WellPaths.h"
@@ -315,7 +317,7 @@ Status CreateLAS(const WellSession& s, const LasExportOptions& o) {
             DepthRecord record;
             if (Status st = records.get(e, record); !st)
                 return st;
-            const double rounded = std::trunc(static_cast<double>(depth) * 100.0 + 0.5) / 100.0;
+            const double rounded = roundUpTwoDecimals(static_cast<double>(depth));
             line.clear();
             if (o.version == LasVersion::V2) {
                 PrintLine row;

@@ -6,7 +6,7 @@
 
 #include "export/ExportShared.h"
 #include "export/LasCodeTables.h"
-#include "export/PrintZones.h"
+#include "export/TextLines.h"
 #include "platform/Status.h"
 #include "wellstore/WellSession.h"
 

@@ -7,7 +7,8 @@
 
 #include "export/AnsiTextWriter.h"
 #include "export/ExportShared.h"
-#include "export/PrintZones.h"
+#include "export/TextLines.h"
+#include "session/numbers/NumberForms.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/WellPaths.h"
 

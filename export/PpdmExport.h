@@ -55,6 +55,8 @@ struct ComponentRun {
 Status forEachComponentRun(RecordWalk& records, float step,
                            const std::function<Status(const ComponentRun&)>& ended);
 
+// The PPDM exporter, under the class name the export dialog knows it by (as its UWI, Drive and
+// ExportWell members are).
 class clsExportPPDM {
   public:
     std::string UWI;             // the header's Uwi as stored (20 characters)

@@ -1,6 +1,7 @@
 #include "export/SqlCodeTables.h"
 
 #include "export/LasCodeTables.h"
+#include "wellstore/DepthRecord.h"
 
 namespace zel::sqlcodes {
 namespace {
@@ -15,8 +16,6 @@ const std::array<std::string, 151>& accessoryTable() {
     return table;
 }
 
-constexpr std::string_view kRockIndex[] = {" ", "I", "IA", "IB", "IC", "ID", "II", "IIA", "IIB", "III", "IV"};
-
 } // namespace
 
 std::string_view accessory(int symbolByte) {
@@ -26,8 +25,8 @@ std::string_view accessory(int symbolByte) {
 }
 
 std::string_view rockIndexClass(int sneiderIndex) {
-    if (sneiderIndex >= 0 && sneiderIndex <= 10)
-        return kRockIndex[sneiderIndex];
+    if (sneiderIndex >= 1 && sneiderIndex <= static_cast<int>(kSneiderLabels.size()))
+        return kSneiderLabels[static_cast<std::size_t>(sneiderIndex - 1)];
     return " ";
 }
 

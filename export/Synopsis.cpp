@@ -1,9 +1,10 @@
 #include "export/Synopsis.h"
 
 #include "export/ExportShared.h"
-#include "export/PrintZones.h"
 #include "export/RichText.h"
-#include "printing/PresentDates.h"
+#include "session/PresentDates.h"
+#include "session/numbers/NumberForms.h"
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/ValidateWell.h"

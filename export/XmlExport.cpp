@@ -3,9 +3,9 @@
 #include <cctype>
 #include <vector>
 
-#include "export/PrintZones.h"
 #include "export/SqlCodeTables.h"
 #include "export/SqlXmlFiles.h"
+#include "session/numbers/NumberForms.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"

@@ -26,8 +26,3 @@ if(ZEL_BUILD_TESTS)
     set_tests_properties(export_db_reader_${_check} PROPERTIES TIMEOUT 120)
   endforeach()
 endif()
-
-if(ZEL_BUILD_BENCHMARKS)
-  add_executable(export_db_bench ${_db}/bench/SqlXmlExportBench.cpp)
-  target_link_libraries(export_db_bench PRIVATE zel_export zel_demo benchmark::benchmark benchmark::benchmark_main)
-endif()

@@ -3,8 +3,8 @@
 set(_las ${CMAKE_CURRENT_LIST_DIR})
 
 zel_add_tests(export_las_tests SOURCES
-  ${_las}/tests/las/PrintZonesTest.cpp
   ${_las}/tests/las/AnsiTextWriterTest.cpp
+  ${_las}/tests/las/TextLinesTest.cpp
   ${_las}/tests/las/FixtureWell.cpp
   ${_las}/tests/las/LasWriterTest.cpp
   ${_las}/tests/las/PpdmExportTest.cpp
@@ -45,12 +45,4 @@ if(ZEL_BUILD_TESTS)
     add_test(NAME export_las_independent_reader COMMAND ${CMAKE_COMMAND} -E echo "node is not installed")
     set_tests_properties(export_las_independent_reader PROPERTIES WILL_FAIL ON)
   endif()
-endif()
-
-if(ZEL_BUILD_BENCHMARKS)
-  add_executable(export_las_bench ${_las}/bench/LasExportBench.cpp)
-  target_link_libraries(export_las_bench PRIVATE zel_export zel_demo zel_testing benchmark::benchmark)
-  # The peak memory of every export (LAS, PPDM, Geolog, SQL, XML, synopsis) of a long well.
-  add_executable(export_memory_bench ${_las}/bench/ExportMemoryBench.cpp)
-  target_link_libraries(export_memory_bench PRIVATE zel_export zel_demo zel_testing benchmark::benchmark)
 endif()

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Clock.h"
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/TextHelpers.h"
 
 namespace zel {

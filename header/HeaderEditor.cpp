@@ -5,6 +5,7 @@
 
 #include "header/HeaderDates.h"
 #include "platform/UserGateway.h"
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/TextHelpers.h"
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "header/HeaderDates.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/WellRules.h"
 

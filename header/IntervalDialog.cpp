@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "session/numbers/NumberParsing.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/WellRules.h"
 

@@ -5,7 +5,7 @@ zel_add_library(zel_header_editor SOURCES
   cli/HeaderCommand.cpp
   DEPENDS zel_wellstore)
 zel_add_ui_library(zel_header_editor_ui SOURCES ui/WellProperties.cpp ui/HeaderCommands.cpp
-  DEPENDS zel_header_editor zel_view zel_platform_ui)
+  DEPENDS zel_header_editor zel_session zel_platform_ui)
 
 # The logging companies' log-type lists ship in the program directory, copied from their sources.
 set(_lists baker.txt computalog.txt reeves.txt schlumberger.txt tucker.txt)

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "import/CurveWrites.h"
-#include "import/NumberText.h"
 #include "import/TvdSegment.h"
+#include "session/numbers/NumberParsing.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/WellRules.h"

@@ -5,7 +5,7 @@
 
 #include "import/LasScanner.h"
 #include "import/LasSections.h"
-#include "import/NumberText.h"
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/WellRules.h"
 
 namespace zel {

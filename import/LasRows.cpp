@@ -1,6 +1,6 @@
 #include "import/LasRows.h"
 
-#include "import/NumberText.h"
+#include "session/numbers/NumberParsing.h"
 
 namespace zel {
 namespace {

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "import/LasSections.h"
-#include "import/NumberText.h"
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/WellRules.h"
 
 namespace zel {

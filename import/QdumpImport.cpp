@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "import/CurveWrites.h"
-#include "import/NumberText.h"
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/FileIO.h"
 
 namespace zel {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "session/numbers/Rounding.h"
+
 namespace zel {
 
 void FillTVDSegment(CurveWrites& out, double step, TvdPoint& previous, const TvdPoint& point) {
@@ -11,8 +13,7 @@ void FillTVDSegment(CurveWrites& out, double step, TvdPoint& previous, const Tvd
         return;
     if (point.depth == 0 || prev.depth == 0 || point.value == 0 || prev.value == 0)
         return;
-    double increment =
-        std::floor((point.value - prev.value) * step / (point.depth - prev.depth) * 100.0 + 0.5) / 100.0;
+    double increment = roundUpTwoDecimals((point.value - prev.value) * step / (point.depth - prev.depth));
     float v = static_cast<float>(prev.value);
     if (point.index >= prev.index) {
         for (std::int64_t i = prev.index; i <= point.index; i += 10) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "office/PartDigests.h"
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/CurveFile.h"
 #include "wellstore/DepthRecord.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "printing/Header.h"
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/TextHelpers.h"
 
 namespace zel::print {

@@ -6,7 +6,7 @@
 #include "printing/HeaderParts.h"
 #include "printing/LogLayout.h"
 #include "printing/LogoFiles.h"
-#include "printing/PrintNumbers.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/WellPaths.h"
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "printing/HeaderParts.h"
-#include "printing/PresentDates.h"
-#include "printing/PrintNumbers.h"
+#include "session/PresentDates.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/WellRules.h"
 
 namespace zel::print {

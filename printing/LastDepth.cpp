@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "curves/CurveDefaults.h"
+#include "session/CurveDefaults.h"
 #include "wellstore/Coding.h"
 #include "wellstore/FileIO.h"
 

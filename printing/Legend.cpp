@@ -2,11 +2,11 @@
 // the explanations of the letters and signs of the log, the curves of the well, and the rock
 // classification.
 #include "catalogs/SymbolCatalog.h"
-#include "curves/Colors.h"
-#include "curves/CurveDefaults.h"
 #include "printing/HeaderParts.h"
 #include "printing/LogBodyColumns.h"
 #include "printing/Stencils.h"
+#include "session/Colors.h"
+#include "session/CurveDefaults.h"
 
 namespace zel::print {
 namespace {

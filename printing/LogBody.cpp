@@ -6,9 +6,9 @@
 
 #include "printing/LogBodyColumns.h"
 #include "printing/LogLayout.h"
-#include "printing/PrintNumbers.h"
 #include "printing/PrintedCurves.h"
 #include "printing/Stencils.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
 
@@ -58,8 +58,10 @@ class NarrowLog {
     PrintCanvas& cv_;
     const WellSession& well_;
     RecordFile data_, eng_, litho_;
-    double Y0_ = 0, c_ = 0, X_ = 0, d_ = 0, S_ = 1;
-    std::int64_t i_ = 1;
+    // The track origin across the paper (inches), a step's length along it (inches), the step's
+    // position along the paper (inches), its depth, the depth of one step, and its record number.
+    double trackOrigin_ = 0, stepLength_ = 0, along_ = 0, depth_ = 0, stepDepth_ = 1;
+    std::int64_t record_ = 1;
     DepthRecord rec_;
     std::unique_ptr<PrintedCurves> curves_;
     std::int16_t firstStep_ = -1;
@@ -75,12 +77,12 @@ bool NarrowLog::readRecord(std::int64_t i) {
 
 void NarrowLog::startPage() {
     ctx_.pageShown();
-    drawPageFrame(cv_, Y0_, X_, ctx_.job.PageLength);
+    drawPageFrame(cv_, trackOrigin_, along_, ctx_.job.PageLength);
 }
 
 void NarrowLog::applyTextSize(int fontSize) {
     cv_.font.face = "Arial";
-    if (auto size = textRecordSize(fontSize, c_, well_.header.DisplayScale, ctx_.options.scale))
+    if (auto size = textRecordSize(fontSize, stepLength_, well_.header.DisplayScale, ctx_.options.scale))
         cv_.font.size = *size;
     cv_.font.bold = false;
     cv_.font.underline = false;
@@ -89,33 +91,34 @@ void NarrowLog::applyTextSize(int fontSize) {
 void NarrowLog::drawLithologyBand() {
     const PrintJobState& job = ctx_.job;
     const double dpiX = cv_.dpiX(), dpiY = cv_.dpiY();
-    const double half = 1.8 * c_ * dpiY;
-    const double top = roundHalfEven((Y0_ + tracks::kDataTrack2) * dpiY);
-    const double bottom = roundHalfEven((Y0_ + tracks::kPorosity) * dpiY);
+    const double half = 1.8 * stepLength_ * dpiY;
+    const double top = roundHalfEven((trackOrigin_ + tracks::kDataTrack2) * dpiY);
+    const double bottom = roundHalfEven((trackOrigin_ + tracks::kPorosity) * dpiY);
     auto y = [&](double v) { return std::clamp(roundHalfEven(v), top, bottom); };
-    const double x1 = roundHalfEven((X_ - 0.007) * dpiX), x2 = roundHalfEven((X_ + c_ + 0.007) * dpiX);
+    const double x1 = roundHalfEven((along_ - 0.007) * dpiX),
+                 x2 = roundHalfEven((along_ + stepLength_ + 0.007) * dpiX);
     cv_.surface().setClipPolygon({{x1, y(job.TVDFrom - half)},
                                   {x1, y(job.TVDFrom + half)},
                                   {x2, y(job.TVDTo + half)},
                                   {x2, y(job.TVDTo - half)}});
     const double m = (job.TVDFrom + job.TVDTo) / 2.0 / dpiY;
-    const int j = static_cast<int>(std::fmod(roundHalfEven(d_), 5.0));
-    const double s = X_ - 0.14 * j - 0.09375;
+    const int j = static_cast<int>(std::fmod(roundHalfEven(depth_), 5.0));
+    const double s = along_ - 0.14 * j - 0.09375;
     const int color = ctx_.colorFlag();
-    Lithologies(cv_, rec_.LithUpper, rec_.LithUpper, color, c_, m - c_, s);
-    Lithologies(cv_, rec_.LithUpper, rec_.LithUpper, color, c_, m, s);
-    Lithologies(cv_, rec_.LithLower, rec_.LithLower, color, c_, m + c_, s);
-    Lithologies(cv_, rec_.LithLower, rec_.LithLower, color, c_, m + 2 * c_, s);
+    Lithologies(cv_, rec_.LithUpper, rec_.LithUpper, color, stepLength_, m - stepLength_, s);
+    Lithologies(cv_, rec_.LithUpper, rec_.LithUpper, color, stepLength_, m, s);
+    Lithologies(cv_, rec_.LithLower, rec_.LithLower, color, stepLength_, m + stepLength_, s);
+    Lithologies(cv_, rec_.LithLower, rec_.LithLower, color, stepLength_, m + 2 * stepLength_, s);
     const std::array<std::uint8_t, 6> symbols = {rec_.SymbolsUpper[0], rec_.SymbolsUpper[1],
                                                  rec_.SymbolsUpper[2], rec_.SymbolsLower[0],
                                                  rec_.SymbolsLower[1], rec_.SymbolsLower[2]};
-    Accesories(cv_, symbols, X_, m, c_, color);
+    Accesories(cv_, symbols, along_, m, stepLength_, color);
     cv_.surface().clearClip();
 }
 
 void NarrowLog::drawTexts() {
     const double dpiX = cv_.dpiX(), dpiY = cv_.dpiY();
-    const int left = roundToInt(X_ * dpiX);
+    const int left = roundToInt(along_ * dpiX);
     for (std::int16_t no : rec_.EngTextRecNo) {
         if (no == 0 || !eng_.isOpen())
             continue;
@@ -126,10 +129,10 @@ void NarrowLog::drawTexts() {
         if (t.InUse != -1)
             continue;
         applyTextSize(t.FontSize);
-        const double top = Y0_ * dpiY + (t.LabelTop / kScreenPixelTwips) * 1.5 / 150 * dpiY;
+        const double top = trackOrigin_ * dpiY + (t.LabelTop / kScreenPixelTwips) * 1.5 / 150 * dpiY;
         const AlignedText text = engineeringText(t.Text.rawView());
         cv_.color = kBlack;
-        cv_.textBox(left, roundToInt(top), roundToInt(X_ * dpiX + t.Width * dpiX / 1440.0 * 1.1),
+        cv_.textBox(left, roundToInt(top), roundToInt(along_ * dpiX + t.Width * dpiX / 1440.0 * 1.1),
                     roundToInt(top + t.Height * dpiY / 1440.0), text.text, text.align);
     }
 }
@@ -137,14 +140,14 @@ void NarrowLog::drawTexts() {
 void NarrowLog::drawDepthColumn() {
     cv_.font = *fontForCode(2);
     cv_.color = kBlack;
-    const int y = static_cast<int>(std::trunc((Y0_ + tracks::kDepthNumbers) * cv_.dpiY()));
+    const int y = static_cast<int>(std::trunc((trackOrigin_ + tracks::kDepthNumbers) * cv_.dpiY()));
     // The depth text begins at the step's start, as on the screen, or after the depth number
     // when the step has one: the text marks the depth, it does not stand in for its number.
-    double textX = std::trunc(X_ * cv_.dpiX());
-    if (std::fmod(roundHalfEven(d_), 5.0) == 0) {
+    double textX = std::trunc(along_ * cv_.dpiX());
+    if (std::fmod(roundHalfEven(depth_), 5.0) == 0) {
         cv_.font.bold = true;
-        const std::string number = numberText(std::floor(d_ * 10 + 0.5) / 10);
-        const int x = static_cast<int>(std::trunc((X_ - 0.125) * cv_.dpiX()));
+        const std::string number = numberText(std::floor(depth_ * 10 + 0.5) / 10);
+        const int x = static_cast<int>(std::trunc((along_ - 0.125) * cv_.dpiX()));
         cv_.WriteToPrinter(x, y, number, 0);
         textX = std::max(textX, x + cv_.surface().textWidth(number, cv_.font));
         cv_.font.bold = false;
@@ -157,23 +160,23 @@ void NarrowLog::drawDepthColumn() {
 void NarrowLog::drawStep() {
     PrintJobState& job = ctx_.job;
     // The record was read before the step; its depth to hundredths.
-    d_ = std::floor(d_ * 100 + 0.5) / 100;
-    curves_->PlotPoints(cv_, i_, Y0_, d_, X_, c_, firstStep_);
+    depth_ = roundUpTwoDecimals(depth_);
+    curves_->PlotPoints(cv_, record_, trackOrigin_, depth_, along_, stepLength_, firstStep_);
     drawLithologyBand();
     const double dpiY = cv_.dpiY();
     if (job.TVDFrom > 0 && job.TVDTo > 0) {
         cv_.setLineWidthInches(0.025);
         cv_.lineStyle = LineStyle::Solid;
         cv_.color = kBlack;
-        cv_.line(X_, job.TVDFrom / dpiY, X_ + c_, job.TVDTo / dpiY);
+        cv_.line(along_, job.TVDFrom / dpiY, along_ + stepLength_, job.TVDTo / dpiY);
     }
-    drawCodeColumns(cv_, rec_, Y0_, X_, c_);
+    drawCodeColumns(cv_, rec_, trackOrigin_, along_, stepLength_);
     const double tvdMid = (job.TVDFrom + job.TVDTo) / 2.0;
-    drawPorosityType(cv_, rec_.PorosityType, X_, tvdMid, c_);
-    drawOilStain(cv_, rec_.OilStain, X_, tvdMid / dpiY, c_);
+    drawPorosityType(cv_, rec_.PorosityType, along_, tvdMid, stepLength_);
+    drawOilStain(cv_, rec_.OilStain, along_, tvdMid / dpiY, stepLength_);
     drawTexts();
-    drawTopMark(cv_, rec_.TopMark.rawView(), Y0_, X_, c_);
-    drawBottomMark(cv_, rec_.BottomMark.rawView(), Y0_, X_, c_);
+    drawTopMark(cv_, rec_.TopMark.rawView(), trackOrigin_, along_, stepLength_);
+    drawBottomMark(cv_, rec_.BottomMark.rawView(), trackOrigin_, along_, stepLength_);
     drawDepthColumn();
     if (rec_.LithoTextRecNo != 0 && litho_.isOpen()) {
         std::uint8_t b[LithoTextRecord::kSize];
@@ -182,14 +185,14 @@ void NarrowLog::drawStep() {
             if (t.InUse == -1) {
                 applyTextSize(t.FontSize);
                 const double dpiX = cv_.dpiX();
-                const double left = X_ * dpiX;
+                const double left = along_ * dpiX;
                 const double top =
-                    (Y0_ + tracks::kDataTrack2) * dpiY +
+                    (trackOrigin_ + tracks::kDataTrack2) * dpiY +
                     ((t.LabelTop - 180 * kScreenPixelTwips) / kScreenPixelTwips) * 4.45 / 300 * dpiY;
                 cv_.color = kBlack;
-                cv_.textBox(roundToInt(left), roundToInt(top),
-                            roundToInt(left + t.Width / 1440.0 * dpiX * 1.1),
-                            roundToInt(top + 20 * c_ * dpiY), CleanText(t.Text.rawView()), TextAlign::Left);
+                cv_.textBox(
+                    roundToInt(left), roundToInt(top), roundToInt(left + t.Width / 1440.0 * dpiX * 1.1),
+                    roundToInt(top + 20 * stepLength_ * dpiY), CleanText(t.Text.rawView()), TextAlign::Left);
             }
         }
     }
@@ -223,11 +226,12 @@ PartResult NarrowLog::run() {
                              Icon::Information, "Paper Size Error");
         return PartResult::Refused;
     }
-    Y0_ = *origin;
-    S_ = well_.step;
-    const PrintRange range = printRange(ctx_.options.from, ctx_.options.to, well_.top(), well_.bottom(), S_);
-    i_ = range.firstRecord;
-    d_ = range.from;
+    trackOrigin_ = *origin;
+    stepDepth_ = well_.step;
+    const PrintRange range =
+        printRange(ctx_.options.from, ctx_.options.to, well_.top(), well_.bottom(), stepDepth_);
+    record_ = range.firstRecord;
+    depth_ = range.from;
     auto failed = [&] {
         ctx_.gateway.message(kNarrowLogError);
         cv_.surface().clearError();
@@ -237,14 +241,15 @@ PartResult NarrowLog::run() {
         return failed();
     eng_.open(well_.file(".etxt"));
     litho_.open(well_.file(".ltxt"));
-    c_ = stepLength(well_.header.Units.str(), well_.header.DisplayScale, ctx_.options.scale);
+    stepLength_ = stepLength(well_.header.Units.str(), well_.header.DisplayScale, ctx_.options.scale);
     const double along = printableWidth(g);
     job.PageLength = pageLength(g.widthInches(), along, ctx_.options.cutSheet);
     // A cut sheet ends short of its margins, and early enough that the step drawn last, up to
     // the start of the one that is erased and repeated, lies within the printable area.
-    const double cutSheetEnd = std::min(job.PageLength - 2 * job.CutSheetMargin, along - c_ - kEraseGap);
+    const double cutSheetEnd =
+        std::min(job.PageLength - 2 * job.CutSheetMargin, along - stepLength_ - kEraseGap);
     // A cut sheet must hold more than one step between its margins, or no page would ever end.
-    if (ctx_.options.cutSheet && cutSheetEnd <= c_) {
+    if (ctx_.options.cutSheet && cutSheetEnd <= stepLength_) {
         ctx_.gateway.message(kMarginsTooWide, Icon::Information, "Paper Size Error");
         return PartResult::Refused;
     }
@@ -253,58 +258,58 @@ PartResult NarrowLog::run() {
     // Progress counts the steps of the range; the steps drawn again after a page break are not
     // counted twice.
     const std::int64_t steps = std::max<std::int64_t>(
-        1, static_cast<std::int64_t>(std::floor((range.to - range.from) / S_ + 1e-6)) + 1);
-    const std::int64_t firstRecord = i_;
+        1, static_cast<std::int64_t>(std::floor((range.to - range.from) / stepDepth_ + 1e-6)) + 1);
+    const std::int64_t firstRecord = record_;
     std::int64_t done = 0;
     if (ctx_.progress)
         ctx_.progress->progress(0, static_cast<long>(steps));
 
-    drawTitleBand(cv_, Y0_, ctx_.options.lowPorosity);
-    X_ = 1.5;
+    drawTitleBand(cv_, trackOrigin_, ctx_.options.lowPorosity);
+    along_ = 1.5;
     startPage();
-    if (!readRecord(i_))
+    if (!readRecord(record_))
         return failed();
-    const double eraseTop = Y0_ - 0.1, eraseBottom = Y0_ + 8.6;
+    const double eraseTop = trackOrigin_ - 0.1, eraseBottom = trackOrigin_ + 8.6;
     for (;;) {
         drawStep();
         if (cv_.failed())
             return failed();
-        if (ctx_.progress && i_ - firstRecord + 1 > done) {
-            done = std::min(steps, i_ - firstRecord + 1);
+        if (ctx_.progress && record_ - firstRecord + 1 > done) {
+            done = std::min(steps, record_ - firstRecord + 1);
             ctx_.progress->progress(static_cast<long>(done), static_cast<long>(steps));
         }
         // A page break goes back eleven records: they are drawn again one page length earlier,
         // so that texts and curves that began before the page edge are completed.
         auto rewind = [&](double newX) {
-            const std::int64_t back = recordAfterBreak(i_);
-            const std::int64_t n = i_ - back;
-            X_ = newX - n * c_;
-            d_ -= n * S_;
-            i_ = back;
+            const std::int64_t back = recordAfterBreak(record_);
+            const std::int64_t n = record_ - back;
+            along_ = newX - n * stepLength_;
+            depth_ -= n * stepDepth_;
+            record_ = back;
             surface.newPage();
             startPage();
-            return readRecord(i_);
+            return readRecord(record_);
         };
-        if (X_ >= job.PageLength) {
-            if (!rewind(X_ - job.PageLength))
+        if (along_ >= job.PageLength) {
+            if (!rewind(along_ - job.PageLength))
                 return failed();
             continue;
         }
-        drawDepthGrid(cv_, Y0_, X_, d_);
-        if (ctx_.options.cutSheet && X_ >= cutSheetEnd && d_ <= range.to) {
-            cv_.fillBox(X_ + kEraseGap, eraseTop, job.PageLength + 0.02, eraseBottom, kWhite);
+        drawDepthGrid(cv_, trackOrigin_, along_, depth_);
+        if (ctx_.options.cutSheet && along_ >= cutSheetEnd && depth_ <= range.to) {
+            cv_.fillBox(along_ + kEraseGap, eraseTop, job.PageLength + 0.02, eraseBottom, kWhite);
             if (!rewind(0))
                 return failed();
             continue;
         }
-        d_ += S_;
-        X_ += c_;
-        ++i_;
-        if (d_ > range.to + 1e-6) {
-            cv_.fillBox(X_ + kEraseGap, eraseTop, job.PageLength + 0.02, eraseBottom, kWhite);
+        depth_ += stepDepth_;
+        along_ += stepLength_;
+        ++record_;
+        if (depth_ > range.to + 1e-6) {
+            cv_.fillBox(along_ + kEraseGap, eraseTop, job.PageLength + 0.02, eraseBottom, kWhite);
             break;
         }
-        if (!readRecord(i_))
+        if (!readRecord(record_))
             return failed();
         if (cv_.failed())
             return failed();

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "printing/LogLayout.h"
-#include "printing/PrintNumbers.h"
+#include "session/numbers/Rounding.h"
+#include "wellstore/DepthRecord.h"
 #include "wellstore/TextHelpers.h"
 
 namespace zel::print {
@@ -39,8 +40,9 @@ std::string porosityTypeLetters(int code) {
 }
 
 std::string sneiderText(int code) {
-    static const char* const texts[] = {"I", "IA", "IB", "IC", "ID", "II", "IIA", "IIB", "III", "IV"};
-    return code >= 1 && code <= 10 ? texts[code - 1] : std::string();
+    return code >= 1 && code <= static_cast<int>(kSneiderLabels.size())
+               ? std::string(kSneiderLabels[static_cast<std::size_t>(code - 1)])
+               : std::string();
 }
 
 void drawTitleBand(PrintCanvas& cv, double Y0, bool lowPorosity) {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "printing/PrintNumbers.h"
+#include "session/numbers/NumberParsing.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/TextHelpers.h"
 
 namespace zel::print {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/WellRules.h"
 

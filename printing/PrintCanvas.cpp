@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "printing/PrintNumbers.h"
+#include "session/numbers/Rounding.h"
 
 namespace zel::print {
 

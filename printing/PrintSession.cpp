@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "printing/LogLayout.h"
-#include "printing/PrintNumbers.h"
 #include "printing/PrinterFiles.h"
+#include "session/numbers/Rounding.h"
 
 namespace zel::print {
 

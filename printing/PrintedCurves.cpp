@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "curves/Colors.h"
 #include "printing/LogLayout.h"
-#include "printing/PrintNumbers.h"
+#include "session/Colors.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"

@@ -8,10 +8,10 @@
 #include <memory>
 #include <optional>
 
-#include "curves/CurveDefaults.h"
 #include "platform/FileSystem.h"
 #include "printing/PrintCanvas.h"
 #include "printing/PrintJob.h"
+#include "session/CurveDefaults.h"
 #include "wellstore/WellSession.h"
 
 namespace zel::print {

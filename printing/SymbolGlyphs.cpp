@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "catalogs/SymbolGlyphs.h"
-#include "printing/PrintNumbers.h"
 #include "printing/Stencils.h"
+#include "session/numbers/Rounding.h"
 
 namespace zel::print {
 namespace {

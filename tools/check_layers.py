@@ -9,7 +9,17 @@ name, kind, link libraries, sources, source folder) and fails when
     header of Qt Widgets or Qt PrintSupport;
   - a program that must stay a console program (zelcli) reaches Qt Widgets through its links.
 
+With --floors it checks the order of the floors written in tools/floors.txt, and fails when
+  - a file includes a header of a floor above its own, or of another folder on its own floor;
+  - a library links a library of a floor above, or of another folder on its own floor;
+  - a file forward-declares a class that only a floor above (or a neighbour) defines: the name
+    of an upper floor, spelt out where it does not belong;
+  - folders include or link each other in a circle;
+  - a folder holding C++ sources has no floor.
+Tests (tests/ folders) are not read for the floors.
+
 usage: check_layers.py TARGETS_FILE SOURCE_DIR QT_INCLUDE_DIR
+       check_layers.py --floors FLOORS_FILE TARGETS_FILE SOURCE_DIR
        check_layers.py --self-test
 """
 import os
@@ -33,6 +43,7 @@ def read_targets(path):
                 "kind": kind,
                 "links": [l for l in links.split(";") if l],
                 "sources": [os.path.join(source_dir, s) for s in sources.split(";") if s],
+                "source_dir": source_dir,
             }
     return targets
 
@@ -96,6 +107,152 @@ def check(targets, source_dir, qt_include_dir):
     return problems
 
 
+# --- the order of the floors
+
+LOCAL_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+# A declaration at namespace scope starts its line (members are indented).
+FORWARD = re.compile(r"^(?:class|struct)\s+(\w+)\s*;", re.M)
+DEFINITION = re.compile(r"^\s*(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\s*(?:final\s*)?(?::[^;{]*)?\{", re.M)
+
+
+def read_floors(path):
+    """Folder -> floor number (0 is the ground), from one floor a line."""
+    floors = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#", 1)[0].split()
+            if not line:
+                continue
+            number = len(set(floors.values()))
+            for folder in line:
+                floors[folder] = number
+    return floors
+
+
+def sources_by_folder(source_dir):
+    """Top-level folder -> its C++ files (paths from SOURCE_DIR), tests/ folders left out."""
+    found = {}
+    for top in sorted(os.listdir(source_dir)):
+        base = os.path.join(source_dir, top)
+        if top.startswith(".") or not os.path.isdir(base) or os.path.exists(os.path.join(base, "CMakeCache.txt")):
+            continue
+        for dirpath, dirnames, filenames in os.walk(base):
+            dirnames[:] = sorted(d for d in dirnames if d not in ("tests", "node_modules") and not d.startswith("."))
+            for name in sorted(filenames):
+                if name.endswith((".cpp", ".h")):
+                    found.setdefault(top, []).append(os.path.relpath(os.path.join(dirpath, name), source_dir))
+    return found
+
+
+def folder_of(path):
+    return path.replace(os.sep, "/").split("/", 1)[0]
+
+
+def check_floors(floors, targets, source_dir):
+    problems = []
+    files = sources_by_folder(source_dir)
+    for folder in sorted(files):
+        if folder not in floors:
+            problems.append(f"{folder}/ holds C++ sources but has no floor in the floors file")
+
+    def wrong_way(a, b):
+        """Why folder a may not lean on folder b, or None when it may."""
+        if a == b or a not in floors or b not in floors:
+            return None
+        if floors[b] > floors[a]:
+            return "runs up"
+        if floors[b] == floors[a]:
+            return "runs sideways"
+        return None
+
+    arrows = {}  # folder -> folders it includes or links, for the circles
+    texts = {}
+    for folder, paths in files.items():
+        for path in paths:
+            texts[path] = open(os.path.join(source_dir, path), encoding="utf-8", errors="replace").read()
+            for name in LOCAL_INCLUDE.findall(texts[path]):
+                if "/" not in name or not os.path.isfile(os.path.join(source_dir, name)):
+                    continue
+                target = folder_of(name)
+                if target != folder:
+                    arrows.setdefault(folder, set()).add(target)
+                why = wrong_way(folder, target)
+                if why:
+                    problems.append(f"{path} includes {name}: {why} from {folder}/ to {target}/")
+
+    # Links: a library's folder is its SOURCE_DIR's first part; libraries of the root (the
+    # umbrella targets) stand above every floor.
+    folder_of_target = {}
+    for name, t in targets.items():
+        rel = os.path.relpath(t.get("source_dir", source_dir), source_dir)
+        if rel != ".":
+            folder_of_target[name] = folder_of(rel)
+    for name, t in sorted(targets.items()):
+        folder = folder_of_target.get(name)
+        if folder is None:
+            continue
+        for link in t["links"]:
+            link = re.sub(r"^\$<LINK_ONLY:(.*)>$", r"\1", link)
+            target = folder_of_target.get(link)
+            if target is None:
+                continue
+            if target != folder:
+                arrows.setdefault(folder, set()).add(target)
+            why = wrong_way(folder, target)
+            if why:
+                problems.append(f"{name} links {link}: {why} from {folder}/ to {target}/")
+
+    # Forward declarations of a class that only a higher (or neighbouring) folder defines.
+    defined = {}
+    for path, text in texts.items():
+        for name in DEFINITION.findall(text):
+            defined.setdefault(name, set()).add(folder_of(path))
+    for path, text in sorted(texts.items()):
+        folder = folder_of(path)
+        for name in FORWARD.findall(text):
+            homes = defined.get(name)
+            if not homes or folder in homes:
+                continue
+            if all(wrong_way(folder, home) for home in homes):
+                home = sorted(homes)[0]
+                problems.append(f"{path} forward-declares {name} of {home}/: {wrong_way(folder, home)}")
+
+    for circle in circles(arrows):
+        problems.append("folders in a circle: " + " -> ".join(circle + [circle[0]]))
+    return problems
+
+
+def circles(arrows):
+    """Each group of folders that reach one another, as one circle (Tarjan's strongly connected parts)."""
+    index, low, stack, on_stack, found = {}, {}, [], set(), []
+
+    def visit(v):
+        index[v] = low[v] = len(index)
+        stack.append(v)
+        on_stack.add(v)
+        for w in sorted(arrows.get(v, ())):
+            if w not in index:
+                visit(w)
+                low[v] = min(low[v], low[w])
+            elif w in on_stack:
+                low[v] = min(low[v], index[w])
+        if low[v] == index[v]:
+            part = []
+            while True:
+                w = stack.pop()
+                on_stack.discard(w)
+                part.append(w)
+                if w == v:
+                    break
+            if len(part) > 1:
+                found.append(sorted(part))
+
+    for v in sorted(arrows):
+        if v not in index:
+            visit(v)
+    return found
+
+
 def self_test():
     """The checker must find what it is there to find."""
     with tempfile.TemporaryDirectory() as d:
@@ -127,13 +284,79 @@ def self_test():
         if missing or "zel_clean" in text or "zel_base" in text:
             print("self-test failed:\n" + text + "\nmissing: " + ", ".join(missing))
             return 1
+    failed = self_test_floors()
+    if failed:
+        print(failed)
+        return 1
     print("self-test passed")
     return 0
+
+
+def self_test_floors():
+    """The floor check must find each kind of arrow the wrong way, and pass the right ways."""
+    with tempfile.TemporaryDirectory() as d:
+        src = os.path.join(d, "src")
+        tree = {
+            "ground/Base.h": "struct Base {};\n",
+            "ground/Uses.h": "#include <vector>\n",
+            "middle/Good.cpp": '#include "ground/Base.h"\n#include "middle/Good.h"\n',
+            "middle/Good.h": "class Base;\n",
+            "middle/Climbs.cpp": '#include "top/Top.h"\n',
+            "middle/Names.h": "class Top;\n",
+            "middle/tests/ReachesUp.cpp": '#include "top/Top.h"\n',
+            "beside/Leans.cpp": '#include "middle/Good.h"\n',
+            "top/Top.h": "class Top : public Base {\n};\n",
+            "loop/One.h": '#include "pool/Two.h"\n',
+            "pool/Two.h": '#include "loop/One.h"\n',
+            "stray/Lost.cpp": '#include "ground/Base.h"\n',
+        }
+        for path, text in tree.items():
+            os.makedirs(os.path.dirname(os.path.join(src, path)), exist_ok=True)
+            with open(os.path.join(src, path), "w") as f:
+                f.write(text)
+        floors_file = os.path.join(d, "floors.txt")
+        with open(floors_file, "w") as f:
+            f.write("# comment\nground\nmiddle beside\ntop\nloop\npool\n")
+        targets = {
+            "zel_ground": {"links": [], "source_dir": os.path.join(src, "ground")},
+            "zel_middle": {"links": ["zel_ground", "Qt6::Core"], "source_dir": os.path.join(src, "middle")},
+            "zel_ground_up": {"links": ["$<LINK_ONLY:zel_top>"], "source_dir": os.path.join(src, "ground")},
+            "zel_top": {"links": ["zel_middle"], "source_dir": os.path.join(src, "top")},
+            "zel_all": {"links": ["zel_top"], "source_dir": src},
+        }
+        problems = check_floors(read_floors(floors_file), targets, src)
+        text = "\n".join(problems)
+        expected = [
+            "middle/Climbs.cpp includes top/Top.h: runs up from middle/ to top/",
+            "beside/Leans.cpp includes middle/Good.h: runs sideways from beside/ to middle/",
+            "zel_ground_up links zel_top: runs up from ground/ to top/",
+            "middle/Names.h forward-declares Top of top/: runs up",
+            "loop/One.h includes pool/Two.h: runs up",
+            "folders in a circle: loop -> pool -> loop",
+            "folders in a circle: ground -> middle -> top -> ground",
+            "stray/ holds C++ sources but has no floor",
+        ]
+        missing = [e for e in expected if e not in text]
+        wrongly = [w for w in ("middle/Good.cpp", "middle/Good.h forward", "ReachesUp", "zel_middle links",
+                               "zel_top links", "zel_all", "Uses.h") if w in text]
+        if missing or wrongly or len(problems) != len(expected):
+            return ("floor self-test failed:\n" + text + "\nmissing: " + ", ".join(missing) +
+                    "\nreported wrongly: " + ", ".join(wrongly))
+    return None
 
 
 def main(argv):
     if argv[1:] == ["--self-test"]:
         return self_test()
+    if len(argv) == 5 and argv[1] == "--floors":
+        problems = check_floors(read_floors(argv[2]), read_targets(argv[3]), argv[4])
+        for p in problems:
+            print(p)
+        if problems:
+            print(f"{len(problems)} floor violation(s)")
+            return 1
+        print("every include and link runs down the floors, and no folders form a circle")
+        return 0
     if len(argv) != 4:
         print(__doc__)
         return 2

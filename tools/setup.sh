@@ -97,8 +97,8 @@ test)
     configure_and_build -DZEL_BUILD_TESTS=ON -DZEL_BUILD_BENCHMARKS=ON
     # Bounded fuzzing of the importers' readers and of a whole well (a clang build of their own),
     # then the tests.
-    if [ -x "$root/import/fuzz/run-fuzz.sh" ]; then
-        ZEL_FUZZ_BUILD="$build-fuzz" "$root/import/fuzz/run-fuzz.sh" "${ZEL_FUZZ_SECONDS:-30}" > "$build-fuzz.log" 2>&1 ||
+    if [ -x "$root/fuzz/run-fuzz.sh" ]; then
+        ZEL_FUZZ_BUILD="$build-fuzz" "$root/fuzz/run-fuzz.sh" "${ZEL_FUZZ_SECONDS:-30}" > "$build-fuzz.log" 2>&1 ||
             { tail -n 60 "$build-fuzz.log"; echo "fuzzing found a crash: see $build-fuzz.log" >&2; exit 1; }
         echo "fuzzing: no crash (log in $build-fuzz.log)"
     fi

@@ -14,14 +14,14 @@ zel_add_library(zel_transfer_xmt SOURCES
   ${_rep}/xmt/XmtPassword.cpp
   ${_rep}/xmt/XmtPrinter.cpp
   ${_rep}/xmt/cli/XmtCommands.cpp
-  DEPENDS zel_transfer zel_transfer_reports zel_transfer_archive zel_platform_settings zel_wellstore_maintain)
+  DEPENDS zel_transfer zel_transfer_reports zel_transfer_archive zel_platform_settings zel_wells_maintain)
 
 zel_add_ui_library(zel_transfer_reports_ui SOURCES
   ${_rep}/ui/DateBoxesFrame.cpp
   ${_rep}/ui/CreateAM_PM_Report.cpp
   ${_rep}/ui/QtXmtPrinter.cpp
   ${_rep}/ui/ImportExportXMT.cpp
-  DEPENDS zel_transfer_reports zel_transfer_xmt zel_view zel_platform_ui)
+  DEPENDS zel_transfer_reports zel_transfer_xmt zel_session zel_platform_ui)
 
 # The blank reports of the installation, converted from the flat spreadsheets of reports/blanks
 # by LibreOffice (a profile of the build's own, so that a running LibreOffice is not disturbed).
@@ -80,10 +80,4 @@ endif()
 if(ZEL_BUILD_TESTS)
   add_test(NAME transfer_xmt_command_line
     COMMAND python3 ${_rep}/xmt/tests/xmt_cli.py $<TARGET_FILE:zelcli> ${CMAKE_BINARY_DIR}/tests/xmt-cli)
-endif()
-
-if(ZEL_BUILD_BENCHMARKS)
-  add_executable(transfer_xmt_bench ${_rep}/xmt/bench/XmtBench.cpp)
-  target_link_libraries(transfer_xmt_bench PRIVATE zel_transfer_xmt zel_testing benchmark::benchmark)
-  set_target_properties(transfer_xmt_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endif()

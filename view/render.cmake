@@ -3,7 +3,7 @@
 zel_add_library(zel_view_render SOURCES
   render/RecordingSurface.cpp render/PlotCurves.cpp render/Columns.cpp render/DisplayLabels.cpp
   render/PaintLog.cpp
-  DEPENDS zel_view zel_catalogs zel_curves zel_wellstore)
+  DEPENDS zel_session zel_catalogs zel_wellstore)
 
 # Painting onto Qt images needs Qt's GUI module only, so the command line can render without widgets.
 if(ZEL_BUILD_GUI)
@@ -42,11 +42,3 @@ function(zel_link_render_cli)
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL zel_link_render_cli)
-
-if(ZEL_BUILD_BENCHMARKS AND ZEL_BUILD_GUI)
-  add_executable(render_bench render/bench/RenderBenchmark.cpp)
-  target_link_libraries(render_bench PRIVATE zel_view_render_ui zel_demo benchmark::benchmark)
-  set_target_properties(render_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
-  target_compile_definitions(render_bench PRIVATE ZEL_PROGRAM_DIR="${ZEL_PROGRAM_DIR}")
-  add_dependencies(render_bench zel-install-data)
-endif()

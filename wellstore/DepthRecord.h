@@ -4,12 +4,18 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "platform/Status.h"
 #include "wellstore/Coding.h"
 
 namespace zel {
+
+// The labels of the Sneider rock-type index: codes 1 to 10 of DepthRecord::SneiderIndex (0 is
+// no index). The log, the symbol catalog and every export name the codes from this table.
+inline constexpr std::array<std::string_view, 10> kSneiderLabels = {"I",  "IA",  "IB",  "IC",  "ID",
+                                                                    "II", "IIA", "IIB", "III", "IV"};
 
 struct DepthRecord {
     static constexpr std::size_t kSize = 56;

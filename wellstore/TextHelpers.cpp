@@ -28,23 +28,6 @@ std::string trimBlanks(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
-double leadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    // Only a digit or a point may start the number: from_chars would also take "inf" and "nan".
-    if (i >= text.size() || !((text[i] >= '0' && text[i] <= '9') || text[i] == '.'))
-        return 0.0;
-    double v = 0.0;
-    auto r = std::from_chars(text.data() + i, text.data() + text.size(), v, std::chars_format::general);
-    if (r.ec != std::errc() || !std::isfinite(v))
-        return 0.0;
-    return negative ? -v : v;
-}
-
 std::optional<double> wholeNumber(std::string_view text) {
     const std::size_t b = text.find_first_not_of(' ');
     if (b == std::string_view::npos)

@@ -15,11 +15,6 @@ std::string CleanText(std::string_view text);
 // The text without the blanks (spaces only) at either end.
 std::string trimBlanks(std::string_view s);
 
-// The number a text starts with, after leading blanks and an optional sign; 0 when it starts with
-// anything else or the number is out of range. Typed values and fields of imported files are
-// read this way ("12.5 m" is 12.5, "1.5E+02" is 150, "abc" is 0).
-double leadingNumber(std::string_view text);
-
 // The number a whole text holds, blanks allowed around it: an optional sign and a finite decimal
 // number ("1000.5", "-3", "1.5E+02"); nothing for anything else, "inf" and "nan" included.
 // Read the same way whatever the user's locale.

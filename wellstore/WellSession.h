@@ -17,11 +17,6 @@ namespace zel {
 inline const CurveExtensions kStartupCurveExtensions = {".GAS",     ".ROP",     ".GAMMA",   ".TVD",
                                                         ".CUSTOM5", ".CUSTOM6", ".CUSTOM7", ".CUSTOM8"};
 inline const CurveExtensions kOpenedCurveExtensions = {".GAS", ".ROP", ".GAMMA", ".TVD", "", "", "", ""};
-inline const std::array<std::string, 14> kKnownLogTypes = {".ROP",   ".GAS", ".GAS2", ".GAMMA", ".TVD",
-                                                           ".SONIC", ".SP",  ".OI",   ".CNL",   ".FDC",
-                                                           ".TOZ",   ".BOZ", ".TOF",  ".BOF"};
-inline const std::array<std::string, 13> kSneiderLabels = {"I",   "IA",  "IB", "IC", "ID", "II", "IIA",
-                                                           "IIB", "III", "IV", "",   "",   ""};
 
 struct WellSession {
     std::filesystem::path dataPath; // empty when no well is open

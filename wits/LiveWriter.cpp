@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "import/NumberText.h"
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/Coding.h"
 #include "wellstore/CurveFile.h"
 

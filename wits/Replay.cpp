@@ -6,6 +6,7 @@
 #include "import/LasScanner.h"
 #include "import/LineReader.h"
 #include "platform/MemFileSystem.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/CurveFile.h"
 #include "wellstore/OpenWell.h"
 #include "wellstore/WellRules.h"

@@ -21,10 +21,10 @@
 #include "transfer/ui/BackupRestore.h"
 #include "transfer/ui/CopyToDrive.h"
 #include "view/ui/MainScreen.h"
+#include "wells/maintain/Crop.h"
+#include "wells/maintain/Extend.h"
+#include "wells/maintain/SaveAs.h"
 #include "wellstore/FileIO.h"
-#include "wellstore/maintain/Crop.h"
-#include "wellstore/maintain/Extend.h"
-#include "wellstore/maintain/SaveAs.h"
 #include "wellstore/tests/WellFixture.h"
 
 namespace zel {

@@ -23,7 +23,7 @@ class BitmapPen : public GlyphPen {
     BitmapPen(Bitmap& b, double perInchX, double perInchY) : b_(b), kx_(perInchX), ky_(perInchY) {}
 
     void line(double x0, double y0, double x1, double y1) override {
-        draw::line(b_, px(x0), py(y0), px(x1), py(y1), c_);
+        draw::line(b_, px(x0), py(y0), px(x1), py(y1), colour_);
     }
     void polyline(std::initializer_list<GlyphPoint> pts) override {
         const GlyphPoint* prev = nullptr;
@@ -44,18 +44,20 @@ class BitmapPen : public GlyphPen {
             b_.hline(px(x0), px(x1), y, c);
     }
     void circle(double cx, double cy, double r, double aspect) override {
-        draw::circle(b_, cx * kx_, cy * ky_, r * kx_, c_, aspect);
+        draw::circle(b_, cx * kx_, cy * ky_, r * kx_, colour_, aspect);
     }
-    void disc(double cx, double cy, double r) override { draw::disc(b_, cx * kx_, cy * ky_, r * kx_, c_); }
+    void disc(double cx, double cy, double r) override {
+        draw::disc(b_, cx * kx_, cy * ky_, r * kx_, colour_);
+    }
     void arc(double cx, double cy, double r, double a0, double a1) override {
-        draw::arc(b_, cx * kx_, cy * ky_, r * kx_, a0, a1, c_);
+        draw::arc(b_, cx * kx_, cy * ky_, r * kx_, a0, a1, colour_);
     }
-    void dot(double x, double y) override { b_.set(px(x), py(y), c_); }
+    void dot(double x, double y) override { b_.set(px(x), py(y), colour_); }
     void letter(const char* s, double) override {
         const int w = draw::textWidth(s);
-        draw::text(b_, (b_.width() - w) / 2, 1, s, c_);
+        draw::text(b_, (b_.width() - w) / 2, 1, s, colour_);
     }
-    void setColor(Rgb c) override { c_ = c; }
+    void setColor(Rgb c) override { colour_ = c; }
 
   private:
     int px(double inch) const { return static_cast<int>(std::lround(inch * kx_)); }
@@ -63,7 +65,7 @@ class BitmapPen : public GlyphPen {
 
     Bitmap& b_;
     double kx_, ky_;
-    Rgb c_ = kBlack;
+    Rgb colour_ = kBlack;
 };
 
 // A grain 4 pixels across with an open centre, at (x, y).

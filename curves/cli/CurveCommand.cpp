@@ -7,9 +7,9 @@
 
 #include "curves/ColourNames.h"
 #include "curves/CurveAttributes.h"
-#include "curves/CurveDefaults.h"
 #include "curves/ScaleChange.h"
 #include "platform/Console.h"
+#include "session/CurveDefaults.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/OpenWell.h"
 #include "wellstore/TextHelpers.h"

@@ -1,14 +1,15 @@
 #include "curves/entry/CurveAdjusterState.h"
 
-#include "view/WellRewrite.h"
+#include "session/WellRewrite.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
 #include "curves/entry/CurveShift.h"
-#include "curves/entry/NumberText.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
+#include "session/numbers/DepthText.h"
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/Coding.h"
 #include "wellstore/FileIO.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/UserGateway.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
 
 namespace zel {
 

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cmath>
 
-#include "curves/entry/NumberText.h"
+#include "session/numbers/DepthText.h"
+#include "session/numbers/NumberParsing.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/Coding.h"
 #include "wellstore/CurveFile.h"

@@ -1,8 +1,8 @@
 #include "curves/CurveAttributes.h"
 
-#include "curves/Colors.h"
-#include "curves/CurveDefaults.h"
 #include "curves/tests/CurveWellFixture.h"
+#include "session/Colors.h"
+#include "session/CurveDefaults.h"
 
 namespace zel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "curves/CurveDefaults.h"
+#include "session/CurveDefaults.h"
 #include "wellstore/CurveDefinition.h"
 #include "wellstore/CurveSlotFiles.h"
 #include "wellstore/FileIO.h"

@@ -8,14 +8,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "curves/Colors.h"
-#include "curves/ui/AddNewCurve.h"
+#include "curves/ui/AddNewCurveDialog.h"
 #include "curves/ui/CurveDialogs.h"
 #include "curves/ui/EnterCurveAttributes.h"
-#include "curves/ui/ScaleChange.h"
-#include "curves/ui/SelectLogTypes.h"
+#include "curves/ui/ScaleChangeDialog.h"
+#include "curves/ui/SelectLogTypesDialog.h"
 #include "platform/testing/ScriptedGateway.h"
-#include "view/LogView.h"
+#include "session/Colors.h"
+#include "session/LogView.h"
 #include "wellstore/OpenWell.h"
 #include "wellstore/tests/WellFixture.h"
 

@@ -1,7 +1,7 @@
 #include "curves/ScaleChange.h"
 
-#include "curves/CurveDefaults.h"
 #include "curves/tests/CurveWellFixture.h"
+#include "session/CurveDefaults.h"
 
 namespace zel {
 namespace {

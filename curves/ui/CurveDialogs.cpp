@@ -3,10 +3,10 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "curves/ui/AddNewCurve.h"
+#include "curves/ui/AddNewCurveDialog.h"
 #include "curves/ui/EnterCurveAttributes.h"
-#include "curves/ui/ScaleChange.h"
-#include "view/LogView.h"
+#include "curves/ui/ScaleChangeDialog.h"
+#include "session/LogView.h"
 
 namespace zel::ui {
 namespace {

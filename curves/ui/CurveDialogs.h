@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/ui/AppContext.h"
+#include "session/ui/AppContext.h"
 #include "wellstore/CurveSlotFiles.h"
 
 class QWidget;

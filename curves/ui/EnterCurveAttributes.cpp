@@ -15,7 +15,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "curves/Colors.h"
+#include "session/Colors.h"
 #include "wellstore/Ansi.h"
 
 namespace zel::ui {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/UserGateway.h"
+#include "session/numbers/NumberParsing.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"

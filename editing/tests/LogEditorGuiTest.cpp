@@ -24,11 +24,11 @@
 #include "platform/testing/ModalWatch.h"
 #include "platform/testing/ProgramDirCopy.h"
 #include "platform/testing/ScriptedGateway.h"
-#include "view/WellRewrite.h"
+#include "session/WellRewrite.h"
 #include "view/render/qt/QtLogSurface.h"
 #include "view/ui/LogPicture.h"
 #include "view/ui/MainScreen.h"
-#include "wellstore/create/CreateWellInView.h"
+#include "wells/create/CreateWellInView.h"
 
 namespace zel {
 namespace {

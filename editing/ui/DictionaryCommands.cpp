@@ -2,7 +2,7 @@
 
 #include "editing/dictionary/ExpandSamples.h"
 #include "editing/ui/EditDictionary.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
 
 namespace zel::ui {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "editing/dictionary/ProgramDictionary.h"
-#include "platform/ui/AppContext.h"
+#include "session/ui/AppContext.h"
 
 namespace zel::ui {
 

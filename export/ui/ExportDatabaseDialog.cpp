@@ -20,8 +20,8 @@
 #include "export/ui/SelectLogsToExport.h"
 #include "platform/FileSystem.h"
 #include "platform/Progress.h"
+#include "session/LogView.h"
 #include "transfer/ui/CopyToDrive.h"
-#include "view/LogView.h"
 #include "wellstore/TextHelpers.h"
 
 namespace zel::ui {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "export/ExportDatabase.h"
-#include "platform/ui/AppContext.h"
+#include "session/ui/AppContext.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,7 +1,7 @@
 #include "header/ui/HeaderCommands.h"
 
 #include "header/ui/WellProperties.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
 
 namespace zel::ui {
 

@@ -2,7 +2,7 @@
 // "&Header" (read-only) in the viewer configuration.
 #pragma once
 
-#include "platform/ui/AppContext.h"
+#include "session/ui/AppContext.h"
 
 namespace zel::ui {
 

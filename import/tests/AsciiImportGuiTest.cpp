@@ -1,4 +1,4 @@
-#include "import/ui/AsciiImport.h"
+#include "import/ui/AsciiImportDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 
 #include "import/tests/ImportFixture.h"
 #include "platform/testing/ScriptedGateway.h"
-#include "platform/ui/AppContext.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
+#include "session/ui/AppContext.h"
 
 namespace zel::testing {
 

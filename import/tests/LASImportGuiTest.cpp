@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "import/tests/GuiFixture.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
 
 namespace zel {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "import/LasHeader.h"
-#include "import/NumberText.h"
 #include "import/tests/ImportFixture.h"
 #include "platform/testing/ScriptedGateway.h"
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/CurveFile.h"
 
 namespace zel {

@@ -1,5 +1,5 @@
 #include "import/ui/LASImport.h"
-#include "view/WellRewrite.h"
+#include "session/WellRewrite.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,7 +24,7 @@
 
 #include "import/LasImport.h"
 #include "import/ui/DisplayText.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
 #include "wellstore/WellRules.h"
 
 namespace zel::ui {

@@ -12,7 +12,7 @@
 
 #include "import/LasHeader.h"
 #include "import/LasPairing.h"
-#include "platform/ui/AppContext.h"
+#include "session/ui/AppContext.h"
 
 class QComboBox;
 class QLabel;

@@ -1,8 +1,8 @@
 #include "import/ui/QdumpEntries.h"
-#include "view/WellRewrite.h"
+#include "session/WellRewrite.h"
 
 #include "import/QdumpImport.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
 #include "wellstore/TextHelpers.h"
 
 namespace zel::ui {

@@ -1,7 +1,7 @@
 // The two gas-detector dump entries of the Import menu; they run without a window of their own.
 #pragma once
 
-#include "platform/ui/AppContext.h"
+#include "session/ui/AppContext.h"
 
 namespace zel::ui {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "printing/PrintNumbers.h"
 #include "printing/RecordingPrintSurface.h"
+#include "session/numbers/Rounding.h"
 
 namespace zel::print {
 namespace {
@@ -124,7 +124,7 @@ TEST(PageRules, CutSheetMarginIsAtLeast057WhenThePrinterHasOne) {
         EXPECT_DOUBLE_EQ(cutSheetMarginFor(c.offset), c.margin) << c.offset;
 }
 
-TEST(PrintNumbers, HalvesGoToTheEvenNeighbour) {
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     struct Case {
         double v, r;
     } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {1209.5, 1210}, {1210.5, 1210}, {1214.5, 1214}, {0.4999, 0}};

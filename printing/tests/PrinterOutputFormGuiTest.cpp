@@ -17,7 +17,7 @@
 #include "platform/testing/ProgramDirCopy.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "printing/ui/Printing.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
 #include "view/ui/MainScreen.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/tests/WellFixture.h"

@@ -12,7 +12,7 @@
 #include "platform/testing/ScriptedGateway.h"
 #include "printing/PrinterFiles.h"
 #include "printing/ui/Printing.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/tests/WellFixture.h"
 

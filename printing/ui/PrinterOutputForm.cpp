@@ -20,7 +20,7 @@
 
 #include "printing/PrintSystem.h"
 #include "printing/ui/QtPrintSystem.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
 
 namespace zel::print {
 namespace {

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "platform/Progress.h"
-#include "platform/ui/AppContext.h"
 #include "printing/PrintDialog.h"
+#include "session/ui/AppContext.h"
 
 class QCheckBox;
 class QComboBox;
@@ -69,7 +69,7 @@ class PrinterOutputForm : public QDialog {
     QComboBox* combo1_ = nullptr;
     QComboBox* combo2_ = nullptr;
     QComboBox* combo3_ = nullptr;
-    QLabel* label14_ = nullptr;
+    QLabel* label14_ = nullptr; // the form's "Label14": the printer resolution after each quality choice
     QLineEdit* text3_ = nullptr;
     QLabel* label10_ = nullptr;
     QProgressBar* progressBar1_ = nullptr;

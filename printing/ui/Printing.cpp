@@ -1,7 +1,7 @@
 #include "printing/ui/Printing.h"
 
 #include "printing/PrinterFiles.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
 #include "wellstore/TextHelpers.h"
 
 namespace zel::print {

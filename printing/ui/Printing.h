@@ -5,10 +5,10 @@
 #include <QPointer>
 #include <memory>
 
-#include "platform/ui/AppContext.h"
 #include "printing/PrintSession.h"
 #include "printing/ui/PrinterOutputForm.h"
 #include "printing/ui/QtPrintSystem.h"
+#include "session/ui/AppContext.h"
 
 namespace zel::print {
 

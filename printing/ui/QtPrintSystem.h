@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/AppContext.h"
 #include "printing/PrintSystem.h"
 #include "printing/qt/PaintedDocument.h"
+#include "session/ui/AppContext.h"
 
 class QWidget;
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/TextHelpers.h"
 
 namespace zel {

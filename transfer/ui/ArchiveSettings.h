@@ -6,7 +6,7 @@
 
 #include "platform/Settings.h"
 #include "platform/UserGateway.h"
-#include "platform/ui/AppContext.h"
+#include "session/ui/AppContext.h"
 
 class QCheckBox;
 class QLabel;

@@ -3,12 +3,12 @@
 #include <cctype>
 
 #include "platform/qt/SettingsFile.h"
+#include "session/LogView.h"
+#include "session/WellRewrite.h"
 #include "transfer/Backup.h"
 #include "transfer/Restore.h"
 #include "transfer/archive/ZipArchiver.h"
 #include "transfer/ui/CopyToDrive.h"
-#include "view/LogView.h"
-#include "view/WellRewrite.h"
 
 namespace zel::ui {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/ui/AppContext.h"
+#include "session/ui/AppContext.h"
 
 namespace zel::ui {
 

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 
 #include "platform/LibreOfficeSpreadsheet.h"
+#include "session/LogView.h"
 #include "transfer/ui/DateBoxesFrame.h"
-#include "view/LogView.h"
 
 namespace zel::ui {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/Spreadsheet.h"
-#include "platform/ui/AppContext.h"
+#include "session/ui/AppContext.h"
 #include "transfer/reports/AmPmReport.h"
 
 class QRadioButton;

@@ -9,6 +9,9 @@
 #include <QRadioButton>
 
 #include "platform/qt/SettingsFile.h"
+#include "session/LogView.h"
+#include "session/WellRewrite.h"
+#include "session/numbers/NumberParsing.h"
 #include "transfer/archive/ZipArchiver.h"
 #include "transfer/reports/AmPmReport.h"
 #include "transfer/ui/CreateAM_PM_Report.h"
@@ -18,8 +21,6 @@
 #include "transfer/xmt/XmtPassword.h"
 #include "transfer/xmt/XmtReceive.h"
 #include "transfer/xmt/XmtSend.h"
-#include "view/LogView.h"
-#include "view/WellRewrite.h"
 #include "wellstore/TextHelpers.h"
 
 namespace zel::ui {

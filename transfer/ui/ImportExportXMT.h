@@ -8,7 +8,7 @@
 
 #include "platform/Archive.h"
 #include "platform/Settings.h"
-#include "platform/ui/AppContext.h"
+#include "session/ui/AppContext.h"
 #include "transfer/reports/ReportDate.h"
 #include "transfer/xmt/XmtPrinter.h"
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <string>
 
-#include "platform/ui/AppContext.h"
+#include "session/ui/AppContext.h"
 
 namespace zel::ui {
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/FileSystem.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/WellRules.h"
 #include "wellstore/WellSession.h"

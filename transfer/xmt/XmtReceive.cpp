@@ -7,13 +7,13 @@
 
 #include "platform/FileSystem.h"
 #include "transfer/xmt/XmtPassword.h"
+#include "wells/maintain/WellFiles.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/FileSetRewrite.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/TextRecords.h"
-#include "wellstore/maintain/WellFiles.h"
 
 namespace zel {
 namespace {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/FileSystem.h"
+#include "session/numbers/Rounding.h"
 #include "transfer/xmt/XmtFiles.h"
 #include "wellstore/CurveFile.h"
 #include "wellstore/DepthRecord.h"

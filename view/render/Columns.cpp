@@ -306,9 +306,7 @@ void UpdateFrameWorkColumn(LogSurface& s, const LogFrame& f, int flag) {
         const int index = recordAt(f, i).SneiderIndex;
         if (index < 1 || index > static_cast<int>(kSneiderLabels.size()))
             continue;
-        const std::string& label = kSneiderLabels[static_cast<std::size_t>(index - 1)];
-        if (!label.empty())
-            s.text(kStepPixels * i, 642, label, 8, kBlack);
+        s.text(kStepPixels * i, 642, kSneiderLabels[static_cast<std::size_t>(index - 1)], 8, kBlack);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "view/RecordWindow.h"
+#include "session/RecordWindow.h"
 #include "wellstore/WellRules.h" // kStepPixels
 #include "wellstore/WellSession.h"
 

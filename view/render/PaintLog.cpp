@@ -1,6 +1,6 @@
 #include "view/render/PaintLog.h"
 
-#include "view/LogView.h"
+#include "session/LogView.h"
 #include "view/render/PlotCurves.h"
 
 namespace zel::render {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "curves/Colors.h"
-#include "curves/CurveDefaults.h"
-#include "view/LogView.h"
+#include "session/Colors.h"
+#include "session/CurveDefaults.h"
+#include "session/LogView.h"
 #include "wellstore/CurveFile.h"
 #include "wellstore/TextHelpers.h"
 

@@ -19,8 +19,8 @@
 #include "view/ui/AboutWindow.h"
 #include "view/ui/LogPicture.h"
 #include "view/ui/MainScreen.h"
+#include "wells/ui/OpenNewOrOldFile.h"
 #include "wellstore/tests/WellFixture.h"
-#include "wellstore/ui/OpenNewOrOldFile.h"
 
 namespace zel {
 namespace {

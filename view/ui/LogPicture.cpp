@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "view/LogView.h"
+#include "session/LogView.h"
 
 namespace zel::ui {
 

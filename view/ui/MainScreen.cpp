@@ -17,7 +17,7 @@
 #include "platform/ProgramDir.h"
 #include "view/ui/AboutWindow.h"
 #include "view/ui/LogPicture.h"
-#include "wellstore/ui/OpenNewOrOldFile.h"
+#include "wells/ui/OpenNewOrOldFile.h"
 
 namespace zel::ui {
 namespace {

@@ -8,11 +8,11 @@
 #include <functional>
 #include <memory>
 
-#include "platform/ui/AppContext.h"
 #include "platform/ui/QtChooser.h"
 #include "platform/ui/QtGateway.h"
 #include "platform/ui/QtProgress.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
+#include "session/ui/AppContext.h"
 
 class QAction;
 class QLabel;

@@ -60,22 +60,3 @@ TEST(ComposeLocation, TakesTheFirstFilledForm) {
 
 } // namespace
 } // namespace zel
-
-namespace zel {
-namespace {
-
-TEST(LeadingNumber, ReadsTheNumberATextStartsWith) {
-    struct Case {
-        const char* text;
-        double value;
-    } cases[] = {
-        {"12.5 m", 12.5}, {"  -3", -3},       {"+7", 7},  {"1.5E+02", 150}, {".25", 0.25},
-        {"-.5", -0.5},    {"12-05-2004", 12}, {"abc", 0}, {"", 0},          {"--3", 0},
-        {"+-3", 0},       {"inf", 0},         {"nan", 0}, {"1e999", 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << c.text;
-}
-
-} // namespace
-} // namespace zel

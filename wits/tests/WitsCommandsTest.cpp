@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "demo/DemoWell.h"
+#include "session/numbers/Rounding.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/WellLock.h"
 #include "wellstore/WellRules.h"

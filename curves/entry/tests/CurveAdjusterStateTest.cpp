@@ -3,7 +3,7 @@
 
 #include "curves/entry/CurveAdjusterState.h"
 #include "platform/testing/ScriptedGateway.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
 #include "wellstore/CurveFile.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/FileIO.h"

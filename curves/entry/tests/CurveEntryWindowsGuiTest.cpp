@@ -14,7 +14,7 @@
 #include "curves/entry/ui/CurveEntryTools.h"
 #include "curves/entry/ui/DataEntryWindow.h"
 #include "platform/testing/ScriptedGateway.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
 #include "wellstore/CurveFile.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/tests/WellFixture.h"

@@ -5,7 +5,7 @@
 
 #include "curves/entry/DataEntryState.h"
 #include "platform/testing/ScriptedGateway.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
 #include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/tests/WellFixture.h"

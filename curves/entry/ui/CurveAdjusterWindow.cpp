@@ -1,6 +1,6 @@
 #include "curves/entry/ui/CurveAdjusterWindow.h"
 
-#include "view/LogView.h"
+#include "session/LogView.h"
 
 #include <QComboBox>
 #include <QGridLayout>

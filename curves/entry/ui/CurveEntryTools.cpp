@@ -5,7 +5,7 @@
 
 #include "curves/entry/ui/CurveAdjusterWindow.h"
 #include "curves/entry/ui/DataEntryWindow.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
 
 namespace zel::ui {
 namespace {

@@ -2,7 +2,7 @@
 // hidden between uses, and closes the other when it opens.
 #pragma once
 
-#include "platform/ui/AppContext.h"
+#include "session/ui/AppContext.h"
 
 namespace zel::ui {
 

@@ -7,7 +7,7 @@
 #include <QDialog>
 
 #include "curves/entry/DataEntryState.h"
-#include "platform/ui/AppContext.h"
+#include "session/ui/AppContext.h"
 
 class QComboBox;
 class QLabel;

@@ -5,6 +5,7 @@
 #include "editing/dictionary/DictionaryFile.h"
 #include "editing/dictionary/ExpandSamples.h"
 #include "platform/Console.h"
+#include "session/numbers/NumberParsing.h"
 #include "wellstore/Ansi.h"
 #include "wellstore/OpenWell.h"
 #include "wellstore/TextHelpers.h"

@@ -14,7 +14,7 @@
 #include "export/tests/las/FixtureWell.h"
 #include "export/ui/SelectLogsToExport.h"
 #include "platform/testing/ScriptedGateway.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/tests/WellFixture.h"
 

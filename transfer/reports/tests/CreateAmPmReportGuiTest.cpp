@@ -9,8 +9,8 @@
 
 #include "platform/testing/ScriptedGateway.h"
 #include "platform/testing/ScriptedSpreadsheet.h"
+#include "session/LogView.h"
 #include "transfer/ui/DateBoxesFrame.h"
-#include "view/LogView.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/tests/WellFixture.h"
 

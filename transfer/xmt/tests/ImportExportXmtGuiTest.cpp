@@ -8,11 +8,11 @@
 
 #include "platform/MemSettings.h"
 #include "platform/testing/ScriptedGateway.h"
+#include "session/LogView.h"
 #include "transfer/archive/ZipArchiver.h"
 #include "transfer/ui/DateBoxesFrame.h"
 #include "transfer/xmt/XmtFiles.h"
 #include "transfer/xmt/tests/XmtWells.h"
-#include "view/LogView.h"
 #include "wellstore/FileIO.h"
 
 namespace zel {

@@ -9,10 +9,10 @@
 #include "transfer/archive/ZipArchiver.h"
 #include "transfer/xmt/XmtSend.h"
 #include "transfer/xmt/tests/XmtWells.h"
+#include "wells/maintain/tests/MaintainFixture.h"
 #include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/OpenWell.h"
-#include "wellstore/maintain/tests/MaintainFixture.h"
 
 namespace zel {
 namespace {

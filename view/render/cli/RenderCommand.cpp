@@ -7,7 +7,7 @@
 
 #include "platform/Console.h"
 #include "platform/qt/HeadlessGui.h"
-#include "view/LogView.h"
+#include "session/LogView.h"
 #include "view/render/qt/RenderImage.h"
 
 namespace zel {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "curves/Colors.h"
+#include "session/Colors.h"
 #include "view/render/RecordingSurface.h"
 #include "view/render/tests/RenderFixture.h"
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <ostream>
 
-#include "curves/Colors.h"
+#include "session/Colors.h"
 #include "view/render/RecordingSurface.h"
 #include "view/render/tests/RenderFixture.h"
 
