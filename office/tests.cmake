@@ -1,12 +1,12 @@
 # Tests of the office database. Paths are relative to office/.
 if(ZEL_BUILD_TESTS)
-  add_library(zel_office_testing STATIC tests/MemOfficeStore.cpp tests/OfficeFixture.cpp)
+  add_library(zel_office_testing STATIC tests/MemOfficeStore.cpp tests/MemOfficeConnector.cpp tests/OfficeFixture.cpp)
   target_link_libraries(zel_office_testing PUBLIC zel_office zel_demo zel_testing)
 endif()
 
 # The logic against an office database held in memory.
 zel_add_tests(office_tests SOURCES tests/OfficeUrlTest.cpp tests/WellCutTest.cpp tests/PublishPlanTest.cpp
-  tests/PublishTest.cpp tests/OfficeLoginTest.cpp
+  tests/PublishTest.cpp tests/OfficeLoginTest.cpp tests/OfficeSettingsFormTest.cpp
   DEPENDS zel_office zel_office_testing zel_testing)
 
 # Against private MariaDB servers started by the scripts (office/tests/server/).
@@ -29,3 +29,7 @@ if(ZEL_BUILD_BENCHMARKS)
   target_link_libraries(office_bench PRIVATE zel_office_mariadb zel_demo)
   set_target_properties(office_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endif()
+
+# The office entries of the program's window, against an office server held in memory.
+zel_add_gui_tests(office_gui_tests SOURCES tests/OfficeWindowsGuiTest.cpp
+  DEPENDS zel_office_ui zel_office_testing zel_platform_settings zel_view_ui zel_testing)

@@ -74,5 +74,19 @@ TEST(OfficeLogin, WithoutAGivenAddressTheKeptServerIsUsed) {
     EXPECT_EQ(a.host, "y");
 }
 
+TEST(OfficeLogin, TheKeptPasswordServesTheKeptServerWhetherOrNotTlsIsRequired) {
+    MemSettings settings;
+    settings.office = "mariadb://rig7@office/zel?tls=required";
+    settings.officePass = "s3cret";
+    zel::testing::ScriptedGateway gateway; // no input scripted: asking would throw
+    OfficeAddress a;
+    ASSERT_TRUE(parseOfficeUrl("mariadb://rig7@office/zel", a).ok());
+    EXPECT_EQ(officeLogin(settings, gateway, a).password, "s3cret");
+    EXPECT_TRUE(gateway.shown.empty());
+    OfficeAddress kept;
+    ASSERT_TRUE(officeAddress("", settings, kept).ok());
+    EXPECT_TRUE(kept.requireTls);
+}
+
 } // namespace
 } // namespace zel::office
