@@ -33,3 +33,15 @@ endif()
 # The office entries of the program's window, against an office server held in memory.
 zel_add_gui_tests(office_gui_tests SOURCES tests/OfficeWindowsGuiTest.cpp
   DEPENDS zel_office_ui zel_office_testing zel_platform_settings zel_view_ui zel_testing)
+
+# The same entries against a private MariaDB server, started by office/tests/server/window.sh.
+if(ZEL_BUILD_TESTS AND ZEL_BUILD_GUI)
+  add_executable(office_gui_server_test tests/OfficeWindowsServerTest.cpp)
+  set_target_properties(office_gui_server_test PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(office_gui_server_test PRIVATE zel_office_ui zel_office_mariadb zel_office_testing
+    zel_platform_settings zel_view_ui zel_testing zel_testing_qt Qt6::Test GTest::gtest)
+  add_test(NAME office_server_window
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/server/window.sh $<TARGET_FILE:office_gui_server_test>
+            ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/tests/office_window)
+  set_tests_properties(office_server_window PROPERTIES TIMEOUT 300)
+endif()
