@@ -8,14 +8,15 @@ Status publishToOffice(const std::filesystem::path& wellDir, InstallationSetting
                        UserGateway& gateway, OfficeConnector& connector, ProgressSink* progress,
                        PublishReport& report) {
     report = PublishReport{};
-    WellParts parts;
-    if (Status s = readWellForPublish(wellDir, parts); !s)
+    // The server first: a missing address or a cancelled password box ends before the well is read.
+    std::unique_ptr<OfficeStore> store;
+    if (Status s = connectToOffice(settings, gateway, connector, store); !s)
         return s;
     std::string installation;
     if (Status s = installationId(settings, installation); !s)
         return s;
-    std::unique_ptr<OfficeStore> store;
-    if (Status s = connectToOffice(settings, gateway, connector, store); !s)
+    WellParts parts;
+    if (Status s = readWellForPublish(wellDir, parts); !s)
         return s;
     PublishOptions options;
     Status s = publishWell(*store, parts, installation, options, progress, report);

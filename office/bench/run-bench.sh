@@ -18,7 +18,7 @@ reps=${2:-3}
 work="$build/bench/office"
 options=${ZEL_BENCH_SERVER_OPTIONS:---innodb-flush-log-at-trx-commit=1 --innodb-doublewrite=1 --innodb-buffer-pool-size=1G --innodb-log-file-size=1G}
 if [ "${ZEL_BENCH_PROFILE:-0}" = 1 ]; then
-    options="$options --performance-schema=ON --performance-schema-consumer-events-statements-history=OFF"
+    options="$options --performance-schema=ON --performance-schema-instrument=wait/io/file/innodb/%=ON"
 fi
 echo "server options: $options"
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
@@ -30,8 +30,13 @@ ZEL_BENCH_SERVER_PID=$pid "$build/bench/office_bench" "$url" "$work" "$reps" > "
 head -n 1 "$work.times"
 if [ "${ZEL_BENCH_PROFILE:-0}" = 1 ]; then
     echo "server time by statement (the office runs, seconds; rows):"
-    sql bench -N -B -e "SELECT ROUND(SUM_TIMER_WAIT / 1e12, 3), COUNT_STAR, SUM_ROWS_AFFECTED, LEFT(DIGEST_TEXT, 70)
-        FROM performance_schema.events_statements_summary_by_digest ORDER BY SUM_TIMER_WAIT DESC LIMIT 12"
+    # Prepared executions are summed under statement/com/Execute; commits under statement/sql/commit.
+    sql bench -N -B -e "SELECT ROUND(SUM_TIMER_WAIT / 1e12, 3), COUNT_STAR, EVENT_NAME
+        FROM performance_schema.events_statements_summary_global_by_event_name
+        WHERE COUNT_STAR > 0 ORDER BY SUM_TIMER_WAIT DESC LIMIT 8"
+    sql bench -N -B -e "SELECT ROUND(SUM_TIMER_WAIT / 1e12, 3), COUNT_STAR, EVENT_NAME
+        FROM performance_schema.events_waits_summary_global_by_event_name
+        WHERE COUNT_STAR > 0 AND EVENT_NAME LIKE 'wait/io/file/innodb/%' ORDER BY SUM_TIMER_WAIT DESC LIMIT 6"
 fi
 
 cpu() { awk '{ print ($14 + $15) / '"$(getconf CLK_TCK)"' }' "/proc/$1/stat"; }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "office/Installation.h"
+#include "office/OfficeConnector.h"
 #include "office/OfficeLogin.h"
+#include "office/tests/MemOfficeConnector.h"
 #include "platform/MemSettings.h"
 #include "platform/testing/ScriptedGateway.h"
 
@@ -86,6 +88,30 @@ TEST(OfficeLogin, TheKeptPasswordServesTheKeptServerWhetherOrNotTlsIsRequired) {
     OfficeAddress kept;
     ASSERT_TRUE(officeAddress("", settings, kept).ok());
     EXPECT_TRUE(kept.requireTls);
+}
+
+TEST(ConnectToOffice, AnAskedPasswordIsKeptOnlyAfterTheServerTookItAndCancellingTriesNothing) {
+    MemSettings settings;
+    zel::testing::ScriptedGateway gateway;
+    testing::MemOfficeConnector server;
+    std::unique_ptr<OfficeStore> store;
+    Status s = connectToOffice(settings, gateway, server, store);
+    EXPECT_NE(s.message().find(kNoOfficeServer), std::string::npos) << s.message();
+
+    settings.office = "mariadb://rig7@office/zel";
+    gateway.inputs = {std::nullopt, std::string("wrong"), std::string("s3cret")};
+    s = connectToOffice(settings, gateway, server, store);
+    EXPECT_NE(s.message().find("no password was given"), std::string::npos) << s.message();
+    EXPECT_TRUE(server.attempts.empty());
+    EXPECT_FALSE(connectToOffice(settings, gateway, server, store).ok());
+    EXPECT_FALSE(settings.officePass);
+    ASSERT_TRUE(connectToOffice(settings, gateway, server, store).ok());
+    EXPECT_NE(store, nullptr);
+    EXPECT_EQ(settings.officePass, "s3cret");
+    // Kept now: no more password boxes.
+    ASSERT_TRUE(connectToOffice(settings, gateway, server, store).ok());
+    EXPECT_EQ(server.attempts.size(), 3u);
+    EXPECT_TRUE(gateway.inputs.empty());
 }
 
 } // namespace
