@@ -7,6 +7,8 @@
 # large enough that a publish does not wait for checkpoints. ZEL_BENCH_SERVER_OPTIONS replaces these
 # options (the test servers' relaxed ones, for instance: "--innodb-flush-log-at-trx-commit=2
 # --innodb-doublewrite=0", which lose the last second of commits in a power cut).
+# ZEL_BENCH_LOAD_REPETITIONS sets how often the SQL export is loaded (as often as the office runs
+# otherwise): with durable commits the mariadb client's load commits row by row and takes minutes.
 # ZEL_BENCH_PROFILE=1 turns the server's performance schema on and prints, after the runs, where
 # the server spent its time, statement by statement.
 # usage: bash office/bench/run-bench.sh [BUILD_DIR] [repetitions]
@@ -43,7 +45,7 @@ cpu() { awk '{ print ($14 + $15) / '"$(getconf CLK_TCK)"' }' "/proc/$1/stat"; }
 # The SQL export of the same well, loaded by the mariadb client (it makes its own database).
 "$build/bin/zelcli" export-db "$work/BIGWELL" "$work/sql" --sql > /dev/null
 : > "$work.load"
-for i in $(seq "$reps"); do
+for i in $(seq "${ZEL_BENCH_LOAD_REPETITIONS:-$reps}"); do
     before=$(cpu "$pid")
     TIMEFORMAT="%R %U %S"
     t=$( { time sql bench < "$work/sql/sql.ddl" > /dev/null; } 2>&1 )
