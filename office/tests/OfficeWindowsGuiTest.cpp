@@ -15,8 +15,8 @@
 
 #include "office/OfficeLogin.h"
 #include "office/Publish.h"
-#include "office/Pull.h"
 #include "office/PublishToOffice.h"
+#include "office/Pull.h"
 #include "office/tests/MemOfficeConnector.h"
 #include "office/tests/OfficeFixture.h"
 #include "office/ui/OfficeMenu.h"
