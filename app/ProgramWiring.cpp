@@ -15,6 +15,8 @@
 #include "import/ui/AsciiImportDialog.h"
 #include "import/ui/LASImport.h"
 #include "import/ui/QdumpEntries.h"
+#include "office/mariadb/MariaDbConnector.h"
+#include "office/ui/OfficeMenu.h"
 #include "printing/ui/Printing.h"
 #include "session/LogView.h"
 #include "transfer/Restore.h"
@@ -173,6 +175,8 @@ void wireTransferAndMaintenance(MainScreen& w) {
     w.wire("mnuFileRestoreWell", [&ctx] { runRestore(ctx, true); });
     w.wire("Button5", [&ctx] { runRestore(ctx, true); });
     w.wire("MnuFileArchiveSettings", [&ctx] { showArchiveSettings(ctx); });
+    // The office database: publish the open well, open a well from it, and its server's settings.
+    wireOfficeMenu(w, std::make_shared<office::mariadb::MariaDbConnector>());
     // Depth-range maintenance.
     w.wire("mnuFileExtendDepth", [&ctx] { extendDepth(ctx); });
     w.wire("MnuFileSaveAs", [&ctx] { saveWellAs(ctx); });

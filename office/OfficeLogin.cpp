@@ -6,7 +6,7 @@ namespace {
 bool isKeptServer(const InstallationSettings& settings, const OfficeAddress& address) {
     const std::optional<std::string> kept = settings.officeServer();
     OfficeAddress a;
-    return kept && parseOfficeUrl(*kept, a).ok() && a == address;
+    return kept && parseOfficeUrl(*kept, a).ok() && a.sameServer(address);
 }
 
 } // namespace

@@ -153,6 +153,10 @@ Status parseOfficeUrl(std::string_view url, OfficeAddress& out) {
             query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
             const std::size_t eq = item.find('=');
             const std::string_view name = item.substr(0, eq);
+            if (name == "tls" && item == "tls=required") {
+                a.requireTls = true;
+                continue;
+            }
             if (name != "socket" || eq == std::string_view::npos)
                 return bad(url, "has the unknown setting \"" + std::string(item) + "\"");
             if (!decodePercent(item.substr(eq + 1), a.socket) || a.socket.empty())
@@ -183,6 +187,8 @@ std::string OfficeAddress::url() const {
                     (port ? ":" + std::to_string(port) : "") + "/" + database;
     if (!socket.empty())
         s += "?socket=" + encodePercent(socket, "-_./");
+    if (requireTls)
+        s += socket.empty() ? "?tls=required" : "&tls=required";
     return s;
 }
 

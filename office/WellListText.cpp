@@ -20,14 +20,18 @@ std::string state(const WellListing& w) {
 
 } // namespace
 
-std::string wellsTable(const std::vector<WellListing>& wells) {
-    const std::vector<std::string> head = {
-        "WELL", "NAME", "FIELD", "TOP", "BOTTOM", "UNITS", "PUBLISHED (UTC)", "INSTALLATION", "STATE"};
-    std::vector<std::vector<std::string>> rows = {head};
+std::vector<std::vector<std::string>> wellsTableCells(const std::vector<WellListing>& wells) {
+    std::vector<std::vector<std::string>> rows = {
+        {"WELL", "NAME", "FIELD", "TOP", "BOTTOM", "UNITS", "PUBLISHED (UTC)", "INSTALLATION", "STATE"}};
     for (const WellListing& w : wells)
         rows.push_back({w.key, w.wellName, w.field, depth(w.top), depth(w.bottom), w.units, w.publishedAt,
                         w.installation, state(w)});
-    std::vector<std::size_t> width(head.size(), 0);
+    return rows;
+}
+
+std::string wellsTable(const std::vector<WellListing>& wells) {
+    const std::vector<std::vector<std::string>> rows = wellsTableCells(wells);
+    std::vector<std::size_t> width(rows.front().size(), 0);
     for (const auto& r : rows)
         for (std::size_t i = 0; i < r.size(); ++i)
             width[i] = std::max(width[i], r[i].size());

@@ -1,12 +1,12 @@
 # Tests of the office database. Paths are relative to office/.
 if(ZEL_BUILD_TESTS)
-  add_library(zel_office_testing STATIC tests/MemOfficeStore.cpp tests/OfficeFixture.cpp)
+  add_library(zel_office_testing STATIC tests/MemOfficeStore.cpp tests/MemOfficeConnector.cpp tests/OfficeFixture.cpp)
   target_link_libraries(zel_office_testing PUBLIC zel_office zel_demo zel_testing)
 endif()
 
 # The logic against an office database held in memory.
 zel_add_tests(office_tests SOURCES tests/OfficeUrlTest.cpp tests/WellCutTest.cpp tests/PublishPlanTest.cpp
-  tests/PublishTest.cpp tests/OfficeLoginTest.cpp
+  tests/PublishTest.cpp tests/OfficeLoginTest.cpp tests/OfficeSettingsFormTest.cpp
   DEPENDS zel_office zel_office_testing zel_testing)
 
 # Against private MariaDB servers started by the scripts (office/tests/server/).
@@ -21,4 +21,20 @@ if(ZEL_BUILD_TESTS)
               ${CMAKE_BINARY_DIR}/tests/office_${_script} $<TARGET_FILE:office_edit_steps>)
     set_tests_properties(office_server_${_script} PROPERTIES TIMEOUT 300)
   endforeach()
+endif()
+
+# The office entries of the program's window, against an office server held in memory.
+zel_add_gui_tests(office_gui_tests SOURCES tests/OfficeWindowsGuiTest.cpp
+  DEPENDS zel_office_ui zel_office_testing zel_platform_settings zel_view_ui zel_testing)
+
+# The same entries against a private MariaDB server, started by office/tests/server/window.sh.
+if(ZEL_BUILD_TESTS AND ZEL_BUILD_GUI)
+  add_executable(office_gui_server_test tests/OfficeWindowsServerTest.cpp)
+  set_target_properties(office_gui_server_test PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(office_gui_server_test PRIVATE zel_office_ui zel_office_mariadb zel_office_testing
+    zel_platform_settings zel_view_ui zel_testing zel_testing_qt Qt6::Test GTest::gtest)
+  add_test(NAME office_server_window
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/server/window.sh $<TARGET_FILE:office_gui_server_test>
+            ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/tests/office_window)
+  set_tests_properties(office_server_window PROPERTIES TIMEOUT 300)
 endif()

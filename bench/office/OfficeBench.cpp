@@ -142,6 +142,10 @@ int main(int argc, char** argv) {
             into[i].push_back(t[i]);
     };
     std::size_t sent = 0;
+    // ZEL_BENCH_STEPS_PER_TRANSACTION tries another transaction size than the program's.
+    office::PublishOptions publishOptions;
+    if (const char* n = std::getenv("ZEL_BENCH_STEPS_PER_TRANSACTION"))
+        publishOptions.limits.steps = static_cast<std::size_t>(std::max(1, std::atoi(n)));
     for (int r = 1; r <= repetitions; ++r) {
         options.address.database = "bench_" + std::to_string(r);
         office::SchemaOutcome schema;
@@ -155,7 +159,7 @@ int main(int argc, char** argv) {
             office::WellParts parts;
             if (Status s = office::readWellForPublish(well, parts); !s)
                 return s;
-            return office::publishWell(*store, parts, "bench", {}, nullptr, report);
+            return office::publishWell(*store, parts, "bench", publishOptions, nullptr, report);
         };
 
         m.start();
@@ -183,7 +187,8 @@ int main(int argc, char** argv) {
         }
         fs::remove_all(into);
     }
-    std::printf("steps 100000 curves 8 repetitions %d republished-steps %zu\n", repetitions, sent);
+    std::printf("steps 100000 curves 8 repetitions %d republished-steps %zu steps-per-transaction %zu\n",
+                repetitions, sent, publishOptions.limits.steps);
     for (const auto& [name, t] : {std::pair{"publish", &publish}, {"republish", &republish}, {"pull", &pull}})
         std::printf("%s %.3f %.3f %.3f\n", name, median((*t)[0]), median((*t)[1]), median((*t)[2]));
     return 0;

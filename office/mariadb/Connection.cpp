@@ -168,7 +168,7 @@ Status Connection::open(const ConnectOptions& o, std::unique_ptr<Connection>& ou
         mysql_close(m);
         return s;
     }
-    if (o.requireTls && !mysql_get_ssl_cipher(m)) {
+    if ((o.requireTls || a.requireTls) && !mysql_get_ssl_cipher(m)) {
         mysql_close(m);
         return Status::ioError("The link to the office server " + where +
                                " is not encrypted, and TLS was required; nothing was sent.");

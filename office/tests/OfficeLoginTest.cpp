@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "office/Installation.h"
+#include "office/OfficeConnector.h"
 #include "office/OfficeLogin.h"
+#include "office/tests/MemOfficeConnector.h"
 #include "platform/MemSettings.h"
 #include "platform/testing/ScriptedGateway.h"
 
@@ -72,6 +74,44 @@ TEST(OfficeLogin, WithoutAGivenAddressTheKeptServerIsUsed) {
     EXPECT_EQ(a.host, "office");
     ASSERT_TRUE(officeAddress("mariadb://x@y/z", settings, a).ok());
     EXPECT_EQ(a.host, "y");
+}
+
+TEST(OfficeLogin, TheKeptPasswordServesTheKeptServerWhetherOrNotTlsIsRequired) {
+    MemSettings settings;
+    settings.office = "mariadb://rig7@office/zel?tls=required";
+    settings.officePass = "s3cret";
+    zel::testing::ScriptedGateway gateway; // no input scripted: asking would throw
+    OfficeAddress a;
+    ASSERT_TRUE(parseOfficeUrl("mariadb://rig7@office/zel", a).ok());
+    EXPECT_EQ(officeLogin(settings, gateway, a).password, "s3cret");
+    EXPECT_TRUE(gateway.shown.empty());
+    OfficeAddress kept;
+    ASSERT_TRUE(officeAddress("", settings, kept).ok());
+    EXPECT_TRUE(kept.requireTls);
+}
+
+TEST(ConnectToOffice, AnAskedPasswordIsKeptOnlyAfterTheServerTookItAndCancellingTriesNothing) {
+    MemSettings settings;
+    zel::testing::ScriptedGateway gateway;
+    testing::MemOfficeConnector server;
+    std::unique_ptr<OfficeStore> store;
+    Status s = connectToOffice(settings, gateway, server, store);
+    EXPECT_NE(s.message().find(kNoOfficeServer), std::string::npos) << s.message();
+
+    settings.office = "mariadb://rig7@office/zel";
+    gateway.inputs = {std::nullopt, std::string("wrong"), std::string("s3cret")};
+    s = connectToOffice(settings, gateway, server, store);
+    EXPECT_NE(s.message().find("no password was given"), std::string::npos) << s.message();
+    EXPECT_TRUE(server.attempts.empty());
+    EXPECT_FALSE(connectToOffice(settings, gateway, server, store).ok());
+    EXPECT_FALSE(settings.officePass);
+    ASSERT_TRUE(connectToOffice(settings, gateway, server, store).ok());
+    EXPECT_NE(store, nullptr);
+    EXPECT_EQ(settings.officePass, "s3cret");
+    // Kept now: no more password boxes.
+    ASSERT_TRUE(connectToOffice(settings, gateway, server, store).ok());
+    EXPECT_EQ(server.attempts.size(), 3u);
+    EXPECT_TRUE(gateway.inputs.empty());
 }
 
 } // namespace

@@ -19,6 +19,8 @@ TEST(OfficeUrl, AcceptedFormsGiveTheirPartsAndComeBackFromTheirUrl) {
          {"root", "localhost", 0, "/run/mysqld/mysqld.sock", "zel"}},
         {"mariadb://r%40g@[::1]:3306/Wells$2", {"r@g", "::1", 3306, "", "Wells$2"}},
         {"mariadb://u@localhost/db?socket=/tmp/a%20b/s", {"u", "localhost", 0, "/tmp/a b/s", "db"}},
+        {"mariadb://rig7@office/zel?tls=required", {"rig7", "office", 0, "", "zel", true}},
+        {"mariadb://u@localhost/db?tls=required&socket=/s", {"u", "localhost", 0, "/s", "db", true}},
     };
     for (const Case& c : cases) {
         OfficeAddress a;
@@ -48,6 +50,7 @@ TEST(OfficeUrl, RefusalsSayWhatIsWrong) {
         {"mariadb://u@h/db;DROP", "names a database"},
         {"mariadb://u@h/12345", "names a database"},
         {"mariadb://u@h/db?ssl=1", "unknown setting"},
+        {"mariadb://u@h/db?tls=preferred", "unknown setting"},
         {"mariadb://u@h/db?socket=", "empty or broken socket"},
         {"mariadb://u@office/db?socket=/s", "other than localhost"},
         {"mariadb://u@localhost:3306/db?socket=/s", "both a socket and a port"},

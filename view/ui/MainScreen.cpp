@@ -48,6 +48,9 @@ const char* const kViewerHidden[] = {"mnuEditDelete",
                                      "MnuFileBackup0",
                                      "MnuFileBackup1",
                                      "MnuFileArchiveSettings",
+                                     "MnuFilePublishOffice",
+                                     "MnuFileOpenOffice",
+                                     "MnuFileOfficeSettings",
                                      "MnuFileExpandSamples",
                                      "MnuFileNew",
                                      "MnuFileXMT"};
@@ -160,6 +163,9 @@ void MainScreen::buildMenus() {
     addEntry(file, "MnuFileBackup1", "Backup To Viewer")->setShortcut(QKeySequence(Qt::Key_F2));
     addEntry(file, "mnuFileRestoreWell", "Restore")->setShortcut(QKeySequence(Qt::Key_F3));
     addEntry(file, "MnuFileArchiveSettings", "Archive Settings");
+    addEntry(file, "MnuFilePublishOffice", "Publish to Office");
+    addEntry(file, "MnuFileOpenOffice", "Open from Office");
+    addEntry(file, "MnuFileOfficeSettings", "Office Settings");
     addEntry(file, "MnuFileExpandSamples", "Expand Samples");
     addEntry(file, "MnuFileAmPmReport", "Create AM/PM Report");
     addEntry(file, "MnuFileXMT", "XMT File");
