@@ -31,6 +31,7 @@
 #include "wellstore/maintain/ui/DepthRangeCommands.h"
 #include "wellstore/maintain/ui/RangeErase.h"
 #include "wellstore/ui/OpenNewOrOldFile.h"
+#include "wits/ui/LiveFeedDialog.h"
 
 namespace zel::ui {
 namespace {
@@ -162,6 +163,9 @@ Status startProgram(MainScreen& w) {
     });
 
     wireTransferAndMaintenance(w);
+    // The live feed from the mud-logging unit writes the well: the full configuration's.
+    if (ctx.fullConfiguration)
+        installLiveFeed(w);
     return Status::success();
 }
 

@@ -50,7 +50,8 @@ const char* const kViewerHidden[] = {"mnuEditDelete",
                                      "MnuFileArchiveSettings",
                                      "MnuFileExpandSamples",
                                      "MnuFileNew",
-                                     "MnuFileXMT"};
+                                     "MnuFileXMT",
+                                     "MnuFileLiveFeed"};
 
 // The undo and redo entries, hidden with the others.
 const char* const kViewerHiddenHistory[] = {"mnuEditUndo", "mnuEditRedo", "mnuEditUndoSep"};
@@ -163,6 +164,7 @@ void MainScreen::buildMenus() {
     addEntry(file, "MnuFileExpandSamples", "Expand Samples");
     addEntry(file, "MnuFileAmPmReport", "Create AM/PM Report");
     addEntry(file, "MnuFileXMT", "XMT File");
+    addEntry(file, "MnuFileLiveFeed", "Live feed");
     addEntry(file, "MnuFileExit", "E&xit");
 
     QMenu* edit = addMenu(nullptr, "MnuEdit", "&Edit");
