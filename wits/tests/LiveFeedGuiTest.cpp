@@ -90,7 +90,16 @@ class LiveWindow : public ::testing::Test {
         QTest::mouseClick(d->findChild<QRadioButton*>("OptTcpClient"), Qt::LeftButton);
         auto* address = d->findChild<QLineEdit*>("TxtAddress");
         address->clear();
-        QTest::keyClicks(address, QString("127.0.0.1:%1").arg(unit.port()));
+        // Start waits for a valid address, and the dialog says what is missing.
+        auto* start = d->findChild<QPushButton*>("CmdStart");
+        EXPECT_FALSE(start->isEnabled());
+        EXPECT_EQ(d->findChild<QLabel*>("LblMessage")->text(),
+                  "Enter the address of the mud-logging unit as HOST:PORT");
+        QTest::keyClicks(address, "127.0.0.1");
+        EXPECT_FALSE(start->isEnabled());
+        QTest::keyClicks(address, QString(":%1").arg(unit.port()));
+        EXPECT_TRUE(start->isEnabled());
+        EXPECT_EQ(d->findChild<QLabel*>("LblMessage")->text(), "");
         QTest::mouseClick(d->findChild<QPushButton*>("CmdStart"), Qt::LeftButton);
         return d;
     }
