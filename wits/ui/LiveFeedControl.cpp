@@ -89,6 +89,7 @@ Status LiveFeedControl::stop() {
     feed_.reset();
     writer_->setWrittenListener(nullptr);
     writer_.reset();
+    holds_ = 0;
     if (w_.view().wellWriter() == this)
         w_.view().setWellWriter(nullptr);
     last.link = "stopped";
@@ -126,10 +127,14 @@ bool LiveFeedControl::holdForRewrite() {
             Icon::Warning);
         return false;
     }
+    ++holds_;
     return true;
 }
 
 void LiveFeedControl::rewriteDone() {
+    // A rewrite inside another lets go only when the outer one ends.
+    if (holds_ > 0 && --holds_ > 0)
+        return;
     if (!writer_ || !writer_->suspended())
         return;
     const WellSession& well = w_.view().session();

@@ -73,6 +73,7 @@ class LiveFeedControl final : public QObject, public WellWriter {
     QLabel* panel_ = nullptr;
     LiveFollow follow_;
     bool scrolling_ = false; // the follower's own scroll, not the user's
+    int holds_ = 0;          // rewrites under way (one may run inside another)
 
     // Sample ranges written since the last repaint, gathered on the feed thread.
     std::mutex writtenMutex_;
