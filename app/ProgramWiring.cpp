@@ -33,6 +33,7 @@
 #include "wells/maintain/ui/DepthRangeCommands.h"
 #include "wells/maintain/ui/RangeEraseDialog.h"
 #include "wells/ui/OpenNewOrOldFile.h"
+#include "wits/ui/LiveFeedDialog.h"
 
 namespace zel::ui {
 namespace {
@@ -164,6 +165,9 @@ Status startProgram(MainScreen& w) {
     });
 
     wireTransferAndMaintenance(w);
+    // The live feed from the mud-logging unit writes the well: the full configuration's.
+    if (ctx.fullConfiguration)
+        installLiveFeed(w);
     return Status::success();
 }
 

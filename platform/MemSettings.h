@@ -10,7 +10,7 @@ class MemSettings final : public InstallationSettings {
     std::string viewer = kDefaultViewerPassword;
     std::optional<std::string> archive;
     bool traditional = false;
-    std::optional<std::string> office, officePass, installation;
+    std::optional<std::string> office, officePass, installation, liveFeed;
     int writes = 0; // setters called
 
     std::string viewerPassword() const override { return viewer; }
@@ -38,6 +38,12 @@ class MemSettings final : public InstallationSettings {
     Status setInstallationId(const std::string& id) override {
         ++writes;
         installation = id;
+        return Status::success();
+    }
+    std::optional<std::string> liveFeedSetup() const override { return liveFeed; }
+    Status setLiveFeedSetup(const std::string& text) override {
+        ++writes;
+        liveFeed = text;
         return Status::success();
     }
 };

@@ -11,6 +11,8 @@
 //    scheme instead of AES-256, for sites whose archiver reads nothing else. It is weak.
 //  - The office server: the address of the database server this installation publishes to and
 //    the password of its user there (kept like the archive password, never on a command line).
+//  - The live feed: how the mud-logging unit is reached (its transport, address, port or serial
+//    device) and the map file, as the "Live feed" dialog last started them.
 //  - The installation id: made once, at the first publish, so that the office can tell which
 //    installation published a well last.
 #pragma once
@@ -44,6 +46,11 @@ class InstallationSettings {
     // Nothing until the first publish has made one.
     virtual std::optional<std::string> installationId() const = 0;
     virtual Status setInstallationId(const std::string& id) = 0;
+
+    // The live feed's setup as last started (a text the feed's dialog reads back); nothing when
+    // none was kept.
+    virtual std::optional<std::string> liveFeedSetup() const = 0;
+    virtual Status setLiveFeedSetup(const std::string& text) = 0;
 
     // The encryption new archives are written with.
     ArchiveEncryption archiveEncryption() const {

@@ -91,6 +91,8 @@ bool LogView::OpenOldFile(const WellPaths& paths, LogKind kind, ProgressSink* pr
     }
     if (!storePendingEdits() || !commit())
         return false; // the open well keeps the changes that could not be written
+    if (wellWriter_ && session_.isOpen() && session_.dataPath != next.dataPath)
+        wellWriter_->wellClosing();
     session_ = std::move(next);
     lock_ = WellLock::shared(session_.dataPath.parent_path());
     window_.forgetPosition();
@@ -108,6 +110,8 @@ bool LogView::OpenOldFile(const WellPaths& paths, LogKind kind, ProgressSink* pr
 }
 
 void LogView::adoptWell(WellSession session, std::int64_t v) {
+    if (wellWriter_ && session_.isOpen() && session_.dataPath != session.dataPath)
+        wellWriter_->wellClosing();
     session_ = std::move(session);
     lock_ = WellLock::shared(session_.dataPath.parent_path());
     window_.forgetPosition();
@@ -127,6 +131,13 @@ void LogView::showOpenedWell() {
 
 bool LogView::openDirectory(const std::filesystem::path& dir, ProgressSink* progress) {
     return OpenOldFile(wellPathsFor(dir, LogKind::Well), LogKind::Well, progress);
+}
+
+Status LogView::writeEditedSamples(std::string_view extension, std::int64_t firstSample,
+                                   const std::vector<float>& samples) {
+    if (wellWriter_)
+        return wellWriter_->writeEdited(extension, firstSample, samples);
+    return writeCurveSamples(session_.file(extension), firstSample, samples);
 }
 
 std::string LogView::dragDepthText(std::int64_t v) const {

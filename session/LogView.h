@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Progress.h"
@@ -22,6 +23,25 @@ struct Depths {
     double fileTvd = -1;    // the step's true vertical depth from the ".TVD" file
     double pointerTvd = -1; // true vertical depth at the pointer's height; -1 outside the track
     double scale = -1;      // pixels per unit of true vertical depth; -1 when the range is empty
+};
+
+// Something besides the record window that writes the open well's curve files while the well
+// is open (the live feed). The user's curve edits go through it, so that it leaves them alone;
+// an operation that rewrites the well's files holds it first (WellRewrite) and lets it go after;
+// and it lets go of the well before another well is opened.
+class WellWriter {
+  public:
+    virtual ~WellWriter() = default;
+    // Samples the user typed into the curve with this extension, from sample firstSample on.
+    virtual Status writeEdited(std::string_view extension, std::int64_t firstSample,
+                               const std::vector<float>& samples) = 0;
+    // Stops writing before a rewrite, with everything it took written and synced. False when it
+    // could not (the user has been told): the rewrite must not start.
+    virtual bool holdForRewrite() = 0;
+    // The rewrite is over: write again, into the well as it now is.
+    virtual void rewriteDone() = 0;
+    // Another well is about to replace the open one: stop writing it for good.
+    virtual void wellClosing() = 0;
 };
 
 class LogView {
@@ -87,6 +107,14 @@ class LogView {
     // when either failed; the user has been told.
     bool writeOpenWork() { return storePendingEdits() && commit(); }
 
+    // The well's other writer; null when none. The view does not own it.
+    void setWellWriter(WellWriter* writer) { wellWriter_ = writer; }
+    WellWriter* wellWriter() const { return wellWriter_; }
+    // Writes samples the user edited into a curve of the open well: through the well's other
+    // writer when there is one, else straight into the curve file.
+    Status writeEditedSamples(std::string_view extension, std::int64_t firstSample,
+                              const std::vector<float>& samples);
+
     // Called after every reload so the window can repaint and rebuild its labels.
     std::function<void()> onReloaded;
     // Called when a well has been opened or created: caption, menus, scroll bar.
@@ -132,6 +160,7 @@ class LogView {
     bool writeBackReported_ = false;
     std::vector<std::function<void(WellEvent)>> wellObservers_;
     std::function<bool()> storePending_;
+    WellWriter* wellWriter_ = nullptr;
     WellLock lock_; // the open well's folder, so zelcli does not rewrite it meanwhile
 };
 

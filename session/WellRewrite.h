@@ -1,7 +1,8 @@
 // The protocol around every operation that rewrites the open well's files itself: write the
 // record window back, forget its position so the stale window is not written over the work, do
 // the work, then read the window again where it was. Observers of the well hear of the rewrite
-// before the work starts (the edit history, which names bytes the work may change).
+// before the work starts (the edit history, which names bytes the work may change). The well's
+// other writer (the live feed) is held for the whole rewrite and let go after the reload.
 #pragma once
 
 #include "session/LogView.h"
@@ -12,7 +13,8 @@ class WellRewrite {
   public:
     // Stores a text still being typed and writes the record window back. When either fails, the
     // rewrite does not start (the user has been told) and nothing is reloaded at the end.
-    explicit WellRewrite(LogView& view) : view_(view), started_(view.storePendingEdits() && view.commit()) {
+    explicit WellRewrite(LogView& view)
+        : view_(view), started_(view.storePendingEdits() && view.commit() && holdWriter(view)) {
         if (started_) {
             view_.window().forgetPosition();
             view_.notifyWell(LogView::WellEvent::Rewritten);
@@ -23,6 +25,8 @@ class WellRewrite {
     ~WellRewrite() {
         if (started_ && view_.session().isOpen() && view_.window().newPosition() == 0)
             view_.reload();
+        if (started_ && view_.wellWriter())
+            view_.wellWriter()->rewriteDone();
     }
     WellRewrite(const WellRewrite&) = delete;
     WellRewrite& operator=(const WellRewrite&) = delete;
@@ -32,6 +36,10 @@ class WellRewrite {
     explicit operator bool() const { return started_; }
 
   private:
+    static bool holdWriter(LogView& view) {
+        return !view.wellWriter() || view.wellWriter()->holdForRewrite();
+    }
+
     LogView& view_;
     bool started_;
 };

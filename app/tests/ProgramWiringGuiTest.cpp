@@ -40,9 +40,10 @@ TEST(ProgramStart, LoadsTheCatalogAndWiresTheEditingEntries) {
     EXPECT_FALSE(w.menu("MnuSymbols")->actions().isEmpty());
     EXPECT_TRUE(w.action("mnuEditCurves")->isEnabled());
     EXPECT_TRUE(w.action("MnuEditAdjustCurves")->isEnabled());
-    for (const char* name : {"MnuFileNew", "MnuFileExport", "MnuImportLAS", "MnuImportASCII",
-                             "MnuImportQdump", "MnuImportQdump2", "mnuEditCurveDefs", "mnuEditScaleChanges",
-                             "MnuEditAddCurve", "Button1", "MnuFileAmPmReport", "MnuFileXMT"})
+    for (const char* name :
+         {"MnuFileNew", "MnuFileExport", "MnuImportLAS", "MnuImportASCII", "MnuImportQdump",
+          "MnuImportQdump2", "mnuEditCurveDefs", "mnuEditScaleChanges", "MnuEditAddCurve", "Button1",
+          "MnuFileAmPmReport", "MnuFileXMT", "MnuFileLiveFeed"})
         EXPECT_TRUE(w.action(name)->isEnabled()) << name;
 }
 
@@ -53,6 +54,8 @@ TEST(ProgramStart, ViewerConfigurationKeepsCreationOff) {
     ASSERT_TRUE(ui::startProgram(w));
     EXPECT_FALSE(w.action("Button1")->isEnabled());
     EXPECT_FALSE(w.action("MnuFileNew")->isVisible());
+    EXPECT_FALSE(w.action("MnuFileLiveFeed")->isVisible()); // the feed writes the well
+    EXPECT_FALSE(w.action("MnuFileLiveFeed")->isEnabled());
 }
 
 TEST(ProgramStart, WiresBackupRestoreAndDepthRangeMaintenance) {

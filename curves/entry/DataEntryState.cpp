@@ -38,6 +38,7 @@ std::int64_t DataEntryState::E() const {
 
 void DataEntryState::clearRows() {
     rows_.fill({});
+    shown_.fill({});
     depths_.fill({});
     page_.clear();
 }
@@ -152,6 +153,7 @@ void DataEntryState::showPage() {
         depths_[static_cast<std::size_t>(i)] = depthText(session_.header.TopDepth + offset);
         rows_[static_cast<std::size_t>(i)] = sampleText(page_[static_cast<std::size_t>(o_ + k_ * i)]);
     }
+    shown_ = rows_;
     positions_[static_cast<std::size_t>(slot_ - 1)] = {P_, R_, o_};
 }
 
@@ -165,11 +167,36 @@ void DataEntryState::typeRow(int i, std::string text) {
 Status DataEntryState::savePage() {
     if (slot_ == 0 || pointsIndex_ < 0 || page_.size() != static_cast<std::size_t>(kPageSamples))
         return Status::success();
+    const std::string ext = trimBlanksAndNuls(session_.curveExtensions[static_cast<std::size_t>(slot_ - 1)]);
+    const std::int64_t pageFirst = (P_ - 1) / 4;
+    // Changed rows one sample apart (one point per line) go in one write.
+    std::int64_t runFirst = 0;
+    std::vector<float> run;
+    auto writeRun = [&]() -> Status {
+        if (run.empty())
+            return Status::success();
+        Status s = writeSamples ? writeSamples(ext, runFirst, run) : writeCurveSamples(file_, runFirst, run);
+        run.clear();
+        return s;
+    };
     for (int i = 0; i < kRows; ++i) {
-        double v = roundHundredths(leadingNumber(rows_[static_cast<std::size_t>(i)]));
-        page_[static_cast<std::size_t>(o_ + k_ * i)] = static_cast<float>(v);
+        const auto r = static_cast<std::size_t>(i);
+        if (rows_[r] == shown_[r])
+            continue;
+        const auto element = static_cast<std::size_t>(o_ + k_ * i);
+        page_[element] = static_cast<float>(roundHundredths(leadingNumber(rows_[r])));
+        const std::int64_t sample = pageFirst + static_cast<std::int64_t>(element);
+        if (!run.empty() && sample != runFirst + static_cast<std::int64_t>(run.size()))
+            if (Status s = writeRun(); !s)
+                return s;
+        if (run.empty())
+            runFirst = sample;
+        run.push_back(page_[element]);
     }
-    return writeCurveSamples(file_, (P_ - 1) / 4, page_);
+    if (Status s = writeRun(); !s)
+        return s;
+    shown_ = rows_;
+    return Status::success();
 }
 
 bool DataEntryState::saveOrTell() {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Status.h"
@@ -70,8 +71,10 @@ class DataEntryState {
 
     // Reads the page at P and fills the rows; keeps the slot's position.
     void showPage();
-    // Writes the typed rows into the page and the page back to the curve file. Nothing when no
-    // curve or no points entry is chosen.
+    // Writes the rows the user changed (typed or interpolated since the page was shown) into the
+    // curve, through writeSamples; rows left as shown are not written, so samples another writer
+    // (the live feed) put into the page meanwhile stay. Nothing when no curve or no points entry
+    // is chosen.
     Status savePage();
 
     // The moves save the page first; a failed save is shown and the view stays where it is.
@@ -94,6 +97,11 @@ class DataEntryState {
 
     // Repaints the main window's log picture; called after "Apply".
     std::function<void()> onApplied;
+    // Writes samples the user edited into a curve of the well (the program routes them through
+    // the well's writer); unset, they go straight into the curve file.
+    std::function<Status(std::string_view extension, std::int64_t firstSample,
+                         const std::vector<float>& samples)>
+        writeSamples;
 
   private:
     void clearRows();
@@ -117,6 +125,7 @@ class DataEntryState {
     std::int64_t P_ = 1, R_ = 1, o_ = 0;
     std::vector<float> page_;
     std::array<std::string, kRows> rows_;
+    std::array<std::string, kRows> shown_; // the rows as read from the file or last saved
     std::array<std::string, kRows> depths_;
 
     bool interpolateEnabled_ = false;

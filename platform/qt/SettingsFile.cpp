@@ -17,6 +17,7 @@ constexpr const char* kTraditional = "Archives/TraditionalEncryption";
 constexpr const char* kOfficeServer = "Office/Server";
 constexpr const char* kOfficePassword = "Office/Password";
 constexpr const char* kInstallationId = "Office/InstallationId";
+constexpr const char* kLiveFeedSetup = "LiveFeed/Setup";
 
 QString qpath(const std::filesystem::path& p) {
     return QString::fromStdString(p.string());
@@ -96,6 +97,14 @@ std::optional<std::string> SettingsFile::installationId() const {
 
 Status SettingsFile::setInstallationId(const std::string& id) {
     return write({{kInstallationId, &id}});
+}
+
+std::optional<std::string> SettingsFile::liveFeedSetup() const {
+    return text(kLiveFeedSetup);
+}
+
+Status SettingsFile::setLiveFeedSetup(const std::string& text) {
+    return write({{kLiveFeedSetup, &text}});
 }
 
 // The values are written together, in one sync of the file.

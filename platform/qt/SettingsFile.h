@@ -29,6 +29,8 @@ class SettingsFile final : public InstallationSettings {
     Status setOfficeServer(const std::string& url, const std::string& password) override;
     std::optional<std::string> installationId() const override;
     Status setInstallationId(const std::string& id) override;
+    std::optional<std::string> liveFeedSetup() const override;
+    Status setLiveFeedSetup(const std::string& text) override;
 
   private:
     struct Value {

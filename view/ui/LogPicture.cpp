@@ -76,6 +76,8 @@ void LogPicture::paintEvent(QPaintEvent* e) {
         painter_(p, *this);
         if (overlay_)
             overlay_(p, *this);
+        p.end();
+        emit wellPainted();
         return;
     }
     p.fillRect(rect(), Qt::white);

@@ -56,6 +56,8 @@ class LogPicture : public QWidget {
   signals:
     // The record window was read again (a scroll or a resize): what sits over a step moves with it.
     void windowReloaded();
+    // A repaint of the open well's picture has finished (the live feed times its repaints).
+    void wellPainted();
 
   protected:
     void paintEvent(QPaintEvent*) override;

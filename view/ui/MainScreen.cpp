@@ -53,7 +53,8 @@ const char* const kViewerHidden[] = {"mnuEditDelete",
                                      "MnuFileOfficeSettings",
                                      "MnuFileExpandSamples",
                                      "MnuFileNew",
-                                     "MnuFileXMT"};
+                                     "MnuFileXMT",
+                                     "MnuFileLiveFeed"};
 
 // The undo and redo entries, hidden with the others.
 const char* const kViewerHiddenHistory[] = {"mnuEditUndo", "mnuEditRedo", "mnuEditUndoSep"};
@@ -169,6 +170,7 @@ void MainScreen::buildMenus() {
     addEntry(file, "MnuFileExpandSamples", "Expand Samples");
     addEntry(file, "MnuFileAmPmReport", "Create AM/PM Report");
     addEntry(file, "MnuFileXMT", "XMT File");
+    addEntry(file, "MnuFileLiveFeed", "Live feed");
     addEntry(file, "MnuFileExit", "E&xit");
 
     QMenu* edit = addMenu(nullptr, "MnuEdit", "&Edit");

@@ -17,6 +17,10 @@ class FeedWorker final : public QObject {
         sync_ = new QTimer(this);
         sync_->setSingleShot(true);
         connect(sync_, &QTimer::timeout, this, [this] { flush(); });
+        // Frames per minute fall when the unit falls silent: the status is made again every second.
+        tick_ = new QTimer(this);
+        connect(tick_, &QTimer::timeout, this, [this] { publish(); });
+        tick_->start(1000);
         link_ = makeWitsLink(owner_.spec_);
         WitsLink* l = link_.get();
         connect(l, &WitsLink::received, this, [this](const QByteArray& b) {
@@ -50,6 +54,8 @@ class FeedWorker final : public QObject {
 
     // Stops the link and lets the bytes it still delivers in; the caller then finishes the writer.
     void end() {
+        if (tick_)
+            tick_->stop();
         if (sync_)
             sync_->stop();
         if (link_) {
@@ -95,6 +101,7 @@ class FeedWorker final : public QObject {
     WitsFeed feed_;
     std::unique_ptr<WitsLink> link_;
     QTimer* sync_ = nullptr;
+    QTimer* tick_ = nullptr;
     bool failing_ = false;
 };
 

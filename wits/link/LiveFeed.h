@@ -38,8 +38,8 @@ class LiveFeed : public QObject {
     FeedStatus status() const;
 
   signals:
-    // Something shown in the status changed (the link, or frames arrived). Queued from the feed
-    // thread.
+    // Something shown in the status changed (the link, or frames arrived), or a second passed
+    // (frames per minute). Queued from the feed thread.
     void changed();
     void linkUp(const QString& description);
     void linkDown(const QString& description);

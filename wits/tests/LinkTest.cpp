@@ -7,6 +7,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -236,6 +237,34 @@ TEST_F(Link, DepthGoingBackAndGarbledLinesOverALiveLink) {
     EXPECT_EQ(s.reader.noiseLines, 1u);
     EXPECT_EQ(s.linesSkipped(), 2u);
     EXPECT_DOUBLE_EQ(s.lastDepth.value(), 1023);
+}
+
+// A clock the test moves while the feed's thread reads it.
+class SteppedClock final : public MonotonicClock {
+  public:
+    std::int64_t nowMs() const override { return now_; }
+    void advance(std::int64_t ms) { now_ += ms; }
+
+  private:
+    std::atomic<std::int64_t> now_{0};
+};
+
+// The status is made again every second, so frames per minute fall when the unit falls silent.
+TEST_F(Link, FramesPerMinuteFallWhenTheUnitFallsSilent) {
+    testing::LiveWell well;
+    ScriptedUnit unit(LinkKind::TcpServer);
+    SteppedClock clock;
+    LiveWriter writer(well.session, meanGas(), localFileSystem(), clock);
+    ASSERT_TRUE(writer.open());
+    LiveFeed feed(unit.spec(), writer, clock);
+    QObject::connect(&feed, &LiveFeed::linkNote, &feed, [&unit](const QString& n) { unit.feedSays(n); });
+    feed.start();
+    ASSERT_TRUE(unit.connect(5000));
+    unit.send(frame(1010, 1) + frame(1011, 2) + frame(1012, 3));
+    ASSERT_TRUE(runUntil([&] { return feed.status().framesPerMinute == 3; }, 5000));
+    clock.advance(61000);
+    EXPECT_TRUE(runUntil([&] { return feed.status().framesPerMinute == 0; }, 3000));
+    EXPECT_TRUE(feed.stop());
 }
 
 TEST_F(Link, AFeedThatCannotListenSaysWhy) {

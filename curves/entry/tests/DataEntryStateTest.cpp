@@ -106,6 +106,33 @@ TEST_F(DataEntryTest, SavingRoundsTypedValuesAndStoresZeroForAnEmptyRow) {
     EXPECT_FLOAT_EQ(sample(".GAS", 140), 140.0f); // past the page nothing is written
 }
 
+// Another writer (the live feed) fills samples of the shown page while the user types: saving
+// writes only the rows the user changed, in runs of consecutive samples, through the writer.
+TEST_F(DataEntryTest, SavingWritesOnlyChangedRowsAndLeavesTheRestToOtherWriters) {
+    open();
+    DataEntryState s(view.session(), gateway, positions);
+    s.load();
+    s.choosePointsPerLine(3); // one point per line: rows are consecutive samples 0..13
+    std::vector<std::pair<std::int64_t, std::vector<float>>> writes;
+    s.writeSamples = [&](std::string_view ext, std::int64_t first, const std::vector<float>& v) {
+        EXPECT_EQ(ext, ".GAS");
+        writes.push_back({first, v});
+        return writeCurveSamples(curve(".GAS"), first, v);
+    };
+    ASSERT_TRUE(writeCurveSamples(curve(".GAS"), 5, {55.5f})); // after the page was shown
+    s.typeRow(1, "1.5");
+    s.typeRow(2, "2.5");
+    s.typeRow(9, "9.5");
+    ASSERT_TRUE(s.savePage());
+    using W = std::vector<std::pair<std::int64_t, std::vector<float>>>;
+    EXPECT_EQ(writes, (W{{1, {1.5f, 2.5f}}, {9, {9.5f}}}));
+    EXPECT_FLOAT_EQ(sample(".GAS", 5), 55.5f);
+    // A second save with nothing typed writes nothing.
+    writes.clear();
+    ASSERT_TRUE(s.savePage());
+    EXPECT_TRUE(writes.empty());
+}
+
 TEST_F(DataEntryTest, PagingStopsAtTheLastStepAndAtTheTop) {
     open({.top = 1000, .bottom = 1030}); // n = 30 steps, E = 1205
     DataEntryState s(view.session(), gateway, positions);

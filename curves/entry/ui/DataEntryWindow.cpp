@@ -37,6 +37,10 @@ DataEntryWindow::DataEntryWindow(const AppContext& ctx, QWidget* parent)
     setObjectName("DataEntry");
     setWindowTitle("Data Entry ");
     setModal(false);
+    state_.writeSamples = [this](std::string_view ext, std::int64_t first,
+                                 const std::vector<float>& samples) {
+        return ctx_.view.writeEditedSamples(ext, first, samples);
+    };
     state_.onApplied = [this] {
         if (ctx_.view.onReloaded)
             ctx_.view.onReloaded(); // the main window repaints its log
