@@ -3,7 +3,7 @@ zel_add_library(zel_editing_dictionary SOURCES
   dictionary/Dictionary.cpp dictionary/DictionaryFile.cpp dictionary/ProgramDictionary.cpp
   dictionary/ExpandWords.cpp dictionary/ExpandSamples.cpp dictionary/DictionaryBrowser.cpp
   dictionary/cli/ExpandCommand.cpp
-  DEPENDS zel_wellstore)
+  DEPENDS zel_session zel_wellstore)
 zel_add_ui_library(zel_editing_dictionary_ui SOURCES
   ui/EditDictionary.cpp ui/SelectAWord.cpp ui/DictionaryCommands.cpp
   DEPENDS zel_editing_dictionary zel_session zel_platform_ui)

@@ -3,7 +3,7 @@
 zel_add_library(zel_header_editor SOURCES
   HeaderBoxes.cpp HeaderDates.cpp HeaderEditor.cpp HeaderFields.cpp HeaderFiles.cpp LogTypeList.cpp
   cli/HeaderCommand.cpp
-  DEPENDS zel_wellstore)
+  DEPENDS zel_session zel_wellstore)
 zel_add_ui_library(zel_header_editor_ui SOURCES ui/WellProperties.cpp ui/HeaderCommands.cpp
   DEPENDS zel_header_editor zel_session zel_platform_ui)
 

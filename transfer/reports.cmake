@@ -5,7 +5,7 @@ zel_add_library(zel_transfer_reports SOURCES
   ${_rep}/reports/ReportDate.cpp
   ${_rep}/reports/AmPmReport.cpp
   ${_rep}/reports/cli/ReportCommand.cpp
-  DEPENDS zel_wellstore zel_platform_office)
+  DEPENDS zel_session zel_wellstore zel_platform_office)
 
 zel_add_library(zel_transfer_xmt SOURCES
   ${_rep}/xmt/XmtFiles.cpp
@@ -14,7 +14,7 @@ zel_add_library(zel_transfer_xmt SOURCES
   ${_rep}/xmt/XmtPassword.cpp
   ${_rep}/xmt/XmtPrinter.cpp
   ${_rep}/xmt/cli/XmtCommands.cpp
-  DEPENDS zel_transfer zel_transfer_reports zel_transfer_archive zel_platform_settings zel_wells_maintain)
+  DEPENDS zel_transfer zel_transfer_reports zel_transfer_archive zel_platform_settings zel_wells_maintain zel_session)
 
 zel_add_ui_library(zel_transfer_reports_ui SOURCES
   ${_rep}/ui/DateBoxesFrame.cpp
