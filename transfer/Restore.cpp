@@ -236,6 +236,12 @@ Status RestoreWell(RestoreEnvironment& env, fs::path archive, bool viewer, Resto
     const fs::path target = env.programDir / base;
     const fs::path aside =
         env.programDir / (std::string(kAsidePrefix) + base + "-" + std::to_string(::getpid()));
+    // The command line replaces a well that exists only when told to.
+    if (!env.replaceExisting && fs::exists(target / (base + ".hdr"), ec)) {
+        fs::remove_all(extracted, ec);
+        return Status::invalidArgument("a well exists in " + target.string() +
+                                       " (use --replace to replace it); nothing was restored");
+    }
     // A well open in a window would later write its stale record window over the restored one.
     WellLock lock;
     const bool openHere = !env.openHere.empty() && fs::equivalent(env.openHere, target, ec);
