@@ -74,7 +74,7 @@ int runZelcliCommand(const std::string& name, CommandFn run, const std::filesyst
         return *status;
     if (auto status = checkWellArguments(*command, args))
         return *status;
-    return run(programDir, args);
+    return run(args.has("--home") ? std::filesystem::path(args.text("--home")) : programDir, args);
 }
 
 } // namespace zel

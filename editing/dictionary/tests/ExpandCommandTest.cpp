@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/cli/ZelcliDispatch.h"
+
 #include "editing/dictionary/cli/ExpandCommand.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/FileIO.h"
@@ -35,7 +37,7 @@ class ExpandCommand : public ::testing::Test {
     int run(std::vector<std::string> args, std::string& out, std::string& err) {
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        int rc = runExpandCommand(program.path(), args);
+        int rc = runZelcliCommand("expand", runExpandCommand, program.path(), args);
         out = ::testing::internal::GetCapturedStdout();
         err = ::testing::internal::GetCapturedStderr();
         return rc;

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "app/cli/ZelcliDispatch.h"
+
 #include "demo/DemoWell.h"
 #include "wellstore/tests/WellFixture.h"
 
@@ -14,7 +16,7 @@ TEST(RenderCommand, PaintsTheDemoWellIntoAPng) {
     const auto well = dir.path() / "DEMO";
     ASSERT_TRUE(writeDemoWell(well, {200, 4}));
     const auto out = dir.path() / "log.png";
-    ASSERT_EQ(runRenderCommand(ZEL_PROGRAM_DIR,
+    ASSERT_EQ(runZelcliCommand("render", runRenderCommand, ZEL_PROGRAM_DIR,
                                {well.string(), "--scroll", "20", "--out", out.string(), "--width", "500"}),
               0);
     QImage img(QString::fromStdString(out.string()));
@@ -52,7 +54,7 @@ TEST(RenderCommand, RefusesBadArguments) {
     };
     for (const auto& c : cases) {
         ::testing::internal::CaptureStderr();
-        EXPECT_NE(runRenderCommand(home, c.args), 0) << c.message;
+        EXPECT_NE(runZelcliCommand("render", runRenderCommand, home, c.args), 0) << c.message;
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
     }

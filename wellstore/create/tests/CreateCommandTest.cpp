@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/cli/ZelcliDispatch.h"
+
 #include <map>
 
 #include "wellstore/CurveSlotFiles.h"
@@ -27,14 +29,15 @@ Args argsFor(const std::filesystem::path& dir, std::string types, std::string to
             "meter",
             "--types",
             types,
-            "--program-dir",
+            "--home",
             dir.parent_path().string()};
 }
 
 TEST(CreateCommand, CreatesTheWellWithTheGivenTypes) {
     testing::TempDir tmp;
     std::filesystem::path dir = tmp.path() / "CLIWELL";
-    ASSERT_EQ(runCreateCommand(ZEL_PROGRAM_DIR, argsFor(dir, ".tvd,GAS,.ROP")), 0);
+    ASSERT_EQ(runZelcliCommand("create", runCreateCommand, ZEL_PROGRAM_DIR, argsFor(dir, ".tvd,GAS,.ROP")),
+              0);
     WellPaths p = wellPathsFor(dir);
     WellHeader h = testing::readHeader(p.header);
     EXPECT_EQ(h.TopDepth, 1000.0f);
@@ -76,17 +79,17 @@ TEST(CreateCommand, RefusesBadArgumentsAndExistingWells) {
     };
     for (const Case& c : cases) {
         ::testing::internal::CaptureStderr();
-        EXPECT_NE(runCreateCommand(ZEL_PROGRAM_DIR, c.args), 0) << c.message;
+        EXPECT_NE(runZelcliCommand("create", runCreateCommand, ZEL_PROGRAM_DIR, c.args), 0) << c.message;
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(err.substr(0, c.message.size()), c.message);
     }
     EXPECT_FALSE(std::filesystem::exists(wellPathsFor(dir).header));
 
-    ASSERT_EQ(runCreateCommand(ZEL_PROGRAM_DIR, argsFor(dir, ".GAS")), 0);
-    EXPECT_NE(runCreateCommand(ZEL_PROGRAM_DIR, argsFor(dir, ".ROP")), 0);
+    ASSERT_EQ(runZelcliCommand("create", runCreateCommand, ZEL_PROGRAM_DIR, argsFor(dir, ".GAS")), 0);
+    EXPECT_NE(runZelcliCommand("create", runCreateCommand, ZEL_PROGRAM_DIR, argsFor(dir, ".ROP")), 0);
     Args replace = argsFor(dir, ".ROP");
     replace.push_back("--replace");
-    EXPECT_EQ(runCreateCommand(ZEL_PROGRAM_DIR, replace), 0);
+    EXPECT_EQ(runZelcliCommand("create", runCreateCommand, ZEL_PROGRAM_DIR, replace), 0);
     CurveExtensions ext;
     ASSERT_TRUE(readLogTypes(withSuffix(wellPathsFor(dir).data, ".LogTypes"), ext));
     EXPECT_EQ(ext[0], ".ROP");
@@ -96,7 +99,7 @@ TEST(CreateCommand, RefusesBadArgumentsAndExistingWells) {
 TEST(CreateCommand, ABadBottomLeavesTheWellItWouldReplaceAsItWas) {
     testing::TempDir tmp;
     std::filesystem::path dir = tmp.path() / "CLIWELL";
-    ASSERT_EQ(runCreateCommand(ZEL_PROGRAM_DIR, argsFor(dir, ".GAS,.ROP")), 0);
+    ASSERT_EQ(runZelcliCommand("create", runCreateCommand, ZEL_PROGRAM_DIR, argsFor(dir, ".GAS,.ROP")), 0);
     auto files = [&] {
         std::map<std::string, Bytes> all;
         for (const auto& e : std::filesystem::directory_iterator(dir))
@@ -121,7 +124,7 @@ TEST(CreateCommand, ABadBottomLeavesTheWellItWouldReplaceAsItWas) {
         Args args = argsFor(dir, ".ROP", "1003", c.bottom);
         args.push_back("--replace");
         ::testing::internal::CaptureStderr();
-        EXPECT_NE(runCreateCommand(ZEL_PROGRAM_DIR, args), 0) << c.bottom;
+        EXPECT_NE(runZelcliCommand("create", runCreateCommand, ZEL_PROGRAM_DIR, args), 0) << c.bottom;
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(err.rfind("zelcli create: " + c.error, 0), 0u) << err;
         EXPECT_EQ(files(), before) << c.bottom;
