@@ -78,7 +78,7 @@ std::string checkValue(const ArgDecl& a, const std::string& value) {
         const bool whole = a.kind == ArgKind::Whole;
         if (!v || (whole && (*v != std::floor(*v) || value.find_first_of(".eE") != std::string::npos)))
             return "'" + value + "' is not " + (whole ? "a whole number" : "a plain decimal number") +
-                   "; expects " + expectation(a);
+                   "; expects " + (a.inWell ? std::string("a depth within the well") : expectation(a));
         if ((a.min && *v < *a.min) || (a.max && *v > *a.max))
             return value + " is outside " + rangeText(a);
         return {};

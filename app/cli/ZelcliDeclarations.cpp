@@ -173,8 +173,11 @@ std::vector<CommandDecl> declare() {
     c.push_back({"header",
                  "print every header field as JSON; --set changes fields, all or none",
                  "",
-                 {well()},
-                 {textArg("--set", "FIELD=VALUE", "a field by the name it prints, such as Company").many()},
+                 {well(), textArg("FIELD=VALUE", "",
+                                  "a field by the name it prints, such as Company=NAME or "
+                                  "Cores[0].Formation=NAME (with --set)")
+                              .many()},
+                 {flagArg("--set", "change the fields given").many()},
                  {},
                  {},
                  {}});

@@ -153,7 +153,7 @@ TEST_F(CommandLineTable, DepthsOutsideTheWellOrReversedAreRefused) {
     };
     const Case cases[] = {
         {{"print", "WELL", "--out", "x.pdf", "--from", "100", "--to", "200"},
-         "zelcli print: --from: 100 is outside this well's 1000\u20131078 m"},
+         "zelcli print: --from: 100 is outside this well's 1000\u20131098 m"},
         {{"expand", "WELL", "--from", "1000", "--to", "5000"},
          "zelcli expand: --to: 5000 is outside this well's"},
         {{"erase", "WELL", "--from", "1010", "--to", "1000", "--fields", "oilstain"},

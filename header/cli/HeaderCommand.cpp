@@ -104,10 +104,16 @@ std::string headerJson(const WellHeader& header, const HeaderExtension& extensio
 int runHeaderCommand(const std::filesystem::path&, const ParsedArgs& args) {
     const std::string& wellDir = args.positional(0);
     std::vector<std::pair<std::string, std::string>> sets;
-    for (const std::string& a : args.all("--set")) {
+    if (args.has("--set") && args.positionalCount() < 2)
+        return usageError("header", "--set needs FIELD=VALUE");
+    if (args.positionalCount() > 1 && !args.has("--set"))
+        return usageError("header",
+                          "unexpected argument '" + args.positional(1) + "' (fields are changed with --set)");
+    for (std::size_t i = 1; i < args.positionalCount(); ++i) {
+        const std::string& a = args.positional(i);
         std::size_t eq = a.find('=');
         if (eq == std::string::npos || eq == 0)
-            return usageError("header", "--set: '" + a + "' is not FIELD=VALUE");
+            return usageError("header", "FIELD=VALUE: '" + a + "' is not FIELD=VALUE");
         sets.emplace_back(a.substr(0, eq), a.substr(eq + 1));
     }
 

@@ -87,7 +87,7 @@ TEST_F(HeaderCommand, SetsFieldsAllOrNone) {
         {{"--set", "ServiceDates[0]=5/3/2024"}, "ServiceDates[0] is not a date"},
         {{"--set", "OneGeologist=yes"}, "OneGeologist takes a whole number"},
         {{"--set"}, "--set needs FIELD=VALUE"},
-        {{"Company=x"}, "unexpected argument Company=x"},
+        {{"Company=x"}, "unexpected argument 'Company=x'"},
     };
     for (const auto& c : refused) {
         EXPECT_NE(run(c.args), 0) << c.message;

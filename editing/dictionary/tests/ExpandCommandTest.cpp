@@ -64,13 +64,15 @@ TEST_F(ExpandCommand, RefusesBadArgumentsWithAMessage) {
     };
     const std::string well = (dir.path() / "W").string();
     const Case cases[] = {
-        {{}, "usage: zelcli expand"},
-        {{well, "--from", "1000"}, "usage: zelcli expand"},
-        {{well, "--from", "abc", "--to", "1100"}, "not a depth: abc"},
-        {{well, "--from", "1000", "--to"}, "needs a value"},
-        {{well, "--frm", "1000", "--to", "1100"}, "unknown option --frm"},
-        {{well, "--from", "1050", "--to", "1000"}, "Error exporting report The interval 1050 to 1000"},
-        {{well, "--from", "900", "--to", "1000"}, "does not lie inside the well"},
+        {{}, "zelcli expand: missing WELLDIR"},
+        {{well, "--from", "1000"}, "zelcli expand: missing --to DEPTH"},
+        {{well, "--from", "abc", "--to", "1100"},
+         "zelcli expand: --from: 'abc' is not a plain decimal number"},
+        {{well, "--from", "1000", "--to"}, "zelcli expand: --to: needs"},
+        {{well, "--frm", "1000", "--to", "1100"}, "zelcli expand: unknown option --frm"},
+        {{well, "--from", "1050", "--to", "1000"}, "zelcli expand: --to: 1000 lies above --from 1050"},
+        {{well, "--from", "900", "--to", "1000"},
+         "zelcli expand: --from: 900 is outside this well's 1000\u20131100 m"},
         {{(dir.path() / "none").string(), "--from", "1000", "--to", "1100"}, "zelcli expand: "},
     };
     for (const auto& c : cases) {

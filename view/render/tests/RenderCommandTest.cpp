@@ -44,13 +44,15 @@ TEST(RenderCommand, RefusesBadArguments) {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{}, "zelcli render: usage: zelcli [--home DIR] render"},
-        {{notAWell, "--out", out}, "zelcli render: cannot open the well in " + notAWell + "\n"},
-        {{well}, "zelcli render: usage: zelcli [--home DIR] render"},
-        {{well, "--out", out, "--scroll", "-3"}, "zelcli render: bad scroll value -3\n"},
-        {{well, "--out", out, "--width", "59"}, "zelcli render: bad width 59\n"},
-        {{well, "--out", out, "--colour", "red"}, "zelcli render: unknown option --colour\n"},
-        {{well, "--out"}, "zelcli render: missing value after --out\n"},
+        {{}, "zelcli render: missing WELLDIR"},
+        {{notAWell, "--out", out},
+         "zelcli render: no well at " + notAWell + " (expects " + notAWell + "/empty.hdr)"},
+        {{well}, "zelcli render: missing --out FILE.png"},
+        {{well, "--out", out, "--scroll", "-3"}, "zelcli render: --scroll: -3 is outside 0\u201310000000"},
+        {{well, "--out", out, "--scroll", "3x"}, "zelcli render: --scroll: '3x' is not a whole number"},
+        {{well, "--out", out, "--width", "59"}, "zelcli render: --width: 59 is outside 60\u201320000"},
+        {{well, "--out", out, "--colour", "red"}, "zelcli render: unknown option --colour"},
+        {{well, "--out"}, "zelcli render: --out: needs FILE.png"},
     };
     for (const auto& c : cases) {
         ::testing::internal::CaptureStderr();
