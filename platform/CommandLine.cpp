@@ -137,7 +137,7 @@ std::string optionUsage(const ArgDecl& o) {
 }
 
 // The help line's explanation with the choices, range and default.
-std::string optionDetails(const ArgDecl& o) {
+std::string optionDetails(const ArgDecl& o, bool withAliases = true) {
     std::string s = o.help;
     if (o.kind == ArgKind::Decimal || o.kind == ArgKind::Whole)
         s += " (" + rangeText(o) + (o.fallback.empty() ? "" : ", default " + o.fallback) + ")";
@@ -145,7 +145,7 @@ std::string optionDetails(const ArgDecl& o) {
         s += " (" + std::string(o.openChoices ? "such as " : "of ") + joined(o.choices, ", ") + ")";
     else if (!o.fallback.empty())
         s += " (default " + o.fallback + ")";
-    if (!o.aliases.empty())
+    if (withAliases && !o.aliases.empty())
         s += "; also " + joined(o.aliases, ", ");
     return s;
 }
@@ -202,7 +202,7 @@ void manArguments(std::string& out, const CommandDecl& c) {
             v.pop_back();
             head += " \\fI" + v + "\\fR";
         }
-        out += ".TP\n\\fB" + head + "\n" + troff(optionDetails(o));
+        out += ".TP\n\\fB" + head + "\n" + troff(optionDetails(o, false));
     }
 }
 

@@ -134,7 +134,7 @@ std::vector<CommandDecl> declare() {
          "fill curve files from a text file of columns",
          "",
          {well(), pathArg("FILE", "", "the text file").req()},
-         {wholeArg("--header", "N", "lines to skip before the data", 0, 100000).req(),
+         {wholeArg("--header", "N", "lines to skip before the data", 0, 100000).byDefault("0"),
           wholeArg("--depth", "COL", "the column of the depths", 1, 1000).req(),
           textArg("--col", ".EXT=COL,...", "which column feeds which curve of the well").req().many()},
          {},

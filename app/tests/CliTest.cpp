@@ -46,10 +46,12 @@ TEST(Cli, DemoWellThenInfo) {
 
 TEST(Cli, ErrorsGoToStandardErrorWithNonZeroStatus) {
     CliRun missing = run("info /nonexistent/zel/WELL");
-    EXPECT_NE(missing.status, 0);
-    EXPECT_NE(missing.out.find("Create a blank new file first"), std::string::npos) << missing.out;
-    EXPECT_NE(run("frobnicate").status, 0);
-    EXPECT_NE(run("").status, 0);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out,
+              "zelcli info: no well at /nonexistent/zel/WELL (expects /nonexistent/zel/WELL/WELL.hdr); "
+              "make one with `zelcli create` or `zelcli demo`\n");
+    EXPECT_EQ(run("frobnicate").status, 2);
+    EXPECT_EQ(run("").status, 2);
 }
 
 TEST(Cli, EveryCommandOnAWellRefusesADamagedHeaderBeforeReadingIt) {

@@ -199,3 +199,27 @@ TEST_F(CommandLineTable, ExistingOutputsAreKeptWithoutReplace) {
 }
 
 } // namespace
+
+namespace {
+
+// The README's command list is checked against the declarations, so it cannot drift: every
+// command is named as "zelcli NAME" and every option of it appears.
+TEST(CommandLineReadme, NamesEveryCommandAndOption) {
+    std::FILE* f = std::fopen(ZEL_SOURCE_DIR "/README.md", "r");
+    ASSERT_NE(f, nullptr);
+    std::string readme;
+    std::array<char, 4096> buf;
+    std::size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0)
+        readme.append(buf.data(), n);
+    std::fclose(f);
+    for (const zel::CommandDecl& c : zel::zelcliCommands()) {
+        EXPECT_NE(readme.find("`zelcli " + c.name + " "), std::string::npos) << c.name;
+        for (const zel::ArgDecl& o : c.options)
+            EXPECT_NE(readme.find(o.name), std::string::npos) << c.name << " " << o.name;
+    }
+    for (const zel::ArgDecl& g : zel::zelcliGlobalOptions())
+        EXPECT_NE(readme.find(g.name), std::string::npos) << g.name;
+}
+
+} // namespace

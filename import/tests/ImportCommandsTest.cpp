@@ -102,9 +102,9 @@ TEST(ImportCommands, BadArgumentsFailWithoutWriting) {
         std::string message;
     };
     const Case cases[] = {
-        {"import-las", {dir}, "zelcli import: usage: zelcli import-las"},
-        {"import-las", {dir, las, "--pair", "GR=.GAS"}, "zelcli import: No Depth column specified\n"},
-        {"import-las", {dir, las, "--depth", "DEPT"}, "--pair is needed"},
+        {"import-las", {dir}, "zelcli import-las: missing FILE"},
+        {"import-las", {dir, las, "--pair", "GR=.GAS"}, "zelcli import-las: No Depth column specified\n"},
+        {"import-las", {dir, las, "--depth", "DEPT"}, "zelcli import-las: missing --pair MNEM=.EXT,...|auto"},
         {"import-las",
          {dir, feet, "--depth", "DEPT", "--pair", "GR=.GAS"},
          "the LAS depths are in feet (DEPT.FT) and the well is in metres"},
@@ -119,11 +119,15 @@ TEST(ImportCommands, BadArgumentsFailWithoutWriting) {
          "the curve DEPT is paired twice\n"},
         {"import-las",
          {dir, las, "--depth", "DEPT", "--pair", "GR=.GAS", "--bogus"},
-         "unknown option --bogus\n"},
-        {"import-las", {noWell, las, "--depth", "DEPT", "--pair", "GR=.GAS"}, "Cannot open the well folder"},
-        {"import-ascii", {dir, txt, "--col", ".GAS=2"}, "--depth COL is needed\n"},
-        {"import-ascii", {dir, txt, "--depth", "x"}, "--depth wants a whole number, not x\n"},
-        {"import-ascii", {dir, txt, "--depth", "1"}, "--col .EXT=COL,... is needed"},
+         "zelcli import-las: unknown option --bogus "},
+        {"import-las",
+         {noWell, las, "--depth", "DEPT", "--pair", "GR=.GAS"},
+         "zelcli import-las: no well at " + noWell},
+        {"import-ascii", {dir, txt, "--col", ".GAS=2"}, "zelcli import-ascii: missing --depth COL"},
+        {"import-ascii",
+         {dir, txt, "--depth", "x"},
+         "zelcli import-ascii: --depth: 'x' is not a whole number"},
+        {"import-ascii", {dir, txt, "--depth", "1"}, "zelcli import-ascii: missing --col .EXT=COL,..."},
         {"import-ascii", {dir, txt, "--depth", "1", "--col", ".GAS=3"}, "The file has no column 3 for .GAS"},
         {"import-ascii",
          {dir, txt, "--depth", "1", "--col", ".GAS=x"},
@@ -132,7 +136,7 @@ TEST(ImportCommands, BadArgumentsFailWithoutWriting) {
          {dir, deepTxt, "--depth", "1", "--col", ".GAS=2"},
          "nothing was written: none of the 1 lines read has a depth within"},
         {"import-qdump", {dir, dump + ".missing"}, "q.txt.missing"},
-        {"import-qdump", {dir, dump, "--single"}, "unknown option --single\n"},
+        {"import-qdump", {dir, dump, "--single"}, "zelcli import-qdump: unknown option --single "},
     };
     for (const Case& c : cases) {
         ::testing::internal::CaptureStderr();

@@ -29,9 +29,10 @@ TEST(ExportCommand, WritesWhatTheDialogWrites) {
               readText(testing::fixtureExpected("FIXTURE.well.GASC")));
     EXPECT_EQ(readText(tmp.path() / "out" / "WELL.DAT"), readText(testing::fixtureExpected("WELL.DAT")));
 
-    ASSERT_EQ(runZelcliCommand("export", runExportCommand, ZEL_PROGRAM_DIR,
-                               {well, "--to", out, "--las", "2.0", "--step", "0", "--curves", "1,2"}),
-              0);
+    ASSERT_EQ(
+        runZelcliCommand("export", runExportCommand, ZEL_PROGRAM_DIR,
+                         {well, "--to", out, "--las", "2.0", "--step", "0", "--curves", "1,2", "--replace"}),
+        0);
     EXPECT_EQ(readText(tmp.path() / "out" / "Export.las"),
               readText(testing::fixtureExpected("FIXTURE_v2.las")));
 }
