@@ -455,7 +455,7 @@ std::string manPage(const ProgramDecl& p) {
         std::string globals;
         for (const ArgDecl& g : p.globalOptions)
             globals += " [" + optionUsage(g) + "]";
-        out += ".B " + p.name + "\n" + troff(globals.substr(1)) +
+        out += ".B " + p.name + "\n" + (globals.empty() ? std::string() : troff(globals.substr(1))) +
                ".I COMMAND\n[\\fIARGUMENTS\\fR]\n.br\n.B " + p.name +
                "\n\\-\\-help | \\-\\-version | help \\fICOMMAND\\fR\n";
     }
