@@ -13,6 +13,8 @@
 #include "platform/Console.h"
 #include "platform/qt/SettingsFile.h"
 
+#include <memory>
+
 namespace zel {
 namespace {
 
@@ -144,7 +146,8 @@ int runPublishCommand(const std::filesystem::path& programDir, const ParsedArgs&
     office::PublishOptions options;
     options.takeOver = a.takeOver;
     office::PublishReport r;
-    Status s = office::publishWell(*store, parts, installation, options, nullptr, r);
+    std::unique_ptr<ProgressSink> progress = consoleProgressFor("publish", args.has("--quiet"));
+    Status s = office::publishWell(*store, parts, installation, options, progress.get(), r);
     reportSchema(r.schema, store->where());
     if (!s)
         return fail("publish",
@@ -178,7 +181,9 @@ int runPullCommand(const std::filesystem::path& programDir, const ParsedArgs& ar
     options.replace = a.replace;
     office::PullReport r;
     std::error_code ec;
-    if (Status s = office::pullWell(*store, a.key, std::filesystem::absolute(a.out, ec), options, nullptr, r);
+    std::unique_ptr<ProgressSink> progress = consoleProgressFor("pull", args.has("--quiet"));
+    if (Status s =
+            office::pullWell(*store, a.key, std::filesystem::absolute(a.out, ec), options, progress.get(), r);
         !s)
         return fail("pull", s.message());
     std::cout << r.folder.string() << "\n";

@@ -16,6 +16,8 @@
 #include "wellstore/WellLock.h"
 #include "wellstore/WellPaths.h"
 
+#include <memory>
+
 namespace zel {
 namespace {
 
@@ -103,7 +105,8 @@ int runXmtReceiveCommand(const std::filesystem::path& programDir, const ParsedAr
     SettingsFile settings(programDir);
     const std::filesystem::path recv = programDir / xmt::kRecvFolder;
     ZipArchiver archiver;
-    if (Status s = LoadXMT(args.positional(1), recv, archiver, settings, gateway); !s)
+    std::unique_ptr<ProgressSink> progress = consoleProgressFor("xmt-receive", args.has("--quiet"));
+    if (Status s = LoadXMT(args.positional(1), recv, archiver, settings, gateway, progress.get()); !s)
         return fail("xmt-receive", s.message());
     XmtReceivePlan plan;
     if (Status s = receiveTransmission(session, recv, plan); !s)
