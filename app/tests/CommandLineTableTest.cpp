@@ -28,13 +28,15 @@ std::string quoted(const std::string& s) {
 }
 
 // Runs zelcli with HOME inside the scratch folder, so nothing outside it can be written.
-CliResult zelcli(const fs::path& scratch, const std::vector<std::string>& words) {
+CliResult zelcli(const fs::path& scratch, const std::vector<std::string>& words,
+                 const std::string& input = {}) {
     const fs::path errFile = scratch.parent_path() / "stderr.txt";
     std::string cmd = "cd " + quoted(scratch.string()) + " && HOME=" + quoted(scratch.string()) +
                       " XDG_DATA_HOME= timeout 60 " + std::string(ZELCLI_PATH);
     for (const auto& w : words)
         cmd += " " + quoted(w);
-    cmd += " 2>" + quoted(errFile.string()) + " </dev/null";
+    cmd += " 2>" + quoted(errFile.string());
+    cmd = input.empty() ? cmd + " </dev/null" : "printf %s " + quoted(input) + " | (" + cmd + ")";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
     std::string out;
     std::array<char, 4096> buf;
@@ -196,6 +198,27 @@ TEST_F(CommandLineTable, ExistingOutputsAreKeptWithoutReplace) {
     }
     EXPECT_EQ(tree(scratch), before);
     EXPECT_EQ(zelcli(scratch, {"demo", "WELL", "--steps", "40", "--replace"}).status, 0);
+}
+
+// restore replaces a well only with --replace, and says when the well holds work newer than the
+// archive.
+TEST_F(CommandLineTable, RestoreKeepsAWellThatExistsAndSaysWhenItChanged) {
+    const std::string home = scratch.string();
+    CliResult backup = zelcli(scratch, {"--home", home, "backup", "WELL", "--out", "."}, "pw\npw\n");
+    ASSERT_EQ(backup.status, 0) << backup.err;
+    CliResult same = zelcli(scratch, {"--home", home, "restore", "WELL.zip"});
+    EXPECT_EQ(same.status, 1);
+    EXPECT_NE(same.err.find("a well exists in "), std::string::npos) << same.err;
+    EXPECT_EQ(same.err.find("changed since"), std::string::npos) << same.err;
+
+    ASSERT_EQ(zelcli(scratch, {"header", "WELL", "--set", "Company=Later"}).status, 0);
+    const auto before = tree(scratch);
+    CliResult changed = zelcli(scratch, {"--home", home, "restore", "WELL.zip"});
+    EXPECT_EQ(changed.status, 1);
+    EXPECT_NE(changed.err.find("changed since the archive was made"), std::string::npos) << changed.err;
+    EXPECT_EQ(tree(scratch), before);
+    CliResult replaced = zelcli(scratch, {"--home", home, "restore", "WELL.zip", "--replace"});
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
 }
 
 } // namespace

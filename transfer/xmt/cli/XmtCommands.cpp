@@ -21,18 +21,6 @@
 namespace zel {
 namespace {
 
-const char* const kSendUsage =
-    "usage: zelcli xmt-send WELLDIR --from F --to T --out ARCHIVE [--report M-D-YYYY.AM|M-D-YYYY.PM]";
-const char* const kReceiveUsage = "usage: zelcli xmt-receive WELLDIR ARCHIVE";
-
-std::optional<double> number(const std::string& text) {
-    char* end = nullptr;
-    double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0')
-        return std::nullopt;
-    return v;
-}
-
 // "M-D-YYYY.AM" or "M-D-YYYY.PM".
 bool parseReport(const std::string& text, DateBoxes& date, bool& pm) {
     auto dot = text.rfind('.');
