@@ -3,17 +3,41 @@
 #include <cstdio>
 
 #include "app/ProgramWiring.h"
+#include "app/cli/ZelcliDeclarations.h"
 #include "platform/ProgramDir.h"
+#include "platform/qt/HeadlessGui.h"
 #include "platform/ui/QtGateway.h"
 #include "platform/ui/WindowApplication.h"
 #include "transfer/ui/NotifyUser.h"
 #include "view/ui/MainScreen.h"
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    // The command line is read before any window exists: --help, --version and a wrong line need
+    // no display.
+    const zel::ProgramDecl program = zel::zelProgram();
+    zel::CommandDecl decl = program.own;
+    decl.options.push_back(zel::flagArg("--version", "print the version"));
+    zel::ParseOutcome parsed = zel::parseCommandLine(decl, std::vector<std::string>(argv + 1, argv + argc));
+    if (parsed.kind == zel::ParseOutcome::Kind::Help) {
+        std::fputs(zel::helpText("zel", decl).c_str(), stdout);
+        return 0;
+    }
+    if (parsed.kind == zel::ParseOutcome::Kind::UsageError) {
+        std::fprintf(stderr, "zel: %s (see `zel --help`)\n", parsed.error.c_str());
+        return 2;
+    }
+    const zel::ParsedArgs& cli = parsed.args;
+    if (cli.has("--version")) {
+        std::printf("zel %s\n", zel::versionText().c_str());
+        return 0;
+    }
+    std::vector<std::string> home;
+    if (cli.has("--home"))
+        home = {"--home", cli.text("--home")};
     zel::ProgramDirs dirs;
     zel::Status located =
-        zel::resolveProgramDirs(args, zel::runningExecutable(argv[0]), zel::processEnvironment(), dirs);
+        zel::resolveProgramDirs(home, zel::runningExecutable(argv[0]), zel::processEnvironment(), dirs);
+    zel::silenceRuntimeDirWarning();
     // Numbers stay in the C locale: the user's locale would write "2500,5" into the well.
     zel::ui::WindowApplication app(argc, argv);
     QApplication::setApplicationName("zel");
@@ -28,22 +52,11 @@ int main(int argc, char** argv) {
     zel::ui::MainScreenOptions options;
     options.programDir = dirs.home;
     options.shippedDir = dirs.shipped;
-    std::string openDir, archive;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--editor")
-            options.fullConfiguration = true;
-        else if (args[i] == "--open" && i + 1 < args.size())
-            openDir = std::filesystem::absolute(args[++i])
-                          .string(); // the well dialog changes the current directory
-        else if (args[i].rfind("-", 0) == 0) {
-            std::fprintf(
-                stderr,
-                "zel: unknown option %s\nusage: zel [--home DIR] [--editor] [--open WELLDIR] [ARCHIVE]\n",
-                args[i].c_str());
-            return 2;
-        } else
-            archive = args[i];
-    }
+    options.fullConfiguration = cli.has("--editor");
+    // The well dialog changes the current directory: the well's path is made absolute first.
+    const std::string openDir =
+        cli.has("--open") ? std::filesystem::absolute(cli.text("--open")).string() : "";
+    const std::string archive = cli.positionalCount() > 0 ? cli.positional(0) : "";
 
     zel::ui::MainScreen window(options);
     // Without its own folder the program still shows wells; what it would save there fails later

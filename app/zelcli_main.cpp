@@ -1,4 +1,5 @@
 // zelcli: batch work on wells without a window.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -6,6 +7,8 @@
 #include <vector>
 
 #include "app/CliInfo.h"
+#include "app/cli/ZelcliDeclarations.h"
+#include "app/cli/ZelcliDispatch.h"
 #include "curves/cli/CurveCommand.h"
 #include "demo/DemoWell.h"
 #include "editing/dictionary/cli/ExpandCommand.h"
@@ -31,38 +34,30 @@
 
 namespace {
 
-using Args = std::vector<std::string>;
-
-int cmdInfo(const std::filesystem::path&, const Args& a) {
-    if (a.size() != 1)
-        return zel::fail("info", "usage: zelcli info WELLDIR");
+int cmdInfo(const std::filesystem::path&, const zel::ParsedArgs& a) {
     std::string json;
-    zel::Status s = zel::wellInfoJson(a[0], json);
+    zel::Status s = zel::wellInfoJson(a.positional(0), json);
     if (!s)
         return zel::fail("info", s.message());
     std::cout << json;
     return 0;
 }
 
-int cmdDemo(const std::filesystem::path&, const Args& a) {
-    if (a.empty())
-        return zel::fail("demo", "usage: zelcli demo WELLDIR [--steps N] [--curves 4..8]");
+int cmdDemo(const std::filesystem::path&, const zel::ParsedArgs& a) {
+    const std::string& dir = a.positional(0);
     zel::DemoWellOptions opt;
-    for (std::size_t i = 1; i + 1 < a.size(); i += 2) {
-        if (a[i] == "--steps")
-            opt.steps = std::atoi(a[i + 1].c_str());
-        else if (a[i] == "--curves")
-            opt.curves = std::atoi(a[i + 1].c_str());
-        else
-            return zel::fail("demo", "unknown option " + a[i]);
-    }
+    opt.steps = static_cast<int>(a.number("--steps").value_or(opt.steps));
+    opt.curves = static_cast<int>(a.number("--curves").value_or(opt.curves));
+    const zel::WellPaths paths = zel::wellPathsFor(dir);
+    std::error_code ec;
+    if (std::filesystem::exists(paths.header, ec) && !a.has("--replace"))
+        return zel::fail("demo", "a well exists in " + dir + " (use --replace to replace it)");
     // Rewriting a well that a window holds open: the window would write its old records back.
     zel::WellLock lock;
-    std::error_code ec;
-    if (std::filesystem::is_directory(a[0], ec))
-        if (zel::Status s = zel::WellLock::exclusive(a[0], lock); !s)
+    if (std::filesystem::is_directory(dir, ec))
+        if (zel::Status s = zel::WellLock::exclusive(dir, lock); !s)
             return zel::fail("demo", s.message());
-    zel::Status s = zel::writeDemoWell(a[0], opt);
+    zel::Status s = zel::writeDemoWell(dir, opt);
     if (!s)
         return zel::fail("demo", s.message());
     return 0;
@@ -75,127 +70,124 @@ enum class Folder { Home, Shipped };
 
 struct Command {
     const char* name;
-    int (*run)(const std::filesystem::path& programDir, const Args&);
-    const char* usage;
-    bool readsWell = true; // its first argument names an existing well, checked before it runs
+    zel::CommandFn run;
     Folder folder = Folder::Home;
 };
 
+// What runs each declared command.
 const Command kCommands[] = {
-    {"info", cmdInfo, "info WELLDIR                 header, depth range, curves and counts as JSON"},
-    {"demo", cmdDemo, "demo WELLDIR [--steps N]     write the demo well", false},
-    {"export", zel::runExportCommand,
-     "export WELLDIR --to OUTDIR [--synopsis] [--las 2.0|3.0 --step 0..3 --file NAME] [--curves 1,2,..] "
-     "[--ppdm] [--geolog-asc] [--geolog-dat] [--sql] [--xml]  the export dialog's files"},
-    {"export-db", zel::runExportDbCommand,
-     "export-db WELLDIR OUTDIR [--sql] [--xml] [--synopsis] [--curves 1,2,..]  SQL script, XML, synopsis"},
-    {"import-las", zel::runImportLasCommand,
-     "import-las WELLDIR FILE [--set NAME] [--depth MNEM] --pair MNEM=.EXT,...|auto [--convert-units]  LAS "
-     "curves (of one data set) into curve files"},
-    {"import-ascii", zel::runImportAsciiCommand,
-     "import-ascii WELLDIR FILE --header N --depth COL --col .EXT=COL,...  column text file"},
-    {"import-qdump", zel::runImportQdumpCommand,
-     "import-qdump WELLDIR FILE [--dual]  gas-detector dump into .ROP/.GAS(/.GAS2)"},
-    {"create", zel::runCreateCommand,
-     "create WELLDIR --top T --bottom B --scale 240|600|1200 --units meter|feet --types .GAS,.ROP,... "
-     "[--replace]  new blank well",
-     false, Folder::Shipped},
-    {"curve", zel::runCurveCommand,
-     "curve WELLDIR .EXT [--plot on|off] [--scale LOW-HIGH] [--colour NAME|#RRGGBB] [--track 1|2] [--label "
-     "TEXT] "
-     "[--units TEXT] [--graph point|block] [--line solid|dash|dot|dash-dot|dash-dot-dot] [--points "
-     "1|2|5|10|auto] "
-     "[--aggregation max|average|each] [--linear]  set a curve's definition as the curve dialog does"},
-    {"render", zel::runRenderCommand,
-     "render WELLDIR [--scroll V] --out FILE.png [--width W]  the log picture as a PNG", true,
-     Folder::Shipped},
-    {"header", zel::runHeaderCommand,
-     "header WELLDIR [--set FIELD=VALUE ...]  every header field as JSON; --set changes fields, all or none"},
-    {"report", zel::runReportCommand,
-     "report WELLDIR --date M-D-YYYY --am|--pm --fax|--hub [--replace] [--office-pipe NAME]  AM/PM report "
-     "made and saved in LibreOffice Calc",
-     true, Folder::Shipped},
-    {"xmt-send", zel::runXmtSendCommand,
-     "xmt-send WELLDIR --from F --to T --out ARCHIVE [--report M-D-YYYY.AM|PM]  transmission archive of an "
-     "interval"},
-    {"xmt-receive", zel::runXmtReceiveCommand,
-     "xmt-receive WELLDIR ARCHIVE  writes a transmission's interval into the well"},
-    {"expand", zel::runExpandCommand,
-     "expand WELLDIR --from F --to T  sample descriptions in longhand into .SPL1 and .SPL2; missing words "
-     "listed"},
-    {"backup", zel::runBackupCommand,
-     "backup WELLDIR --to DIR [--viewer]  editor backup (.zip) or viewer package (.zip.zelpack) into DIR"},
-    {"restore", zel::runRestoreCommand,
-     "restore ARCHIVE [--viewer]  restore a backup into the program directory (see --home)", false},
-    {"extend", zel::runExtendCommand, "extend WELLDIR --bottom B  extend the well downward"},
-    {"crop", zel::runCropCommand, "crop WELLDIR --top T --bottom B  cut the well to a shorter range"},
-    {"erase", zel::runEraseCommand,
-     "erase WELLDIR --from F --to T --fields oilstain,porosity,...  blank data over a range"},
-    {"save-as", zel::runSaveAsCommand,
-     "save-as WELLDIR NAME [--replace]  copy the well into the program directory under NAME"},
-    {"wits-receive", zel::runWitsReceiveCommand,
-     "wits-receive WELLDIR (--tcp HOST:PORT | --listen [HOST:]PORT | --serial DEVICE [--baud N] "
-     "[--parity none|even|odd]) [--map FILE] [--for SECONDS]  live WITS feed into the curve files"},
-    {"wits-send", zel::runWitsSendCommand,
-     "wits-send (--las FILE | --demo) (--tcp HOST:PORT | --listen [HOST:]PORT | --serial DEVICE [--baud N] "
-     "[--parity none|even|odd]) [--rate FRAMES_PER_SECOND] [--map FILE]  WITS frames of a LAS file or the "
-     "demo well",
-     false},
-    {"print", zel::runPrintCommand,
-     "print WELLDIR --out FILE.pdf [--printer NAME] [--from F --to T] [--scale 240] [--no-header] [--no-log] "
-     "[--cut-sheet|--continuous] [--mono] [--low-porosity] [--print-filename] [--logo NAME] "
-     "[--client-logo FILE.bmp] [--copies N] [--paper letter|a4|legal] [--quality draft|low|medium|high] "
-     "[--core N]  the paper log as the print dialog prints it"},
-    {"publish", zel::runPublishCommand,
-     "publish WELLDIR [--server URL] [--take-over] [--tls]  send what changed to the office database "
-     "(URL: mariadb://USER@HOST[:PORT]/DATABASE or mariadb://USER@localhost/DATABASE?socket=PATH)"},
-    {"pull", zel::runPullCommand,
-     "pull WELLID [--server URL] --out DIR [--replace] [--tls]  the well's folder from the office database",
-     false},
-    {"wells", zel::runWellsCommand, "wells [--server URL] [--json] [--tls]  the wells of the office database",
-     false},
-    {"server-init", zel::runServerInitCommand,
-     "server-init --server URL [--tls] | --sql [--database NAME]  set up an office database, or print its "
-     "SQL",
-     false},
+    {"info", cmdInfo},
+    {"demo", cmdDemo},
+    {"export", zel::runExportCommand},
+    {"export-db", zel::runExportDbCommand},
+    {"import-las", zel::runImportLasCommand},
+    {"import-ascii", zel::runImportAsciiCommand},
+    {"import-qdump", zel::runImportQdumpCommand},
+    {"create", zel::runCreateCommand, Folder::Shipped},
+    {"curve", zel::runCurveCommand},
+    {"render", zel::runRenderCommand, Folder::Shipped},
+    {"header", zel::runHeaderCommand},
+    {"report", zel::runReportCommand, Folder::Shipped},
+    {"xmt-send", zel::runXmtSendCommand},
+    {"xmt-receive", zel::runXmtReceiveCommand},
+    {"expand", zel::runExpandCommand},
+    {"backup", zel::runBackupCommand},
+    {"restore", zel::runRestoreCommand},
+    {"extend", zel::runExtendCommand},
+    {"crop", zel::runCropCommand},
+    {"erase", zel::runEraseCommand},
+    {"save-as", zel::runSaveAsCommand},
+    {"wits-receive", zel::runWitsReceiveCommand},
+    {"wits-send", zel::runWitsSendCommand},
+    {"print", zel::runPrintCommand},
+    {"publish", zel::runPublishCommand},
+    {"pull", zel::runPullCommand},
+    {"wells", zel::runWellsCommand},
+    {"server-init", zel::runServerInitCommand},
 };
+
+std::string programHelp() {
+    std::string s = "usage: zelcli [--home DIR] [-q] COMMAND [ARGUMENTS]\n"
+                    "       zelcli --help | --version | help COMMAND\n\ncommands:\n";
+    for (const zel::CommandDecl& c : zel::zelcliCommands()) {
+        std::string name = c.name;
+        name.resize(std::max<std::size_t>(name.size() + 2, 14), ' ');
+        s += "  " + name + c.summary + "\n";
+    }
+    s += "\n`zelcli COMMAND --help` shows a command's arguments and options.\n"
+         "Exit status: 0 done, 1 the work failed, 2 the command line was wrong.\n";
+    return s;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    Args args(argv + 1, argv + argc);
-    if (args.size() == 1 && args[0] == "--version") {
-        std::printf("zelcli %d.%d.%d\n", zel::kVersionMajor, zel::kVersionMinor, zel::kVersionRevision);
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    // The global options come before the command's name; the command's own parse takes them too.
+    zel::CommandDecl globals{"zelcli", "", "", {}, zel::zelcliGlobalOptions(), {}, {}, {}};
+    globals.options.push_back(zel::flagArg("--version", "print the version"));
+    std::size_t first = 0;
+    std::vector<std::string> leading;
+    while (first < words.size() && words[first].size() > 1 && words[first][0] == '-') {
+        leading.push_back(words[first]);
+        if (words[first] == "--home" && first + 1 < words.size())
+            leading.push_back(words[++first]);
+        ++first;
+    }
+    zel::ParseOutcome global = zel::parseCommandLine(globals, leading);
+    if (global.kind == zel::ParseOutcome::Kind::Help) {
+        std::fputs(programHelp().c_str(), stdout);
         return 0;
     }
-    zel::ProgramDirs dirs;
-    if (zel::Status s =
-            zel::resolveProgramDirs(args, zel::runningExecutable(argv[0]), zel::processEnvironment(), dirs);
-        !s)
-        return zel::fail("", s.message());
-    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-        std::fprintf(args.empty() ? stderr : stdout, "usage: zelcli [--home DIR] COMMAND ...\n");
-        std::fprintf(args.empty() ? stderr : stdout, "       zelcli --version\n");
-        for (const auto& c : kCommands)
-            std::fprintf(args.empty() ? stderr : stdout, "  %s\n", c.usage);
-        return args.empty() ? 2 : 0;
+    if (global.kind == zel::ParseOutcome::Kind::UsageError)
+        return zel::usageError("", global.error + " (see `zelcli --help`)");
+    if (global.args.has("--version")) {
+        std::printf("zelcli %s\n", zel::versionText().c_str());
+        return 0;
     }
+    if (first >= words.size()) {
+        std::fputs(programHelp().c_str(), stderr);
+        return 2;
+    }
+    std::string name = words[first];
+    if (name == "help") {
+        if (first + 1 >= words.size()) {
+            std::fputs(programHelp().c_str(), stdout);
+            return 0;
+        }
+        const zel::CommandDecl* c = zel::findZelcliCommand(words[first + 1]);
+        if (!c)
+            return zel::usageError("", "unknown command " + words[first + 1] + " (see `zelcli --help`)");
+        std::fputs(zel::helpText("zelcli", zel::withGlobalOptions(*c)).c_str(), stdout);
+        return 0;
+    }
+    const zel::CommandDecl* decl = zel::findZelcliCommand(name);
+    const Command* command = nullptr;
+    for (const auto& c : kCommands)
+        if (name == c.name)
+            command = &c;
+    if (!decl || !command)
+        return zel::usageError("", "unknown command " + name + " (see `zelcli --help`)");
+
+    std::vector<std::string> rest(words.begin() + static_cast<std::ptrdiff_t>(first) + 1, words.end());
+    rest.insert(rest.end(), leading.begin(), leading.end());
+    zel::ParsedArgs args;
+    if (auto status = zel::parseZelcliWords(*decl, rest, args))
+        return *status;
+
+    zel::ProgramDirs dirs;
+    std::vector<std::string> home;
+    if (args.has("--home"))
+        home = {"--home", args.text("--home")};
+    if (zel::Status s =
+            zel::resolveProgramDirs(home, zel::runningExecutable(argv[0]), zel::processEnvironment(), dirs);
+        !s)
+        return zel::fail(name, s.message());
     // The commands that read the user's copies of the dictionary or the lists find them there from
     // the first start on; a folder that cannot be prepared is reported and the command still runs.
     if (zel::Status s = zel::seedUserDir(dirs); !s)
         std::fprintf(stderr, "zelcli: warning: %s\n", s.message().c_str());
-    for (const auto& c : kCommands) {
-        if (args[0] != c.name)
-            continue;
-        // One check of the well's files before the command reads any of them.
-        if (c.readsWell && args.size() > 1 && args[1].rfind("--", 0) != 0) {
-            zel::WellPaths paths = zel::wellPathsFor(args[1]);
-            zel::WellHeader header;
-            if (zel::Status s = zel::validateWell(paths.header, paths.data, header); !s)
-                return zel::fail(c.name, s.message());
-        }
-        return c.run(c.folder == Folder::Shipped ? dirs.shipped : dirs.home,
-                     Args(args.begin() + 1, args.end()));
-    }
-    return zel::fail("", "unknown command " + args[0]);
+    if (auto status = zel::checkWellArguments(*decl, args))
+        return *status;
+    return command->run(command->folder == Folder::Shipped ? dirs.shipped : dirs.home, args);
 }

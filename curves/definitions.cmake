@@ -9,5 +9,5 @@ zel_add_tests(curves_tests SOURCES
   tests/AddNewCurveTest.cpp tests/CurveAttributesTest.cpp
   tests/ScaleChangeTest.cpp tests/SelectLogTypesTest.cpp
   tests/ColourNamesTest.cpp tests/CurveCommandTest.cpp
-  DEPENDS zel_curves zel_testing)
+  DEPENDS zel_curves zel_zelcli zel_testing)
 zel_add_gui_tests(curves_gui_tests SOURCES tests/CurveDialogsGuiTest.cpp DEPENDS zel_curves_ui zel_testing)

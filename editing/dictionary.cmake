@@ -20,7 +20,7 @@ zel_add_tests(editing_dictionary_tests SOURCES
   dictionary/tests/DictionaryTest.cpp dictionary/tests/DictionaryFileTest.cpp
   dictionary/tests/ExpandWordsTest.cpp dictionary/tests/ExpandSamplesTest.cpp
   dictionary/tests/DictionaryBrowserTest.cpp dictionary/tests/ExpandCommandTest.cpp
-  DEPENDS zel_editing_dictionary zel_testing)
+  DEPENDS zel_editing_dictionary zel_zelcli zel_testing)
 if(TARGET editing_dictionary_tests)
   add_dependencies(editing_dictionary_tests zel-dictionary-data)
 endif()

@@ -16,7 +16,7 @@ zel_add_tests(export_las_tests SOURCES
   ${_las}/tests/las/ExportCommandTest.cpp
   ${_las}/tests/las/CodeTablesTest.cpp
   ${_las}/tests/las/DamagedHeaderTest.cpp
-  DEPENDS zel_export zel_testing)
+  DEPENDS zel_export zel_zelcli zel_testing)
 
 # The peak heap of every writer on a short and a long well; its own program, as it counts every
 # allocation through a replaced operator new.

@@ -23,7 +23,7 @@ add_dependencies(zel-install-data zel-log-type-lists)
 zel_add_tests(header_editor_tests SOURCES
   tests/HeaderDatesTest.cpp tests/HeaderEditorTest.cpp tests/LogTypeListTest.cpp tests/HeaderFilesTest.cpp
   tests/HeaderCommandTest.cpp
-  DEPENDS zel_header_editor zel_testing)
+  DEPENDS zel_header_editor zel_zelcli zel_testing)
 if(TARGET header_editor_tests)
   add_dependencies(header_editor_tests zel-log-type-lists)
 endif()

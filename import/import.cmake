@@ -10,7 +10,7 @@ zel_add_tests(import_tests SOURCES
   tests/TvdSegmentTest.cpp tests/LasSectionsTest.cpp tests/LasHeaderTest.cpp tests/LasPairingTest.cpp tests/LasImportTest.cpp
   tests/AsciiImportTest.cpp tests/QdumpImportTest.cpp tests/LasRealFilesTest.cpp tests/ImportCommandsTest.cpp
   tests/LasAutoPairingTest.cpp tests/LengthUnitsTest.cpp tests/StepTallyTest.cpp
-  DEPENDS zel_import zel_testing)
+  DEPENDS zel_import zel_zelcli zel_testing)
 
 zel_add_ui_library(zel_import_ui SOURCES
   ui/LASImport.cpp ui/AsciiImportDialog.cpp ui/QdumpEntries.cpp ui/DisplayText.cpp

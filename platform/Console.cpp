@@ -110,6 +110,17 @@ std::optional<double> numberArgument(const std::string& text) {
     return v;
 }
 
+int usageError(const std::string& command, const std::string& message) {
+    writeLine(command, message);
+    return 2;
+}
+
+std::unique_ptr<ProgressSink> consoleProgressFor(const std::string& command, bool quiet) {
+    if (quiet || !errorStreamIsTerminal())
+        return nullptr;
+    return std::make_unique<ConsoleProgress>(command);
+}
+
 int fail(const std::string& command, const std::string& message) {
     writeLine(command, message);
     return 1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,10 @@ class ConsoleGateway : public UserGateway {
 // returns the exit status of a failed command.
 int fail(const std::string& command, const std::string& message);
 
+// Writes "zelcli COMMAND: message" to the error stream and returns the exit status of a command
+// line that was wrong (2), as against work that failed (1).
+int usageError(const std::string& command, const std::string& message);
+
 // A number given on the command line: the whole text is one finite decimal number as
 // std::from_chars reads it; nothing otherwise. "nan" and "inf" are refused here, as no option
 // means them and every loop over depths would run away on them.
@@ -76,5 +81,9 @@ class ConsoleProgress : public ProgressSink {
     std::FILE* out_;
     int shown_ = -1; // the percentage on the line, -1 when no line is open
 };
+
+// The progress line of a command: a ConsoleProgress when the error stream is a terminal and the
+// user did not ask for quiet, else nothing (the work then runs without a sink).
+std::unique_ptr<ProgressSink> consoleProgressFor(const std::string& command, bool quiet);
 
 } // namespace zel

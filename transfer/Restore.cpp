@@ -236,6 +236,19 @@ Status RestoreWell(RestoreEnvironment& env, fs::path archive, bool viewer, Resto
     const fs::path target = env.programDir / base;
     const fs::path aside =
         env.programDir / (std::string(kAsidePrefix) + base + "-" + std::to_string(::getpid()));
+    // The command line replaces a well that exists only when told to.
+    if (!env.replaceExisting && fs::exists(target / (base + ".hdr"), ec)) {
+        fs::remove_all(extracted, ec);
+        // A file of the well newer than the archive is work the archive does not hold.
+        const auto made = fs::last_write_time(archive, ec);
+        bool changed = false;
+        for (const auto& e : fs::directory_iterator(target, ec))
+            changed |= e.is_regular_file(ec) && fs::last_write_time(e.path(), ec) > made;
+        return Status::invalidArgument(
+            "a well exists in " + target.string() +
+            (changed ? ", changed since the archive was made (it would lose that work)" : "") +
+            " (use --replace to replace it); nothing was restored");
+    }
     // A well open in a window would later write its stale record window over the restored one.
     WellLock lock;
     const bool openHere = !env.openHere.empty() && fs::equivalent(env.openHere, target, ec);

@@ -39,6 +39,9 @@ struct RestoreEnvironment {
     InstallationSettings& settings;
     UserGateway& gateway;
     ProgressSink* progress = nullptr;
+    // Whether a well already in the target folder is replaced (the windows ask first; the command
+    // line refuses unless told).
+    bool replaceExisting = true;
     // A well that a window holds open (WellLock) is not replaced, except the folder of the well
     // open in the calling window itself, which writes its record window back before the restore
     // and reads it again afterwards.

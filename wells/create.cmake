@@ -6,6 +6,6 @@ zel_add_ui_library(zel_wells_create_ui SOURCES create/ui/CreateWellFromDialog.cp
 zel_add_tests(wells_create_tests SOURCES
   create/tests/CreateCommandTest.cpp create/tests/CreateWellInViewTest.cpp create/tests/CreateWellTest.cpp
   create/tests/ProjectDirectoryTest.cpp
-  DEPENDS zel_wells_create zel_testing)
+  DEPENDS zel_wells_create zel_zelcli zel_testing)
 zel_add_gui_tests(wells_create_gui_tests SOURCES create/tests/CreateWellFromDialogGuiTest.cpp
   DEPENDS zel_wells_create_ui zel_testing)

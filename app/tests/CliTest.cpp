@@ -46,10 +46,12 @@ TEST(Cli, DemoWellThenInfo) {
 
 TEST(Cli, ErrorsGoToStandardErrorWithNonZeroStatus) {
     CliRun missing = run("info /nonexistent/zel/WELL");
-    EXPECT_NE(missing.status, 0);
-    EXPECT_NE(missing.out.find("Create a blank new file first"), std::string::npos) << missing.out;
-    EXPECT_NE(run("frobnicate").status, 0);
-    EXPECT_NE(run("").status, 0);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out,
+              "zelcli info: no well at /nonexistent/zel/WELL (expects /nonexistent/zel/WELL/WELL.hdr); "
+              "make one with `zelcli create` or `zelcli demo`\n");
+    EXPECT_EQ(run("frobnicate").status, 2);
+    EXPECT_EQ(run("").status, 2);
 }
 
 TEST(Cli, EveryCommandOnAWellRefusesADamagedHeaderBeforeReadingIt) {
@@ -128,3 +130,32 @@ TEST(Cli, CurvesMadeByCreateAreSwitchedOnFromTheCommandLine) {
 }
 
 } // namespace
+
+#ifdef ZEL_PATH
+// The window program answers --help, --version and a wrong option before it needs a display.
+TEST(Cli, WindowProgramReadsItsCommandLineWithoutADisplay) {
+    const struct {
+        std::string args;
+        int status;
+        std::string start;
+    } cases[] = {
+        {"--help", 0, "usage: zel "},
+        {"--version", 0, "zel "},
+        {"--bogus", 2, "zel: unknown option --bogus"},
+        {"--open", 2, "zel: --open: needs WELLDIR"},
+    };
+    for (const auto& c : cases) {
+        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 " +
+                                std::string(ZEL_PATH) + " " + c.args + " 2>&1";
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
+        std::string out;
+        std::array<char, 4096> buf;
+        std::size_t n;
+        while ((n = std::fread(buf.data(), 1, buf.size(), pipe.get())) > 0)
+            out.append(buf.data(), n);
+        const int status = pclose(pipe.release());
+        EXPECT_EQ(WEXITSTATUS(status), c.status) << c.args << "\n" << out;
+        EXPECT_EQ(out.rfind(c.start, 0), 0u) << c.args << "\n" << out;
+    }
+}
+#endif

@@ -92,7 +92,9 @@ TEST(CommandLock, CommandsThatWriteIntoAWellRefuseWhileAWindowHoldsIt) {
                  s.well);
          }},
         {"demo",
-         [](const Folders& s) { return std::pair(s.cli("demo " + q(s.well) + " --steps 60"), s.well); }},
+         [](const Folders& s) {
+             return std::pair(s.cli("demo " + q(s.well) + " --steps 60 --replace"), s.well);
+         }},
         {"save-as --replace",
          [](const Folders& s) {
              const std::string saveAs = s.cli("save-as " + q(s.well) + " COPY");
@@ -103,7 +105,7 @@ TEST(CommandLock, CommandsThatWriteIntoAWellRefuseWhileAWindowHoldsIt) {
          [](const Folders& s) {
              EXPECT_EQ(runTool(s.cli("backup " + q(s.well) + " --to " + q(s.tmp))).status, 0);
              fs::copy(s.well, s.home / "DEMO", fs::copy_options::recursive);
-             return std::pair(s.cli("restore " + q(s.tmp / "DEMO.zip")), s.home / "DEMO");
+             return std::pair(s.cli("restore " + q(s.tmp / "DEMO.zip") + " --replace"), s.home / "DEMO");
          }},
     };
     for (const Case& c : cases) {

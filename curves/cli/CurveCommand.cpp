@@ -19,12 +19,6 @@
 namespace zel {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: zelcli curve WELLDIR .EXT [--plot on|off] [--scale LOW-HIGH] [--colour NAME|#RRGGBB] [--track "
-    "1|2] "
-    "[--label TEXT] [--units TEXT] [--graph point|block] [--line solid|dash|dot|dash-dot|dash-dot-dot] "
-    "[--points 1|2|5|10|auto] [--aggregation max|average|each] [--linear]";
-
 // The index of a word in a list of choices (compared without case), or none.
 std::optional<int> choice(const std::string& value, std::initializer_list<const char*> words) {
     int i = 0;
@@ -61,18 +55,15 @@ struct Wanted {
 };
 
 // Reads the options; an empty error when they are all good.
-std::string readOptions(const std::vector<std::string>& args, Wanted& w) {
-    for (std::size_t i = 2; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--linear") {
-            w.linear = true;
+std::string readOptions(const ParsedArgs& args, Wanted& w) {
+    if (args.has("--linear"))
+        w.linear = true;
+    for (const char* option : {"--plot", "--track", "--graph", "--line", "--points", "--aggregation",
+                               "--label", "--units", "--colour", "--scale"}) {
+        if (!args.has(option))
             continue;
-        }
-        if (!a.starts_with("--"))
-            return "unexpected argument " + a;
-        if (i + 1 >= args.size())
-            return a + " needs a value";
-        const std::string& v = args[++i];
+        const std::string a = option;
+        const std::string v = args.text(option);
         auto bad = [&](const std::string& expects) { return a + ": " + v + " is not " + expects; };
         if (a == "--plot") {
             auto c = choice(v, {"off", "on"});
@@ -106,7 +97,7 @@ std::string readOptions(const std::vector<std::string>& args, Wanted& w) {
             if (trimBlanks(ansiText).size() > CurveDefinition{}.Label.size)
                 return bad("a text of at most 8 characters");
             (a == "--label" ? w.label : w.units) = ansiText;
-        } else if (a == "--colour" || a == "--color") {
+        } else if (a == "--colour") {
             w.colour = colourByName(v);
             if (!w.colour)
                 return bad("#RRGGBB or one of " + colourNames());
@@ -155,25 +146,23 @@ std::string describe(const WellSession& s, int slot) {
 
 } // namespace
 
-int runCurveCommand(const std::filesystem::path&, const std::vector<std::string>& args) {
-    if (args.size() < 2 || args[0].starts_with("--") || args[1].starts_with("--"))
-        return fail("curve", kUsage);
+int runCurveCommand(const std::filesystem::path&, const ParsedArgs& args) {
     Wanted want;
     if (std::string error = readOptions(args, want); !error.empty())
-        return fail("curve", error + "\n" + kUsage);
+        return usageError("curve", error);
 
     std::error_code ec;
-    const std::filesystem::path dir = std::filesystem::absolute(args[0], ec);
+    const std::filesystem::path dir = std::filesystem::absolute(args.positional(0), ec);
     WellLock lock;
     if (Status s = WellLock::exclusive(dir, lock); !s)
         return fail("curve", s.message());
     WellSession session;
     if (Status s = openWellFolder(dir, session); !s)
         return fail("curve", s.message());
-    const std::string& ext = args[1];
+    const std::string& ext = args.positional(1);
     const int slot = session.slotOf(ext);
     if (slot == 0)
-        return fail("curve", "the well has no curve " + ext + "; it has " + wellCurves(session));
+        return usageError("curve", "EXT: the well has no curve " + ext + "; it has " + wellCurves(session));
 
     ConsoleGateway gateway("curve");
     EnterCurveAttributesState curve(session);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/cli/ZelcliDispatch.h"
+
 #include "session/CurveDefaults.h"
 #include "wellstore/CurveDefinition.h"
 #include "wellstore/CurveSlotFiles.h"
@@ -24,7 +26,7 @@ struct CommandWell {
 
     int run(Args extra) const {
         extra.insert(extra.begin(), well);
-        return runCurveCommand(ZEL_PROGRAM_DIR, extra);
+        return runZelcliCommand("curve", runCurveCommand, ZEL_PROGRAM_DIR, extra);
     }
     CurveDefinition definition(int slot) const {
         CurveDefinitions d{};

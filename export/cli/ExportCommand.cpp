@@ -13,94 +13,46 @@
 #include "wellstore/OpenWell.h"
 
 namespace zel {
-namespace {
 
-const char* const kUsage =
-    "usage: zelcli export WELLDIR --to OUTDIR [--synopsis] [--las 2.0|3.0 [--step 0..3] [--file NAME]] "
-    "[--curves 1,2,...] [--ppdm] [--geolog-asc] [--geolog-dat] [--sql] [--xml]";
-
-} // namespace
-
-int runExportCommand(const std::filesystem::path&, const std::vector<std::string>& args) {
-    if (args.empty() || args[0].rfind("--", 0) == 0)
-        return fail("export", kUsage);
+int runExportCommand(const std::filesystem::path&, const ParsedArgs& args) {
     ExportDatabaseState state;
-    std::filesystem::path outDir;
+    const std::filesystem::path outDir = args.text("--out");
     std::optional<int> step;
-    std::optional<std::string> curves;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size())
-                return std::nullopt;
-            return args[++i];
-        };
-        if (a == "--to") {
-            auto v = value();
-            if (!v)
-                return fail("export", "--to needs a folder");
-            outDir = *v;
-        } else if (a == "--synopsis") {
-            state.synopsis = true;
-        } else if (a == "--las") {
-            auto v = value();
-            if (!v || (*v != "2.0" && *v != "3.0"))
-                return fail("export", "--las needs 2.0 or 3.0");
-            state.las = true;
-            state.version = *v == "3.0" ? LasVersion::V3 : LasVersion::V2;
-        } else if (a == "--step") {
-            auto v = value();
-            if (!v || v->size() != 1 || (*v)[0] < '0' || (*v)[0] > '3')
-                return fail("export", "--step needs 0, 1, 2 or 3");
-            step = (*v)[0] - '0';
-        } else if (a == "--file") {
-            auto v = value();
-            if (!v)
-                return fail("export", "--file needs a name");
-            state.filename = *v;
-        } else if (a == "--curves") {
-            curves = value();
-            if (!curves)
-                return fail("export", "--curves needs slot numbers such as 1,2");
-        } else if (a == "--ppdm") {
-            state.databases[kPpdm] = true;
-        } else if (a == "--geolog-asc") {
-            state.databases[kGeologAsc] = true;
-        } else if (a == "--geolog-dat") {
-            state.databases[kGeologDat] = true;
-        } else if (a == "--sql") {
-            state.databases[kSql] = true;
-        } else if (a == "--xml") {
-            state.databases[kXml] = true;
-        } else {
-            return fail("export", "unknown option " + a + "\n" + kUsage);
-        }
+    if (args.has("--step"))
+        step = std::stoi(args.text("--step"));
+    state.synopsis = args.has("--synopsis");
+    if (args.has("--las")) {
+        state.las = true;
+        state.version = args.text("--las") == "3.0" ? LasVersion::V3 : LasVersion::V2;
     }
-    if (outDir.empty())
-        return fail("export", kUsage);
+    state.filename = args.text("--file");
+    state.databases[kPpdm] = args.has("--ppdm");
+    state.databases[kGeologAsc] = args.has("--geolog-asc");
+    state.databases[kGeologDat] = args.has("--geolog-dat");
+    state.databases[kSql] = args.has("--sql");
+    state.databases[kXml] = args.has("--xml");
     if ((step || !state.filename.empty()) && !state.las)
-        return fail("export", "--step and --file belong to --las");
+        return usageError("export", "--step and --file go with --las");
 
     WellSession session;
-    if (Status s = openWellFolder(args[0], session); !s)
+    if (Status s = openWellFolder(args.positional(0), session); !s)
         return fail("export", s.message());
 
-    if (curves) {
-        std::stringstream list(*curves);
-        std::string item;
-        while (std::getline(list, item, ',')) {
-            char* end = nullptr;
-            long k = std::strtol(item.c_str(), &end, 10);
-            if (item.empty() || *end != '\0' || k < 1 || k > 8)
-                return fail("export", "curve slots are 1 to 8: " + item);
-            state.curves[static_cast<std::size_t>(k - 1)] = true;
-        }
-    } else {
+    if (args.has("--curves"))
+        for (const std::string& slot : args.all("--curves"))
+            state.curves[static_cast<std::size_t>(std::stoi(slot) - 1)] = true;
+    else
         state.curves.fill(true);
-    }
     state.load(session);
     state.combo1 = step ? *step : state.version == LasVersion::V3 ? 1 : 0;
 
+    // The files written depend on the well and the choices; a folder that already holds files is
+    // written into only with --replace, so an earlier export is never overwritten by mistake.
+    std::error_code ec;
+    if (!args.has("--replace") && std::filesystem::is_directory(outDir, ec) &&
+        std::filesystem::directory_iterator(outDir, ec) != std::filesystem::directory_iterator())
+        return fail("export", outDir.string() + " already holds files (use --replace to write over them, or "
+                                                "name an empty folder)");
     if (Status s = currentFileSystem().createDirectories(outDir); !s)
         return fail("export", s.message());
     SystemClock clock;

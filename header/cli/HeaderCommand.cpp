@@ -17,8 +17,6 @@
 namespace zel {
 namespace {
 
-constexpr const char* kUsage = "usage: zelcli header WELLDIR [--set FIELD=VALUE ...]";
-
 // The fields as a tree: "Cores[1].Cut" is member Cut of item 1 of member Cores.
 struct Node {
     std::vector<std::pair<std::string, std::unique_ptr<Node>>> members;
@@ -103,32 +101,29 @@ std::string headerJson(const WellHeader& header, const HeaderExtension& extensio
     return o.str();
 }
 
-int runHeaderCommand(const std::filesystem::path&, const std::vector<std::string>& args) {
-    if (args.empty() || args[0].starts_with("--"))
-        return fail("header", kUsage);
+int runHeaderCommand(const std::filesystem::path&, const ParsedArgs& args) {
+    const std::string& wellDir = args.positional(0);
     std::vector<std::pair<std::string, std::string>> sets;
-    bool setting = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--set") {
-            setting = true;
-            continue;
-        }
+    if (args.has("--set") && args.positionalCount() < 2)
+        return usageError("header", "--set needs FIELD=VALUE");
+    if (args.positionalCount() > 1 && !args.has("--set"))
+        return usageError("header",
+                          "unexpected argument '" + args.positional(1) + "' (fields are changed with --set)");
+    for (std::size_t i = 1; i < args.positionalCount(); ++i) {
+        const std::string& a = args.positional(i);
         std::size_t eq = a.find('=');
-        if (!setting || eq == std::string::npos || eq == 0)
-            return fail("header", "unexpected argument " + a + "; " + kUsage);
+        if (eq == std::string::npos || eq == 0)
+            return usageError("header", "FIELD=VALUE: '" + a + "' is not FIELD=VALUE");
         sets.emplace_back(a.substr(0, eq), a.substr(eq + 1));
     }
-    if (setting && sets.empty())
-        return fail("header", "--set needs FIELD=VALUE; " + std::string(kUsage));
 
     // A window holding the well open would later write its own copy of the header over the change.
     WellLock lock;
     if (!sets.empty())
-        if (Status s = WellLock::exclusive(args[0], lock); !s)
+        if (Status s = WellLock::exclusive(wellDir, lock); !s)
             return fail("header", s.message());
     WellSession well;
-    if (Status s = openWellFolder(args[0], well); !s)
+    if (Status s = openWellFolder(wellDir, well); !s)
         return fail("header", s.message());
     // The files' own bytes, not the opened well's tidied copy: fields nobody set stay as they are.
     Bytes hb, xb;

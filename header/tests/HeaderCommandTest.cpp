@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/cli/ZelcliDispatch.h"
+
 #include "header/cli/HeaderCommand.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/WellPaths.h"
@@ -25,7 +27,7 @@ class HeaderCommand : public ::testing::Test {
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
         args.insert(args.begin(), (dir.path() / "W").string());
-        int rc = runHeaderCommand(dir.path(), args);
+        int rc = runZelcliCommand("header", runHeaderCommand, dir.path(), args);
         out = ::testing::internal::GetCapturedStdout();
         err = ::testing::internal::GetCapturedStderr();
         return rc;
@@ -85,7 +87,7 @@ TEST_F(HeaderCommand, SetsFieldsAllOrNone) {
         {{"--set", "ServiceDates[0]=5/3/2024"}, "ServiceDates[0] is not a date"},
         {{"--set", "OneGeologist=yes"}, "OneGeologist takes a whole number"},
         {{"--set"}, "--set needs FIELD=VALUE"},
-        {{"Company=x"}, "unexpected argument Company=x"},
+        {{"Company=x"}, "unexpected argument 'Company=x'"},
     };
     for (const auto& c : refused) {
         EXPECT_NE(run(c.args), 0) << c.message;
@@ -100,7 +102,7 @@ TEST_F(HeaderCommand, SetsFieldsAllOrNone) {
 
 TEST_F(HeaderCommand, RefusesAFolderThatIsNoWell) {
     ::testing::internal::CaptureStderr();
-    EXPECT_NE(runHeaderCommand(dir.path(), {(dir.path() / "none").string()}), 0);
+    EXPECT_NE(runZelcliCommand("header", runHeaderCommand, dir.path(), {(dir.path() / "none").string()}), 0);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("zelcli header: "), std::string::npos);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <memory>
 
 #include "import/AsciiImport.h"
 #include "import/LasAutoPairing.h"
@@ -44,35 +45,22 @@ bool openWell(const std::string& dir, WellLock& lock, WellSession& s, std::strin
     return st.ok();
 }
 
-// Options after the two positional arguments: "--name value" pairs and bare flags.
+// The value options in the order the command reads them, and the flags given.
 struct Options {
     std::vector<std::pair<std::string, std::string>> values;
     std::vector<std::string> flags;
 };
 
-bool parseOptions(const std::vector<std::string>& args, const std::vector<std::string>& withValue,
-                  const std::vector<std::string>& bare, Options& out, std::string& error) {
-    for (std::size_t i = 2; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        bool takes = false, flag = false;
-        for (const auto& w : withValue)
-            takes |= a == w;
-        for (const auto& b : bare)
-            flag |= a == b;
-        if (flag) {
-            out.flags.push_back(a);
-        } else if (takes) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            out.values.emplace_back(a, args[++i]);
-        } else {
-            error = "unknown option " + a;
-            return false;
-        }
-    }
-    return true;
+Options optionsOf(const ParsedArgs& args, const std::vector<std::string>& withValue,
+                  const std::vector<std::string>& bare) {
+    Options out;
+    for (const auto& name : withValue)
+        for (const std::string& v : args.all(name))
+            out.values.emplace_back(name, v);
+    for (const auto& name : bare)
+        if (args.has(name))
+            out.flags.push_back(name);
+    return out;
 }
 
 void printDiagnostics(const Diagnostics& d) {
@@ -137,16 +125,11 @@ int findCurve(const std::vector<LasCurve>& curves, const std::string& mnem) {
 
 } // namespace
 
-int runImportLasCommand(const std::filesystem::path&, const std::vector<std::string>& args) {
-    const char* usage =
-        "usage: zelcli import-las WELLDIR FILE [--set NAME] [--depth MNEM] --pair MNEM=.EXT,...|auto "
-        "[--convert-units]";
-    if (args.size() < 2)
-        return fail("import", usage);
-    Options opt;
+int runImportLasCommand(const std::filesystem::path&, const ParsedArgs& args) {
+    const Options opt = optionsOf(args, {"--set", "--depth", "--pair"}, {"--convert-units"});
     std::string error;
-    if (!parseOptions(args, {"--set", "--depth", "--pair"}, {"--convert-units"}, opt, error))
-        return fail("import", error + "\n" + usage);
+    const std::string& wellDir = args.positional(0);
+    const std::string& file = args.positional(1);
     bool anyPair = false, autoPair = false;
     for (const auto& [name, value] : opt.values)
         if (name == "--pair") {
@@ -154,20 +137,19 @@ int runImportLasCommand(const std::filesystem::path&, const std::vector<std::str
             autoPair |= equalNoCaseAscii(value, "auto");
         }
     if (!anyPair)
-        return fail("import",
-                    "--pair is needed: MNEM=.EXT,... names the LAS curve for each curve of the well, "
-                    "auto pairs the common mnemonics (GR with .GAMMA, ROP with .ROP, ...)\n" +
-                        std::string(usage));
+        return usageError("import-las",
+                          "--pair is needed: MNEM=.EXT,... names the LAS curve for each curve of the well, "
+                          "auto pairs the common mnemonics (GR with .GAMMA, ROP with .ROP, ...)");
     const bool convertUnits = !opt.flags.empty();
     WellLock lock;
     WellSession session;
-    if (!openWell(args[0], lock, session, error))
-        return fail("import", error);
+    if (!openWell(wellDir, lock, session, error))
+        return fail("import-las", error);
 
     LasHeader header;
     Diagnostics headerNotes;
-    if (Status s = ReadLASHeaderFile(args[1], header, &headerNotes); !s)
-        return fail("import", s.message());
+    if (Status s = ReadLASHeaderFile(file, header, &headerNotes); !s)
+        return fail("import-las", s.message());
     // The data set: the one named by --set, else the one the window shows first.
     const std::vector<std::size_t> offered = header.offered();
     std::size_t set = header.defaultSet();
@@ -182,7 +164,8 @@ int runImportLasCommand(const std::filesystem::path&, const std::vector<std::str
             names += (names.empty() ? "" : ", ") + header.label(i);
         }
         if (set == kNoLasSet)
-            return fail("import", "the LAS file has no data set " + value + " to import; it has " + names);
+            return fail("import-las",
+                        "the LAS file has no data set " + value + " to import; it has " + names);
     }
     const std::vector<LasCurve>& curves = header.sets[set].curves;
     LasPairing pairing;
@@ -198,25 +181,26 @@ int runImportLasCommand(const std::filesystem::path&, const std::vector<std::str
             for (const std::string& item : splitList(value)) {
                 std::size_t eq = item.find('=');
                 if (eq == std::string::npos)
-                    return fail("import", "--pair wants MNEM=.EXT or auto, not " + item);
+                    return fail("import-las", "--pair wants MNEM=.EXT or auto, not " + item);
                 std::string ext = item.substr(eq + 1);
                 int slot = session.slotOf(ext);
                 if (slot == 0)
-                    return fail("import", "the well has no curve " + ext + "; it has " + wellCurves(session));
+                    return fail("import-las",
+                                "the well has no curve " + ext + "; it has " + wellCurves(session));
                 wanted.emplace_back(item.substr(0, eq), slot);
             }
         }
         for (const auto& [mnem, slot] : wanted) {
             int curve = findCurve(curves, mnem);
             if (curve < 0)
-                return fail("import", "the data set " + header.label(set) + " has no curve " + mnem +
-                                          "; it has " + curveNames(curves));
+                return fail("import-las", "the data set " + header.label(set) + " has no curve " + mnem +
+                                              "; it has " + curveNames(curves));
             if (curves[static_cast<std::size_t>(curve)].text)
-                return fail("import", "the curve " + mnem + " holds texts, not numbers");
+                return fail("import-las", "the curve " + mnem + " holds texts, not numbers");
             if (pairing.pairedSlot(curve) != kNoSlot)
-                return fail("import", "the curve " + mnem + " is paired twice");
+                return fail("import-las", "the curve " + mnem + " is paired twice");
             if (!pairing.pair(curve, slot))
-                return fail("import", "the slot " + pairing.slotText(slot) + " is paired twice");
+                return fail("import-las", "the slot " + pairing.slotText(slot) + " is paired twice");
         }
     }
     if (autoPair) {
@@ -228,8 +212,8 @@ int runImportLasCommand(const std::filesystem::path&, const std::vector<std::str
         if (depth < 0 && found.depthCurve >= 0 && pairing.pair(found.depthCurve, kDepthSlot))
             depth = found.depthCurve;
         if (depth < 0)
-            return fail("import", "--pair auto found no depth among the curves " + curveNames(curves) +
-                                      "; name it with --depth MNEM");
+            return fail("import-las", "--pair auto found no depth among the curves " + curveNames(curves) +
+                                          "; name it with --depth MNEM");
         std::string paired;
         for (const LasAutoPairing::Pair& p : found.pairs) {
             const int curve = static_cast<int>(p.curve);
@@ -239,9 +223,9 @@ int runImportLasCommand(const std::filesystem::path&, const std::vector<std::str
                       CleanText(session.curveExtensions[static_cast<std::size_t>(p.slot - 1)]);
         }
         if (paired.empty())
-            return fail("import", "--pair auto found no curve of " + curveNames(curves) +
-                                      " that is one of the well's curves " + wellCurves(session) +
-                                      "; pair them with --pair MNEM=.EXT,...");
+            return fail("import-las", "--pair auto found no curve of " + curveNames(curves) +
+                                          " that is one of the well's curves " + wellCurves(session) +
+                                          "; pair them with --pair MNEM=.EXT,...");
         std::printf("paired: %s\n", paired.c_str());
     }
 
@@ -252,7 +236,7 @@ int runImportLasCommand(const std::filesystem::path&, const std::vector<std::str
         units = lasDepthConversion(header, set, i, session);
         const std::string said = describeLasUnits(header, set, i, session);
         if (units.active() && !convertUnits)
-            return fail("import", said + "; --convert-units converts them (1 ft = 0.3048 m)");
+            return fail("import-las", said + "; --convert-units converts them (1 ft = 0.3048 m)");
         if (units.from == LengthUnit::Unknown)
             std::fprintf(stderr, "zelcli import: %s; they are taken as %s\n", said.c_str(),
                          lengthUnitName(units.to));
@@ -261,18 +245,19 @@ int runImportLasCommand(const std::filesystem::path&, const std::vector<std::str
     for (std::size_t i = 0; i < curves.size(); ++i)
         anyCurve |= pairing.pairedSlot(static_cast<int>(i)) > kDepthSlot;
     if (!anyCurve)
-        return fail("import",
+        return fail("import-las",
                     "no LAS curve is paired with a curve of the well; --pair MNEM=.EXT,... pairs them");
 
+    std::unique_ptr<ProgressSink> progress = consoleProgressFor("import-las", args.has("--quiet"));
     LasImportResult result;
-    Status s = ImportLASFile(args[1], pairing.slotList(), session, nullptr, result, set, units);
+    Status s = ImportLASFile(file, pairing.slotList(), session, progress.get(), result, set, units);
     printDiagnostics(result.diagnostics);
     if (!s)
-        return fail("import", s.message());
+        return fail("import-las", s.message());
     const std::string prefix = offered.size() > 1 ? "data set " + header.label(set) + ": " : std::string();
     if (result.rowsWritten == 0)
-        return fail("import", prefix + nothingWritten(result.rowsRead, "rows", result.shallowest,
-                                                      result.deepest, session));
+        return fail("import-las", prefix + nothingWritten(result.rowsRead, "rows", result.shallowest,
+                                                          result.deepest, session));
     std::printf("%s%ld rows read, %ld written, %ld outside the depth range\n", prefix.c_str(),
                 result.rowsRead, result.rowsWritten, result.rowsOutside);
     if (units.active())
@@ -281,77 +266,69 @@ int runImportLasCommand(const std::filesystem::path&, const std::vector<std::str
     return 0;
 }
 
-int runImportAsciiCommand(const std::filesystem::path&, const std::vector<std::string>& args) {
-    const char* usage = "usage: zelcli import-ascii WELLDIR FILE --header N --depth COL --col .EXT=COL,...";
-    if (args.size() < 2)
-        return fail("import", usage);
-    Options opt;
+int runImportAsciiCommand(const std::filesystem::path&, const ParsedArgs& args) {
+    const Options opt = optionsOf(args, {"--header", "--depth", "--col"}, {});
     std::string error;
-    if (!parseOptions(args, {"--header", "--depth", "--col"}, {}, opt, error))
-        return fail("import", error + "\n" + usage);
     WellLock lock;
     WellSession session;
-    if (!openWell(args[0], lock, session, error))
-        return fail("import", error);
+    if (!openWell(args.positional(0), lock, session, error))
+        return fail("import-ascii", error);
     AsciiImportSettings settings;
     bool anyColumn = false;
     for (const auto& [name, value] : opt.values) {
         if (name == "--header" || name == "--depth") {
             int n = columnNumber(value);
             if (n == 0 && value != "0")
-                return fail("import", name + " wants a whole number, not " + value);
+                return fail("import-ascii", name + " wants a whole number, not " + value);
             (name == "--header" ? settings.headerLines : settings.depthColumn) = n;
             continue;
         }
         for (const std::string& item : splitList(value)) {
             std::size_t eq = item.find('=');
             if (eq == std::string::npos)
-                return fail("import", "--col wants .EXT=COL, not " + item);
+                return fail("import-ascii", "--col wants .EXT=COL, not " + item);
             int slot = session.slotOf(item.substr(0, eq));
             if (slot == 0)
-                return fail("import", "the well has no curve " + item.substr(0, eq) + "; it has " +
-                                          wellCurves(session));
+                return usageError("import-ascii", "--col: the well has no curve " + item.substr(0, eq) +
+                                                      "; it has " + wellCurves(session));
             const int column = columnNumber(item.substr(eq + 1));
             if (column < 1)
-                return fail("import", "--col wants .EXT=COL with a column number from 1, not " + item);
+                return fail("import-ascii", "--col wants .EXT=COL with a column number from 1, not " + item);
             settings.columns[static_cast<std::size_t>(slot - 1)] = column;
             anyColumn = true;
         }
     }
     if (settings.depthColumn <= 0)
-        return fail("import", "--depth COL is needed");
+        return fail("import-ascii", "--depth COL is needed");
     if (!anyColumn)
-        return fail("import", "--col .EXT=COL,... is needed: which column feeds which curve of the well");
+        return fail("import-ascii",
+                    "--col .EXT=COL,... is needed: which column feeds which curve of the well");
+    std::unique_ptr<ProgressSink> progress = consoleProgressFor("import-ascii", args.has("--quiet"));
     AsciiImportResult result;
-    Status s = AsciiImportFile(args[1], session, settings, nullptr, result);
+    Status s = AsciiImportFile(args.positional(1), session, settings, progress.get(), result);
     printDiagnostics(result.diagnostics);
     if (!s)
-        return fail("import", s.message());
+        return fail("import-ascii", s.message());
     if (result.linesWritten == 0)
-        return fail("import",
+        return fail("import-ascii",
                     nothingWritten(result.linesRead, "lines", result.shallowest, result.deepest, session));
     std::printf("%ld lines read, %ld written\n", result.linesRead, result.linesWritten);
     std::printf("%s\n", result.steps.summary().c_str());
     return 0;
 }
 
-int runImportQdumpCommand(const std::filesystem::path&, const std::vector<std::string>& args) {
-    const char* usage = "usage: zelcli import-qdump WELLDIR FILE [--dual]";
-    if (args.size() < 2)
-        return fail("import", usage);
-    Options opt;
+int runImportQdumpCommand(const std::filesystem::path&, const ParsedArgs& args) {
     std::string error;
-    if (!parseOptions(args, {}, {"--dual"}, opt, error))
-        return fail("import", error + "\n" + usage);
     WellLock lock;
     WellSession session;
-    if (!openWell(args[0], lock, session, error))
-        return fail("import", error);
-    QdumpKind kind = opt.flags.empty() ? QdumpKind::Single : QdumpKind::Dual;
+    if (!openWell(args.positional(0), lock, session, error))
+        return fail("import-qdump", error);
+    QdumpKind kind = args.has("--dual") ? QdumpKind::Dual : QdumpKind::Single;
+    std::unique_ptr<ProgressSink> progress = consoleProgressFor("import-qdump", args.has("--quiet"));
     QdumpResult result;
-    Status s = QdumpImportFile(args[1], session, kind, nullptr, result);
+    Status s = QdumpImportFile(args.positional(1), session, kind, progress.get(), result);
     if (!s)
-        return fail("import", s.message());
+        return fail("import-qdump", s.message());
     std::printf("%s\n", QdumpDoneMessage(kind).c_str());
     return 0;
 }

@@ -2,11 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "app/cli/ZelcliDispatch.h"
+
 #include "import/tests/ImportFixture.h"
 #include "wellstore/CurveFile.h"
 
 namespace zel {
 namespace {
+
+// Runs an import command by its name as zelcli does: parsed, checked, then run.
+int runNamed(const std::string& name, const std::vector<std::string>& args) {
+    CommandFn fn = name == "import-las"     ? runImportLasCommand
+                   : name == "import-ascii" ? runImportAsciiCommand
+                                            : runImportQdumpCommand;
+    return runZelcliCommand(name, fn, ZEL_PROGRAM_DIR, args);
+}
 
 using testing::ImportWell;
 using Args = std::vector<std::string>;
@@ -22,8 +32,8 @@ std::string wellDir(const ImportWell& w) {
 TEST(ImportCommands, LasPairsByMnemonicAndExtension) {
     ImportWell w = gasWell();
     auto las = w.write("a.las", "~C\nDEPT.M : d\nGR.API : g\nRP.M/H : r\n~A\n1001 1.5 2.5\n");
-    ASSERT_EQ(runImportLasCommand(ZEL_PROGRAM_DIR,
-                                  {wellDir(w), las.string(), "--depth", "dept", "--pair", "GR=.gas,RP=.ROP"}),
+    ASSERT_EQ(runZelcliCommand("import-las", runImportLasCommand, ZEL_PROGRAM_DIR,
+                               {wellDir(w), las.string(), "--depth", "dept", "--pair", "GR=.gas,RP=.ROP"}),
               0);
     EXPECT_FLOAT_EQ(w.sample(".GAS", 10), 1.5f);
     EXPECT_FLOAT_EQ(w.sample(".ROP", 10), 2.5f);
@@ -39,29 +49,38 @@ TEST(ImportCommands, LasDataSetsAreChosenByName) {
                             "~Log_Data | Log_Definition\n1000,50\n1002,51\n");
     const std::string dir = wellDir(w), file = las.string();
     // The log set unless another is named.
-    ASSERT_EQ(runImportLasCommand(ZEL_PROGRAM_DIR, {dir, file, "--depth", "DEPT", "--pair", "GR=.GAS"}), 0);
+    ASSERT_EQ(runZelcliCommand("import-las", runImportLasCommand, ZEL_PROGRAM_DIR,
+                               {dir, file, "--depth", "DEPT", "--pair", "GR=.GAS"}),
+              0);
     EXPECT_EQ(w.changed(".GAS"), (std::vector<std::int64_t>{0, 20}));
     EXPECT_FLOAT_EQ(w.sample(".GAS", 20), 51);
-    ASSERT_EQ(runImportLasCommand(ZEL_PROGRAM_DIR,
-                                  {dir, file, "--set", "drilling", "--depth", "DEPT", "--pair", "ROP=.ROP"}),
+    ASSERT_EQ(runZelcliCommand("import-las", runImportLasCommand, ZEL_PROGRAM_DIR,
+                               {dir, file, "--set", "drilling", "--depth", "DEPT", "--pair", "ROP=.ROP"}),
               0);
     EXPECT_EQ(w.changed(".ROP"), (std::vector<std::int64_t>{0, 10}));
     EXPECT_FLOAT_EQ(w.sample(".ROP", 10), 12);
     // A set the file lacks, and a curve of another set.
-    EXPECT_NE(runImportLasCommand(ZEL_PROGRAM_DIR, {dir, file, "--set", "Core", "--depth", "DEPT"}), 0);
-    EXPECT_NE(runImportLasCommand(ZEL_PROGRAM_DIR, {dir, file, "--depth", "DEPT", "--pair", "WOB=.GAS2"}), 0);
+    EXPECT_NE(runZelcliCommand("import-las", runImportLasCommand, ZEL_PROGRAM_DIR,
+                               {dir, file, "--set", "Core", "--depth", "DEPT"}),
+              0);
+    EXPECT_NE(runZelcliCommand("import-las", runImportLasCommand, ZEL_PROGRAM_DIR,
+                               {dir, file, "--depth", "DEPT", "--pair", "WOB=.GAS2"}),
+              0);
     EXPECT_TRUE(w.changed(".GAS2").empty());
 }
 
 TEST(ImportCommands, AsciiAndQdump) {
     ImportWell w = gasWell();
     auto txt = w.write("a.txt", "depth gas\n1002,3,4\n");
-    ASSERT_EQ(runImportAsciiCommand(ZEL_PROGRAM_DIR, {wellDir(w), txt.string(), "--header", "1", "--depth",
-                                                      "1", "--col", ".ROP=3"}),
-              0);
+    ASSERT_EQ(
+        runZelcliCommand("import-ascii", runImportAsciiCommand, ZEL_PROGRAM_DIR,
+                         {wellDir(w), txt.string(), "--header", "1", "--depth", "1", "--col", ".ROP=3"}),
+        0);
     EXPECT_FLOAT_EQ(w.sample(".ROP", 20), 4);
     auto dump = w.write("q.txt", "1003,5,6,7\n");
-    ASSERT_EQ(runImportQdumpCommand(ZEL_PROGRAM_DIR, {wellDir(w), dump.string(), "--dual"}), 0);
+    ASSERT_EQ(runZelcliCommand("import-qdump", runImportQdumpCommand, ZEL_PROGRAM_DIR,
+                               {wellDir(w), dump.string(), "--dual"}),
+              0);
     EXPECT_FLOAT_EQ(w.sample(".GAS2", 30), 7);
 }
 
@@ -78,52 +97,50 @@ TEST(ImportCommands, BadArgumentsFailWithoutWriting) {
     auto deep = w.write("deep.las", "~C\nDEPT.M : d\nGR.API : g\n~A\n3290 1.5\n").string();
     auto deepTxt = w.write("deep.txt", "900 1\n").string();
     struct Case {
-        int (*run)(const std::filesystem::path&, const Args&);
+        const char* run;
         Args args;
         std::string message;
     };
     const Case cases[] = {
-        {runImportLasCommand, {dir}, "zelcli import: usage: zelcli import-las"},
-        {runImportLasCommand, {dir, las, "--pair", "GR=.GAS"}, "zelcli import: No Depth column specified\n"},
-        {runImportLasCommand, {dir, las, "--depth", "DEPT"}, "--pair is needed"},
-        {runImportLasCommand,
+        {"import-las", {dir}, "zelcli import-las: missing FILE"},
+        {"import-las", {dir, las, "--pair", "GR=.GAS"}, "zelcli import-las: No Depth column specified\n"},
+        {"import-las", {dir, las, "--depth", "DEPT"}, "zelcli import-las: missing --pair MNEM=.EXT,...|auto"},
+        {"import-las",
          {dir, feet, "--depth", "DEPT", "--pair", "GR=.GAS"},
          "the LAS depths are in feet (DEPT.FT) and the well is in metres"},
-        {runImportLasCommand,
+        {"import-las",
          {dir, deep, "--depth", "DEPT", "--pair", "GR=.GAS"},
          "nothing was written: none of the 1 rows read has a depth within"},
-        {runImportLasCommand, {dir, las, "--pair", "auto"}, "--pair auto found no curve of DEPT, GR"},
-        {runImportLasCommand, {dir, las, "--depth", "NOPE", "--pair", "GR=.GAS"}, "has no curve NOPE"},
-        {runImportLasCommand,
-         {dir, las, "--depth", "DEPT", "--pair", "GR=.SONIC"},
-         "the well has no curve .SONIC"},
-        {runImportLasCommand,
+        {"import-las", {dir, las, "--pair", "auto"}, "--pair auto found no curve of DEPT, GR"},
+        {"import-las", {dir, las, "--depth", "NOPE", "--pair", "GR=.GAS"}, "has no curve NOPE"},
+        {"import-las", {dir, las, "--depth", "DEPT", "--pair", "GR=.SONIC"}, "the well has no curve .SONIC"},
+        {"import-las",
          {dir, las, "--depth", "DEPT", "--pair", "GR=.GAS,DEPT=.ROP"},
          "the curve DEPT is paired twice\n"},
-        {runImportLasCommand,
+        {"import-las",
          {dir, las, "--depth", "DEPT", "--pair", "GR=.GAS", "--bogus"},
-         "unknown option --bogus\n"},
-        {runImportLasCommand,
+         "zelcli import-las: unknown option --bogus "},
+        {"import-las",
          {noWell, las, "--depth", "DEPT", "--pair", "GR=.GAS"},
-         "Cannot open the well folder"},
-        {runImportAsciiCommand, {dir, txt, "--col", ".GAS=2"}, "--depth COL is needed\n"},
-        {runImportAsciiCommand, {dir, txt, "--depth", "x"}, "--depth wants a whole number, not x\n"},
-        {runImportAsciiCommand, {dir, txt, "--depth", "1"}, "--col .EXT=COL,... is needed"},
-        {runImportAsciiCommand,
-         {dir, txt, "--depth", "1", "--col", ".GAS=3"},
-         "The file has no column 3 for .GAS"},
-        {runImportAsciiCommand,
+         "zelcli import-las: no well at " + noWell},
+        {"import-ascii", {dir, txt, "--col", ".GAS=2"}, "zelcli import-ascii: missing --depth COL"},
+        {"import-ascii",
+         {dir, txt, "--depth", "x"},
+         "zelcli import-ascii: --depth: 'x' is not a whole number"},
+        {"import-ascii", {dir, txt, "--depth", "1"}, "zelcli import-ascii: missing --col .EXT=COL,..."},
+        {"import-ascii", {dir, txt, "--depth", "1", "--col", ".GAS=3"}, "The file has no column 3 for .GAS"},
+        {"import-ascii",
          {dir, txt, "--depth", "1", "--col", ".GAS=x"},
          "--col wants .EXT=COL with a column number from 1, not .GAS=x"},
-        {runImportAsciiCommand,
+        {"import-ascii",
          {dir, deepTxt, "--depth", "1", "--col", ".GAS=2"},
          "nothing was written: none of the 1 lines read has a depth within"},
-        {runImportQdumpCommand, {dir, dump + ".missing"}, "q.txt.missing"},
-        {runImportQdumpCommand, {dir, dump, "--single"}, "unknown option --single\n"},
+        {"import-qdump", {dir, dump + ".missing"}, "q.txt.missing"},
+        {"import-qdump", {dir, dump, "--single"}, "zelcli import-qdump: unknown option --single "},
     };
     for (const Case& c : cases) {
         ::testing::internal::CaptureStderr();
-        EXPECT_NE(c.run(ZEL_PROGRAM_DIR, c.args), 0) << c.message;
+        EXPECT_NE(runNamed(c.run, c.args), 0) << c.message;
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
     }
@@ -141,18 +158,18 @@ TEST(ImportCommands, SummariesSayWhatWasDone) {
                             "~A\n3290 1 2 3\n3290.1 4 5 6\n3293 7 8 9\n");
     auto txt = w.write("b.txt", "1001 1\n1001.5 2\n1001.52 3\n");
     struct Case {
-        int (*run)(const std::filesystem::path&, const Args&);
+        const char* run;
         Args args;
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {runImportLasCommand,
+        {"import-las",
          {dir, las.string(), "--pair", "auto", "--convert-units"},
          {"paired: TGAS into .GAS, ROPA into .ROP", "3 rows read, 3 written, 0 outside the depth range",
           "depths converted from feet to metres",
           "rows per step: 1\u20132 over 2 steps; 1 row fell on a sample an earlier row had filled, the last "
           "reading is kept"}},
-        {runImportAsciiCommand,
+        {"import-ascii",
          {dir, txt.string(), "--header", "0", "--depth", "1", "--col", ".GAS=2"},
          {"3 lines read, 3 written", "rows per step: 3 over 1 step; 1 row fell on a sample an earlier row "
                                      "had filled, the last reading is "
@@ -160,7 +177,7 @@ TEST(ImportCommands, SummariesSayWhatWasDone) {
     };
     for (const Case& c : cases) {
         ::testing::internal::CaptureStdout();
-        const int status = c.run(ZEL_PROGRAM_DIR, c.args);
+        const int status = runNamed(c.run, c.args);
         const std::string out = ::testing::internal::GetCapturedStdout();
         ASSERT_EQ(status, 0) << out;
         std::string want;

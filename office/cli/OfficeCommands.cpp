@@ -13,6 +13,8 @@
 #include "platform/Console.h"
 #include "platform/qt/SettingsFile.h"
 
+#include <memory>
+
 namespace zel {
 namespace {
 
@@ -46,79 +48,40 @@ struct ServerInitArgs {
 // The error of a bad command line, or nothing.
 using ArgError = std::optional<std::string>;
 
-ArgError parsePublish(const std::vector<std::string>& a, PublishArgs& out) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] == "--server" && i + 1 < a.size())
-            out.server = a[++i];
-        else if (a[i] == "--take-over")
-            out.takeOver = true;
-        else if (a[i] == "--tls")
-            out.tls = true;
-        else if (a[i].rfind("--", 0) == 0 || !out.wellDir.empty())
-            return "unknown or incomplete option " + a[i];
-        else
-            out.wellDir = a[i];
-    }
-    if (out.wellDir.empty())
-        return "no well folder given";
+ArgError parsePublish(const ParsedArgs& a, PublishArgs& out) {
+    out.wellDir = a.positional(0);
+    out.server = a.text("--server");
+    out.takeOver = a.has("--take-over");
+    out.tls = a.has("--tls");
     return std::nullopt;
 }
 
-ArgError parsePull(const std::vector<std::string>& a, PullArgs& out) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] == "--server" && i + 1 < a.size())
-            out.server = a[++i];
-        else if (a[i] == "--out" && i + 1 < a.size())
-            out.out = a[++i];
-        else if (a[i] == "--replace")
-            out.replace = true;
-        else if (a[i] == "--tls")
-            out.tls = true;
-        else if (a[i].rfind("--", 0) == 0 || !out.key.empty())
-            return "unknown or incomplete option " + a[i];
-        else
-            out.key = a[i];
-    }
-    if (out.key.empty())
-        return "no well given (its UWI or location, as zelcli wells lists it)";
-    if (out.out.empty())
-        return "no --out folder given";
+ArgError parsePull(const ParsedArgs& a, PullArgs& out) {
+    out.key = a.positional(0);
+    out.server = a.text("--server");
+    out.out = a.text("--out");
+    out.replace = a.has("--replace");
+    out.tls = a.has("--tls");
     return std::nullopt;
 }
 
-ArgError parseWells(const std::vector<std::string>& a, WellsArgs& out) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] == "--server" && i + 1 < a.size())
-            out.server = a[++i];
-        else if (a[i] == "--json")
-            out.json = true;
-        else if (a[i] == "--tls")
-            out.tls = true;
-        else
-            return "unknown or incomplete option " + a[i];
-    }
+ArgError parseWells(const ParsedArgs& a, WellsArgs& out) {
+    out.server = a.text("--server");
+    out.json = a.has("--json");
+    out.tls = a.has("--tls");
     return std::nullopt;
 }
 
-ArgError parseServerInit(const std::vector<std::string>& a, ServerInitArgs& out) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] == "--server" && i + 1 < a.size())
-            out.server = a[++i];
-        else if (a[i] == "--database" && i + 1 < a.size())
-            out.database = a[++i], out.databaseGiven = true;
-        else if (a[i] == "--sql")
-            out.sql = true;
-        else if (a[i] == "--tls")
-            out.tls = true;
-        else
-            return "unknown or incomplete option " + a[i];
-    }
-    if (out.sql == !out.server.empty())
-        return "give either --server URL or --sql";
+ArgError parseServerInit(const ParsedArgs& a, ServerInitArgs& out) {
+    out.server = a.text("--server");
+    out.sql = a.has("--sql");
+    out.tls = a.has("--tls");
+    out.databaseGiven = a.has("--database");
+    out.database = a.text("--database", out.database);
     if (out.databaseGiven && !out.sql)
         return "--database goes with --sql; with --server the URL names the database";
     if (!office::isPlainDatabaseName(out.database))
-        return "the database name " + out.database + " is not 1 to 64 letters, digits, \"_\" or \"$\"";
+        return "--database: " + out.database + " is not 1 to 64 letters, digits, \"_\" or \"$\"";
     return std::nullopt;
 }
 
@@ -163,10 +126,10 @@ void reportSchema(const office::SchemaOutcome& s, const std::string& where) {
 
 } // namespace
 
-int runPublishCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args) {
+int runPublishCommand(const std::filesystem::path& programDir, const ParsedArgs& args) {
     PublishArgs a;
     if (ArgError e = parsePublish(args, a))
-        return fail("publish", *e + "\nusage: zelcli publish WELLDIR [--server URL] [--take-over] [--tls]");
+        return usageError("publish", *e);
     std::error_code ec;
     office::WellParts parts;
     if (Status s = office::readWellForPublish(std::filesystem::absolute(a.wellDir, ec), parts); !s)
@@ -183,7 +146,8 @@ int runPublishCommand(const std::filesystem::path& programDir, const std::vector
     office::PublishOptions options;
     options.takeOver = a.takeOver;
     office::PublishReport r;
-    Status s = office::publishWell(*store, parts, installation, options, nullptr, r);
+    std::unique_ptr<ProgressSink> progress = consoleProgressFor("publish", args.has("--quiet"));
+    Status s = office::publishWell(*store, parts, installation, options, progress.get(), r);
     reportSchema(r.schema, store->where());
     if (!s)
         return fail("publish",
@@ -203,10 +167,10 @@ int runPublishCommand(const std::filesystem::path& programDir, const std::vector
     return 0;
 }
 
-int runPullCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args) {
+int runPullCommand(const std::filesystem::path& programDir, const ParsedArgs& args) {
     PullArgs a;
     if (ArgError e = parsePull(args, a))
-        return fail("pull", *e + "\nusage: zelcli pull WELLID [--server URL] --out DIR [--replace] [--tls]");
+        return usageError("pull", *e);
     SettingsFile settings(programDir);
     ConsoleGateway gateway("pull");
     gateway.readInputFromStdin(true);
@@ -217,17 +181,19 @@ int runPullCommand(const std::filesystem::path& programDir, const std::vector<st
     options.replace = a.replace;
     office::PullReport r;
     std::error_code ec;
-    if (Status s = office::pullWell(*store, a.key, std::filesystem::absolute(a.out, ec), options, nullptr, r);
+    std::unique_ptr<ProgressSink> progress = consoleProgressFor("pull", args.has("--quiet"));
+    if (Status s =
+            office::pullWell(*store, a.key, std::filesystem::absolute(a.out, ec), options, progress.get(), r);
         !s)
         return fail("pull", s.message());
     std::cout << r.folder.string() << "\n";
     return 0;
 }
 
-int runWellsCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args) {
+int runWellsCommand(const std::filesystem::path& programDir, const ParsedArgs& args) {
     WellsArgs a;
     if (ArgError e = parseWells(args, a))
-        return fail("wells", *e + "\nusage: zelcli wells [--server URL] [--json] [--tls]");
+        return usageError("wells", *e);
     SettingsFile settings(programDir);
     ConsoleGateway gateway("wells");
     gateway.readInputFromStdin(true);
@@ -244,11 +210,10 @@ int runWellsCommand(const std::filesystem::path& programDir, const std::vector<s
     return 0;
 }
 
-int runServerInitCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args) {
+int runServerInitCommand(const std::filesystem::path& programDir, const ParsedArgs& args) {
     ServerInitArgs a;
     if (ArgError e = parseServerInit(args, a))
-        return fail("server-init", *e + "\nusage: zelcli server-init --server URL [--tls] | zelcli "
-                                        "server-init --sql [--database NAME]");
+        return usageError("server-init", *e);
     if (a.sql) {
         std::cout << office::mariadb::schemaScript(a.database);
         return 0;

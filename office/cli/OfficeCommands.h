@@ -6,15 +6,17 @@
 // installation keeps none for that server; it is then kept once the server has taken it.
 #pragma once
 
+#include "platform/CommandLine.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace zel {
 
-int runPublishCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
-int runPullCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
-int runWellsCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
-int runServerInitCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
+int runPublishCommand(const std::filesystem::path& programDir, const ParsedArgs& args);
+int runPullCommand(const std::filesystem::path& programDir, const ParsedArgs& args);
+int runWellsCommand(const std::filesystem::path& programDir, const ParsedArgs& args);
+int runServerInitCommand(const std::filesystem::path& programDir, const ParsedArgs& args);
 
 } // namespace zel

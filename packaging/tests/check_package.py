@@ -200,6 +200,27 @@ def check_desktop(root, work):
         check(png.is_file() and png_size(png) == (size, size), f"the {size}x{size} PNG icon")
 
 
+def check_manual_pages(root):
+    """Both manual pages are in the package and man renders them, with their commands and options."""
+    man1 = root / "usr" / "share" / "man" / "man1"
+    for page, words in (("zel", ["--editor", "--open", "EXIT STATUS"]),
+                        ("zelcli", ["COMMANDS", "import-las", "--replace", "EXIT STATUS"])):
+        path = man1 / f"{page}.1.gz"
+        check(path.is_file(), f"the manual page {page}.1.gz is in the package")
+        if not path.is_file():
+            continue
+        r = run(["man", "-l", str(path)], env={"MANWIDTH": "100", "PATH": "/usr/bin:/bin", "LANG": "C.UTF-8"})
+        check(r.returncode == 0 and "warning" not in r.stderr, f"man -l renders {page}.1: {r.stderr[-400:]}")
+        text = r.stdout.replace("\u2010", "-")
+        for w in words:
+            check(w in text, f"man {page} shows {w}")
+    completion = root / "usr" / "share" / "bash-completion" / "completions" / "zelcli"
+    check(completion.is_file(), "the bash completion is in the package")
+    if completion.is_file():
+        r = run(["bash", "-n", str(completion)])
+        check(r.returncode == 0, f"the completion script is valid bash: {r.stderr}")
+
+
 def main():
     scratch = pathlib.Path(BUILD, "tests")
     scratch.mkdir(parents=True, exist_ok=True)
@@ -212,6 +233,7 @@ def main():
         check(r.returncode == 0, f"dpkg -x: {r.stderr}")
         check_programs(root, work)
         check_desktop(root, work)
+        check_manual_pages(root)
         check_lintian(deb)
     print(f"{len(failures)} failure(s)" if failures else "the package is sound")
     return 1 if failures else 0

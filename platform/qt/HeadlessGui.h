@@ -7,6 +7,9 @@
 
 namespace zel {
 
+// Drops Qt's "XDG_RUNTIME_DIR not set" warning; every other message goes where it went before.
+void silenceRuntimeDirWarning();
+
 // A GUI application for painting; nothing when an application runs already (that one serves).
 // Keep it for as long as anything is painted.
 std::unique_ptr<QGuiApplication> guiApplicationWithoutDisplay();

@@ -18,13 +18,6 @@ namespace {
 
 using print::PrinterOutputFormState;
 
-constexpr const char* kUsage =
-    "usage: zelcli [--home DIR] print WELLDIR --out FILE.pdf [--printer NAME] [--from F --to T] [--scale "
-    "240] "
-    "[--no-header] [--no-log] [--cut-sheet|--continuous] [--mono] [--low-porosity] [--print-filename] "
-    "[--logo NAME] [--client-logo FILE.bmp] [--copies N] [--paper letter|a4|legal] "
-    "[--quality draft|low|medium|high] [--core N]";
-
 // The prompts for someone standing at the printer are not shown on the command line.
 class QuietGateway : public UserGateway {
   public:
@@ -58,100 +51,38 @@ struct Choices {
     std::optional<bool> cutSheet;
 };
 
-std::optional<std::string> parse(const std::vector<std::string>& args, Choices& c) {
-    if (args.empty())
-        return std::string(kUsage);
-    c.well = args[0];
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size())
-                return std::nullopt;
-            return args[++i];
-        };
-        auto number = [&](std::optional<int>& into, int low, int high) -> std::optional<std::string> {
-            auto v = value();
-            if (!v)
-                return "missing value after " + a;
-            char* end = nullptr;
-            const long n = std::strtol(v->c_str(), &end, 10);
-            if (v->empty() || *end || n < low || n > high)
-                return "bad value " + *v + " for " + a;
-            into = static_cast<int>(n);
-            return std::nullopt;
-        };
-        auto text = [&](std::optional<std::string>& into) -> std::optional<std::string> {
-            auto v = value();
-            if (!v)
-                return "missing value after " + a;
-            into = *v;
-            return std::nullopt;
-        };
-        std::optional<std::string> problem;
-        if (a == "--out") {
-            std::optional<std::string> v;
-            problem = text(v);
-            if (v)
-                c.out = *v;
-        } else if (a == "--printer") {
-            std::optional<std::string> v;
-            problem = text(v);
-            if (v)
-                c.printer = *v;
-        } else if (a == "--from") {
-            problem = text(c.from);
-        } else if (a == "--to") {
-            problem = text(c.to);
-        } else if (a == "--scale") {
-            problem = number(c.scale, 1, 100000);
-            if (!problem && std::find(print::kPrintScales.begin(), print::kPrintScales.end(), *c.scale) ==
-                                print::kPrintScales.end())
-                problem = "the scale must be one of 48, 240, 200, 600, 500, 480, 1200";
-        } else if (a == "--no-header") {
-            c.header = false;
-        } else if (a == "--no-log") {
-            c.log = false;
-        } else if (a == "--cut-sheet") {
-            c.cutSheet = true;
-        } else if (a == "--continuous") {
-            c.cutSheet = false;
-        } else if (a == "--mono") {
-            c.mono = true;
-        } else if (a == "--low-porosity") {
-            c.lowPorosity = true;
-        } else if (a == "--print-filename") {
-            c.printFilename = true;
-        } else if (a == "--logo") {
-            problem = text(c.logo);
-        } else if (a == "--client-logo") {
-            problem = text(c.clientLogo);
-        } else if (a == "--copies") {
-            problem = text(c.copies);
-        } else if (a == "--paper") {
-            problem = text(c.paper);
-            if (!problem && !print::pdfPaperSizeNamed(*c.paper))
-                problem = "the paper must be letter, a4 or legal";
-        } else if (a == "--quality") {
-            std::optional<std::string> q;
-            problem = text(q);
-            if (q) {
-                static const char* names[] = {"draft", "low", "medium", "high"};
-                for (int k = 0; k < 4; ++k)
-                    if (*q == names[k])
-                        c.quality = k;
-                if (!c.quality)
-                    problem = "the quality must be draft, low, medium or high";
-            }
-        } else if (a == "--core") {
-            problem = number(c.core, 1, kCoreLogCount);
-        } else {
-            problem = "unknown option " + a;
-        }
-        if (problem)
-            return problem;
+// The choices as the command line gave them (each value already checked against its declaration).
+std::optional<std::string> parse(const ParsedArgs& args, Choices& c) {
+    c.well = args.positional(0);
+    c.out = args.text("--out");
+    c.printer = args.text("--printer", c.printer);
+    for (auto [option, slot] : {std::pair{"--from", &c.from}, std::pair{"--to", &c.to},
+                                std::pair{"--logo", &c.logo}, std::pair{"--client-logo", &c.clientLogo},
+                                std::pair{"--copies", &c.copies}, std::pair{"--paper", &c.paper}})
+        if (args.has(option))
+            *slot = args.text(option);
+    if (args.has("--scale"))
+        c.scale = std::stoi(args.text("--scale"));
+    if (args.has("--core"))
+        c.core = static_cast<int>(*args.number("--core"));
+    if (args.has("--quality")) {
+        static const char* names[] = {"draft", "low", "medium", "high"};
+        for (int k = 0; k < 4; ++k)
+            if (args.text("--quality") == names[k])
+                c.quality = k;
     }
-    if (c.out.empty())
-        return std::string(kUsage);
+    c.header = !args.has("--no-header");
+    c.log = !args.has("--no-log");
+    c.mono = args.has("--mono");
+    c.lowPorosity = args.has("--low-porosity");
+    c.printFilename = args.has("--print-filename");
+    if (args.has("--cut-sheet"))
+        c.cutSheet = true;
+    if (args.has("--continuous"))
+        c.cutSheet = false;
+    std::error_code ec;
+    if (std::filesystem::exists(c.out, ec) && !args.has("--replace"))
+        return c.out.string() + " exists (use --replace to replace it)";
     return std::nullopt;
 }
 
@@ -181,7 +112,7 @@ std::string mediaName(const std::optional<std::string>& paper) {
 
 } // namespace
 
-int runPrintCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args) {
+int runPrintCommand(const std::filesystem::path& programDir, const ParsedArgs& args) {
     Choices c;
     if (auto problem = parse(args, c))
         return fail("print", *problem);
@@ -205,10 +136,8 @@ int runPrintCommand(const std::filesystem::path& programDir, const std::vector<s
         session.storedSettings = print::readPrinterSettings(programDir, c.printer).value_or("");
 
     // A person at a terminal sees how far a long log has come; a log file gets no progress lines.
-    std::optional<ConsoleProgress> progress;
-    if (errorStreamIsTerminal())
-        progress.emplace("print");
-    PrinterOutputFormState dialog(session, well, gateway, progress ? &*progress : nullptr);
+    std::unique_ptr<ProgressSink> progress = consoleProgressFor("print", args.has("--quiet"));
+    PrinterOutputFormState dialog(session, well, gateway, progress.get());
     dialog.useDefaultPrinterFile = false; // the printer is the one named here
     dialog.create();
     dialog.activate();

@@ -3,12 +3,14 @@
 // queue of the print server. Exit status 0 when every chosen part was printed.
 #pragma once
 
+#include "platform/CommandLine.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace zel {
 
-int runPrintCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
+int runPrintCommand(const std::filesystem::path& programDir, const ParsedArgs& args);
 
 } // namespace zel

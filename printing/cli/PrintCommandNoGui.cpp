@@ -3,7 +3,7 @@
 
 namespace zel {
 
-int runPrintCommand(const std::filesystem::path&, const std::vector<std::string>&) {
+int runPrintCommand(const std::filesystem::path&, const ParsedArgs&) {
     return fail("print", "this build has no drawing of PDF files (it was built without Qt)");
 }
 

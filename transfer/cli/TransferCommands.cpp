@@ -9,24 +9,13 @@
 #include "transfer/archive/ZipArchiver.h"
 #include "wellstore/OpenWell.h"
 
+#include <memory>
+
 namespace zel {
 
-int runBackupCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args) {
-    constexpr const char* kUsage = "usage: zelcli backup WELLDIR --to DIR [--viewer]";
-    std::filesystem::path wellDir, to;
-    bool viewer = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--viewer")
-            viewer = true;
-        else if (args[i] == "--to" && i + 1 < args.size())
-            to = args[++i];
-        else if (args[i].rfind("--", 0) == 0 || !wellDir.empty())
-            return fail("backup", kUsage);
-        else
-            wellDir = args[i];
-    }
-    if (wellDir.empty() || to.empty())
-        return fail("backup", kUsage);
+int runBackupCommand(const std::filesystem::path& programDir, const ParsedArgs& args) {
+    const std::filesystem::path wellDir = args.positional(0), to = args.text("--out");
+    const bool viewer = args.has("--viewer");
     std::error_code ec;
     if (!std::filesystem::is_directory(to, ec))
         return fail("backup", "the folder " + to.string() + " does not exist");
@@ -40,8 +29,9 @@ int runBackupCommand(const std::filesystem::path& programDir, const std::vector<
     gateway.answerQuestionsWith(Answer::Yes);
     SettingsFile settings(programDir);
     ZipArchiver archiver;
-    BackupEnvironment env{programDir, archiver, settings,
-                          gateway,    nullptr,  [&] { return std::filesystem::absolute(to, ec); },
+    std::unique_ptr<ProgressSink> progress = consoleProgressFor("backup", args.has("--quiet"));
+    BackupEnvironment env{programDir, archiver,       settings,
+                          gateway,    progress.get(), [&] { return std::filesystem::absolute(to, ec); },
                           nullptr};
     BackupResult result;
     Status s = viewer ? viewerBackup(env, session, result) : editorBackup(env, session, result);
@@ -53,25 +43,16 @@ int runBackupCommand(const std::filesystem::path& programDir, const std::vector<
     return 0;
 }
 
-int runRestoreCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args) {
-    constexpr const char* kUsage = "usage: zelcli [--home DIR] restore ARCHIVE [--viewer]";
-    std::string archive;
-    bool viewer = false;
-    for (const std::string& a : args) {
-        if (a == "--viewer")
-            viewer = true;
-        else if (a.rfind("--", 0) == 0 || !archive.empty())
-            return fail("restore", kUsage);
-        else
-            archive = a;
-    }
-    if (archive.empty())
-        return fail("restore", kUsage);
+int runRestoreCommand(const std::filesystem::path& programDir, const ParsedArgs& args) {
+    const std::string archive = args.positional(0);
+    const bool viewer = args.has("--viewer");
     ConsoleGateway gateway("restore");
     gateway.readInputFromStdin(true);
     SettingsFile settings(programDir);
     ZipArchiver archiver;
-    RestoreEnvironment env{programDir, archiver, settings, gateway, nullptr};
+    std::unique_ptr<ProgressSink> progress = consoleProgressFor("restore", args.has("--quiet"));
+    RestoreEnvironment env{programDir, archiver, settings, gateway, progress.get()};
+    env.replaceExisting = args.has("--replace");
     RestoreResult result;
     std::error_code ec;
     if (Status s = RestoreWell(env, std::filesystem::absolute(unquotedArgument(archive), ec), viewer, result);

@@ -4,13 +4,15 @@
 // standard input, never from the command line.
 #pragma once
 
+#include "platform/CommandLine.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace zel {
 
-int runBackupCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
-int runRestoreCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
+int runBackupCommand(const std::filesystem::path& programDir, const ParsedArgs& args);
+int runRestoreCommand(const std::filesystem::path& programDir, const ParsedArgs& args);
 
 } // namespace zel

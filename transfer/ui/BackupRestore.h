@@ -11,7 +11,7 @@ inline constexpr const char* kAskBackupKind =
     "Do you want a ZEL Editor backup?\nSelect 'No' for Viewer backup.";
 inline constexpr const char* kChooseArchive = "Please Select a ZIP File";
 
-// "Backup To ZEL_Ruri" (F1): the open well's record window is written back, then the editor
+// "Backup To ZEL_Ruri": the open well's record window is written back, then the editor
 // backup is made and copied to the folder chosen in "Copy to drive". True when the copy was made.
 bool runEditorBackup(AppContext& ctx);
 // "Backup To Viewer" (F2): the viewer package of the open well.

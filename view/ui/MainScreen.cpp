@@ -160,7 +160,7 @@ void MainScreen::buildMenus() {
     addEntry(import, "MnuImportASCII", "&ASCII");
     addEntry(file, "MnuFilePrint", "Print ");
     addEntry(file, "MnuFileExport", "&Export");
-    addEntry(file, "MnuFileBackup0", "Backup To ZEL_Ruri")->setShortcut(QKeySequence(Qt::Key_F1));
+    addEntry(file, "MnuFileBackup0", "Backup To ZEL_Ruri");
     addEntry(file, "MnuFileBackup1", "Backup To Viewer")->setShortcut(QKeySequence(Qt::Key_F2));
     addEntry(file, "mnuFileRestoreWell", "Restore")->setShortcut(QKeySequence(Qt::Key_F3));
     addEntry(file, "MnuFileArchiveSettings", "Archive Settings");
@@ -208,7 +208,8 @@ void MainScreen::buildMenus() {
     addEntry(font, "MnuSetFontSize6", "Right Justify");
 
     QMenu* help = addMenu(nullptr, "MnuHelp", "&Help");
-    addEntry(help, "MnuHelpAbout", "About ZEL Rezudodevu");
+    // F1 is help, as everywhere on the desktop; Backup keeps its entry in the File menu.
+    addEntry(help, "MnuHelpAbout", "About ZEL Rezudodevu")->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 void MainScreen::buildToolbar() {

@@ -19,20 +19,6 @@
 namespace zel {
 namespace {
 
-constexpr const char* kReceiveUsage =
-    "usage: zelcli wits-receive WELLDIR (--tcp HOST:PORT | --listen [HOST:]PORT | --serial DEVICE [--baud N] "
-    "[--parity none|even|odd]) [--map FILE] [--for SECONDS]";
-constexpr const char* kSendUsage =
-    "usage: zelcli wits-send (--las FILE | --demo) (--tcp HOST:PORT | --listen [HOST:]PORT | --serial DEVICE "
-    "[--baud N] [--parity none|even|odd]) [--rate FRAMES_PER_SECOND] [--map FILE]";
-
-constexpr int kUsage = 2;
-
-int usage(const char* command, const std::string& problem, const char* text) {
-    fail(command, problem + "\n" + text);
-    return kUsage;
-}
-
 volatile std::sig_atomic_t gStop = 0;
 
 void onSignal(int) {
@@ -75,50 +61,32 @@ struct LinkOptions {
     std::optional<std::string> baud, parity;
 };
 
-// Takes one transport or map option at args[i]; false when args[i] is none of them. error is set
-// when it is one but is wrong.
-bool takeLinkOption(const std::vector<std::string>& args, std::size_t& i, LinkOptions& o,
-                    std::string& error) {
-    const std::string& a = args[i];
-    if (a != "--tcp" && a != "--listen" && a != "--serial" && a != "--baud" && a != "--parity" &&
-        a != "--map")
-        return false;
-    if (i + 1 >= args.size()) {
-        error = a + " needs a value";
-        return true;
+// The transport and the map as the command line gave them; error is set when an address is wrong.
+void takeLinkOptions(const ParsedArgs& args, LinkOptions& o, std::string& error) {
+    if (args.has("--map"))
+        o.map = args.text("--map");
+    if (args.has("--baud"))
+        o.baud = args.text("--baud");
+    if (args.has("--parity"))
+        o.parity = args.text("--parity");
+    for (const char* a : {"--tcp", "--listen", "--serial"}) {
+        if (!args.has(a))
+            continue;
+        const std::string v = args.text(a);
+        LinkSpec spec;
+        Status s;
+        if (std::string(a) == "--tcp") {
+            s = parseTcpAddress(v, spec);
+        } else if (std::string(a) == "--listen") {
+            s = parseListenAddress(v, spec);
+        } else {
+            spec.kind = LinkKind::Serial;
+            spec.device = v;
+        }
+        if (!s)
+            error = std::string(a) + ": " + s.message();
+        o.link = spec;
     }
-    const std::string& v = args[++i];
-    if (a == "--map") {
-        if (o.map)
-            error = "--map is given twice";
-        o.map = v;
-        return true;
-    }
-    if (a == "--baud" || a == "--parity") {
-        std::optional<std::string>& slot = a == "--baud" ? o.baud : o.parity;
-        if (slot)
-            error = a + " is given twice";
-        slot = v;
-        return true;
-    }
-    if (o.link) {
-        error = "give one of --tcp, --listen and --serial";
-        return true;
-    }
-    LinkSpec spec;
-    Status s;
-    if (a == "--tcp") {
-        s = parseTcpAddress(v, spec);
-    } else if (a == "--listen") {
-        s = parseListenAddress(v, spec);
-    } else {
-        spec.kind = LinkKind::Serial;
-        spec.device = v;
-    }
-    if (!s)
-        error = a + ": " + s.message();
-    o.link = spec;
-    return true;
 }
 
 // After every option has been read: one transport, and speed and parity only for a serial port.
@@ -158,29 +126,10 @@ struct ReceiveOptions {
     std::optional<double> forSeconds;
 };
 
-bool parseReceiveOptions(const std::vector<std::string>& args, ReceiveOptions& o, std::string& error) {
-    for (std::size_t i = 0; i < args.size() && error.empty(); ++i) {
-        if (takeLinkOption(args, i, o.link, error))
-            continue;
-        const std::string& a = args[i];
-        if (a == "--for") {
-            if (i + 1 >= args.size()) {
-                error = "--for needs a value";
-            } else {
-                o.forSeconds = numberArgument(args[++i]);
-                if (!o.forSeconds || !(*o.forSeconds > 0 && *o.forSeconds < 1e9))
-                    error = "--for takes a number of seconds above 0, not " + args[i];
-            }
-        } else if (a.rfind("--", 0) == 0) {
-            error = "unknown option " + a;
-        } else if (o.wellDir.empty()) {
-            o.wellDir = a;
-        } else {
-            error = "one well folder only: " + a;
-        }
-    }
-    if (error.empty() && o.wellDir.empty())
-        error = "no well folder given";
+bool parseReceiveOptions(const ParsedArgs& args, ReceiveOptions& o, std::string& error) {
+    o.wellDir = args.positional(0);
+    o.forSeconds = args.number("--for");
+    takeLinkOptions(args, o.link, error);
     return error.empty() && finishLinkOptions(o.link, error);
 }
 
@@ -238,42 +187,23 @@ struct SendOptions {
     double rate = 1;
 };
 
-bool parseSendOptions(const std::vector<std::string>& args, SendOptions& o, std::string& error) {
-    for (std::size_t i = 0; i < args.size() && error.empty(); ++i) {
-        if (takeLinkOption(args, i, o.link, error))
-            continue;
-        const std::string& a = args[i];
-        if (a == "--demo") {
-            o.demo = true;
-        } else if (a == "--las" || a == "--rate") {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-            } else if (a == "--las") {
-                o.las = args[++i];
-            } else {
-                std::optional<double> r = numberArgument(args[++i]);
-                if (!r || !(*r > 0 && *r <= 1e6))
-                    error = "--rate takes frames per second above 0 and up to 1000000, not " + args[i];
-                else
-                    o.rate = *r;
-            }
-        } else {
-            error = a.rfind("--", 0) == 0 ? "unknown option " + a : "unexpected argument " + a;
-        }
-    }
-    if (error.empty() && o.demo == o.las.has_value())
-        error = "give one of --las FILE and --demo";
+bool parseSendOptions(const ParsedArgs& args, SendOptions& o, std::string& error) {
+    o.demo = args.has("--demo");
+    if (args.has("--las"))
+        o.las = args.text("--las");
+    o.rate = args.number("--rate").value_or(o.rate);
+    takeLinkOptions(args, o.link, error);
     return error.empty() && finishLinkOptions(o.link, error);
 }
 
 } // namespace
 
-int runWitsReceiveCommand(const std::filesystem::path&, const std::vector<std::string>& args) {
+int runWitsReceiveCommand(const std::filesystem::path&, const ParsedArgs& args) {
     constexpr const char* kCommand = "wits-receive";
     ReceiveOptions o;
     std::string error;
     if (!parseReceiveOptions(args, o, error))
-        return usage(kCommand, error, kReceiveUsage);
+        return usageError(kCommand, error);
 
     WitsMap map;
     if (Status s = loadMap(o.link.map, map); !s)
@@ -332,12 +262,12 @@ int runWitsReceiveCommand(const std::filesystem::path&, const std::vector<std::s
     return 0;
 }
 
-int runWitsSendCommand(const std::filesystem::path&, const std::vector<std::string>& args) {
+int runWitsSendCommand(const std::filesystem::path&, const ParsedArgs& args) {
     constexpr const char* kCommand = "wits-send";
     SendOptions o;
     std::string error;
     if (!parseSendOptions(args, o, error))
-        return usage(kCommand, error, kSendUsage);
+        return usageError(kCommand, error);
 
     WitsMap map;
     if (Status s = loadMap(o.link.map, map); !s)

@@ -263,22 +263,30 @@ TEST(WitsCommands, RefusalsNameWhatIsWrong) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {{"wits-receive"}, 2, "no well folder given"},
-        {{"wits-receive", w}, 2, "give one of --tcp, --listen and --serial"},
+        {{"wits-receive"}, 2, "zelcli wits-receive: missing WELLDIR"},
+        {{"wits-receive", w}, 2, "zelcli wits-receive: needs one of --tcp, --listen, --serial"},
         {{"wits-receive", w, "--tcp", "127.0.0.1"}, 2, "--tcp: \"127.0.0.1\" is not HOST:PORT"},
-        {{"wits-receive", w, "--listen", "5000", "--tcp", "127.0.0.1:5000"}, 2, "give one of --tcp"},
+        {{"wits-receive", w, "--listen", "5000", "--tcp", "127.0.0.1:5000"},
+         2,
+         "--tcp and --listen cannot be used together"},
         {{"wits-receive", w, "--tcp", "127.0.0.1:5000", "--baud", "9600"},
          2,
          "--baud goes with --serial only"},
-        {{"wits-receive", w, "--serial", "/dev/null", "--parity", "mark"}, 2, "--parity: \"mark\" is not"},
-        {{"wits-receive", w, "--tcp", "127.0.0.1:5000", "--for", "0"}, 2, "--for takes a number of seconds"},
-        {{"wits-receive", w, "--tcp", "127.0.0.1:5000", "--map"}, 2, "--map needs a value"},
+        {{"wits-receive", w, "--serial", "/dev/null", "--parity", "mark"},
+         2,
+         "--parity: 'mark' is not one of none, even, odd"},
+        {{"wits-receive", w, "--tcp", "127.0.0.1:5000", "--for", "0"},
+         2,
+         "--for: 0 is outside 0.001\u20131000000000"},
+        {{"wits-receive", w, "--tcp", "127.0.0.1:5000", "--map"}, 2, "--map: needs FILE"},
         {{"wits-receive", w, "--tcp", "127.0.0.1:5000", "--fast"}, 2, "unknown option --fast"},
-        {{"wits-send", "--tcp", "127.0.0.1:5000"}, 2, "give one of --las FILE and --demo"},
-        {{"wits-send", "--demo", "--las", "x.las", "--tcp", "127.0.0.1:5000"}, 2, "give one of --las FILE"},
+        {{"wits-send", "--tcp", "127.0.0.1:5000"}, 2, "zelcli wits-send: needs one of --las, --demo"},
+        {{"wits-send", "--demo", "--las", "x.las", "--tcp", "127.0.0.1:5000"},
+         2,
+         "--las and --demo cannot be used together"},
         {{"wits-send", "--demo", "--tcp", "127.0.0.1:5000", "--rate", "0"},
          2,
-         "--rate takes frames per second"},
+         "--rate: 0 is outside 0.001\u20131000000"},
         {{"wits-receive", w, "--tcp", "127.0.0.1:5000", "--map", badMap.string()}, 1, "bad.map:\n  line 2:"},
         {{"wits-receive", w, "--tcp", "127.0.0.1:5000", "--map", "none.map"}, 1, "The map file none.map"},
         {{"wits-receive", w, "--serial", (well.tmp.path() / "ttyNone").string()},
@@ -293,7 +301,7 @@ TEST(WitsCommands, RefusalsNameWhatIsWrong) {
         EXPECT_EQ(p.wait(20000), c.status) << c.args.back() << "\n" << p.err();
         EXPECT_NE(p.err().find(c.message), std::string::npos) << p.err();
         if (c.status == 2) {
-            EXPECT_NE(p.err().find("usage: zelcli wits-"), std::string::npos) << p.err();
+            EXPECT_EQ(p.err().rfind("zelcli wits-", 0), 0u) << p.err();
         }
     }
 }

@@ -12,47 +12,17 @@
 #include "wellstore/WellLock.h"
 
 namespace zel {
-namespace {
 
-constexpr const char* kUsage = "usage: zelcli expand WELLDIR --from F --to T";
-
-bool readNumber(const std::string& text, double& out) {
-    std::size_t b = text.find_first_not_of(' ');
-    if (b == std::string::npos || !(std::isdigit(static_cast<unsigned char>(text[b])) || text[b] == '.' ||
-                                    text[b] == '-' || text[b] == '+'))
-        return false;
-    out = leadingNumber(text);
-    return true;
-}
-
-} // namespace
-
-int runExpandCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args) {
-    if (args.empty())
-        return fail("expand", kUsage);
-    std::optional<double> from, to;
-    for (std::size_t i = 1; i < args.size(); i += 2) {
-        if (i + 1 >= args.size())
-            return fail("expand", "option " + args[i] + " needs a value; " + kUsage);
-        double v = 0;
-        if (!readNumber(args[i + 1], v))
-            return fail("expand", "not a depth: " + args[i + 1]);
-        if (args[i] == "--from")
-            from = v;
-        else if (args[i] == "--to")
-            to = v;
-        else
-            return fail("expand", "unknown option " + args[i] + "; " + kUsage);
-    }
-    if (!from || !to)
-        return fail("expand", kUsage);
+int runExpandCommand(const std::filesystem::path& programDir, const ParsedArgs& args) {
+    const std::string& wellDir = args.positional(0);
+    const std::optional<double> from = args.number("--from"), to = args.number("--to");
 
     // The expansion files are the well's: not while a window holds it open and writes them.
     WellLock lock;
-    if (Status s = WellLock::exclusive(args[0], lock); !s)
+    if (Status s = WellLock::exclusive(wellDir, lock); !s)
         return fail("expand", s.message());
     WellSession well;
-    if (Status s = openWellFolder(args[0], well); !s)
+    if (Status s = openWellFolder(wellDir, well); !s)
         return fail("expand", s.message());
 
     Dictionary dictionary;
@@ -67,7 +37,8 @@ int runExpandCommand(const std::filesystem::path& programDir, const std::vector<
     const double f = expandIntervalDepth(*from, well.step), t = expandIntervalDepth(*to, well.step);
     ListMissingWords missing;
     ExpandedSamples result;
-    if (Status s = expandSamples(well, f, t, dictionary, missing, &result); !s)
+    std::unique_ptr<ProgressSink> progress = consoleProgressFor("expand", args.has("--quiet"));
+    if (Status s = expandSamples(well, f, t, dictionary, missing, &result, progress.get()); !s)
         return fail("expand", kExpandError + s.message());
     std::cout << "expanded " << result.lines.size() << " descriptions of " << f << " to " << t << " into "
               << well.file(".SPL1").string() << "\n";

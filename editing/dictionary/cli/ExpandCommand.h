@@ -2,12 +2,14 @@
 // the dictionary are written as they stand and listed instead of asked.
 #pragma once
 
+#include "platform/CommandLine.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace zel {
 
-int runExpandCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
+int runExpandCommand(const std::filesystem::path& programDir, const ParsedArgs& args);
 
 } // namespace zel

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/cli/ZelcliDispatch.h"
+
 #include "editing/dictionary/cli/ExpandCommand.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/FileIO.h"
@@ -35,7 +37,7 @@ class ExpandCommand : public ::testing::Test {
     int run(std::vector<std::string> args, std::string& out, std::string& err) {
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        int rc = runExpandCommand(program.path(), args);
+        int rc = runZelcliCommand("expand", runExpandCommand, program.path(), args);
         out = ::testing::internal::GetCapturedStdout();
         err = ::testing::internal::GetCapturedStderr();
         return rc;
@@ -62,13 +64,15 @@ TEST_F(ExpandCommand, RefusesBadArgumentsWithAMessage) {
     };
     const std::string well = (dir.path() / "W").string();
     const Case cases[] = {
-        {{}, "usage: zelcli expand"},
-        {{well, "--from", "1000"}, "usage: zelcli expand"},
-        {{well, "--from", "abc", "--to", "1100"}, "not a depth: abc"},
-        {{well, "--from", "1000", "--to"}, "needs a value"},
-        {{well, "--frm", "1000", "--to", "1100"}, "unknown option --frm"},
-        {{well, "--from", "1050", "--to", "1000"}, "Error exporting report The interval 1050 to 1000"},
-        {{well, "--from", "900", "--to", "1000"}, "does not lie inside the well"},
+        {{}, "zelcli expand: missing WELLDIR"},
+        {{well, "--from", "1000"}, "zelcli expand: missing --to DEPTH"},
+        {{well, "--from", "abc", "--to", "1100"},
+         "zelcli expand: --from: 'abc' is not a plain decimal number"},
+        {{well, "--from", "1000", "--to"}, "zelcli expand: --to: needs"},
+        {{well, "--frm", "1000", "--to", "1100"}, "zelcli expand: unknown option --frm"},
+        {{well, "--from", "1050", "--to", "1000"}, "zelcli expand: --to: 1000 lies above --from 1050"},
+        {{well, "--from", "900", "--to", "1000"},
+         "zelcli expand: --from: 900 is outside this well's 1000\u20131100 m"},
         {{(dir.path() / "none").string(), "--from", "1000", "--to", "1100"}, "zelcli expand: "},
     };
     for (const auto& c : cases) {

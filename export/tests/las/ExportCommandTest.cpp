@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/cli/ZelcliDispatch.h"
+
 #include "export/tests/las/FixtureWell.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/tests/WellFixture.h"
@@ -15,10 +17,10 @@ TEST(ExportCommand, WritesWhatTheDialogWrites) {
     testing::TempDir tmp;
     WellSession s = testing::writeFixtureWell(tmp.path());
     std::string well = (tmp.path() / "FIXTURE").string(), out = (tmp.path() / "out").string();
-    ASSERT_EQ(
-        runExportCommand(ZEL_PROGRAM_DIR, {well, "--to", out, "--las", "3.0", "--file", "v3.las", "--curves",
-                                           "1,2", "--ppdm", "--geolog-asc", "--geolog-dat"}),
-        0);
+    ASSERT_EQ(runZelcliCommand("export", runExportCommand, ZEL_PROGRAM_DIR,
+                               {well, "--to", out, "--las", "3.0", "--file", "v3.las", "--curves", "1,2",
+                                "--ppdm", "--geolog-asc", "--geolog-dat"}),
+              0);
     // 3.0 without --step takes row 1, as a click on "3.0" does.
     EXPECT_EQ(readText(tmp.path() / "out" / "v3.las"), readText(testing::fixtureExpected("FIXTURE_v3.las")));
     EXPECT_EQ(readText(tmp.path() / "out" / "rock_com.txt"),
@@ -27,9 +29,10 @@ TEST(ExportCommand, WritesWhatTheDialogWrites) {
               readText(testing::fixtureExpected("FIXTURE.well.GASC")));
     EXPECT_EQ(readText(tmp.path() / "out" / "WELL.DAT"), readText(testing::fixtureExpected("WELL.DAT")));
 
-    ASSERT_EQ(runExportCommand(ZEL_PROGRAM_DIR,
-                               {well, "--to", out, "--las", "2.0", "--step", "0", "--curves", "1,2"}),
-              0);
+    ASSERT_EQ(
+        runZelcliCommand("export", runExportCommand, ZEL_PROGRAM_DIR,
+                         {well, "--to", out, "--las", "2.0", "--step", "0", "--curves", "1,2", "--replace"}),
+        0);
     EXPECT_EQ(readText(tmp.path() / "out" / "Export.las"),
               readText(testing::fixtureExpected("FIXTURE_v2.las")));
 }
@@ -55,7 +58,7 @@ TEST(ExportCommand, RefusesBadArgumentsAndBlankUwi) {
         std::string joined;
         for (const auto& a : args)
             joined += a + " ";
-        EXPECT_NE(runExportCommand(ZEL_PROGRAM_DIR, args), 0) << joined;
+        EXPECT_NE(runZelcliCommand("export", runExportCommand, ZEL_PROGRAM_DIR, args), 0) << joined;
     }
     EXPECT_FALSE(fileio::exists(tmp.path() / "out" / "interval.txt"));
 }

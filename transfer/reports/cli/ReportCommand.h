@@ -2,6 +2,8 @@
 // without being shown.
 #pragma once
 
+#include "platform/CommandLine.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +11,6 @@
 namespace zel {
 
 // report WELLDIR --date M-D-YYYY --am|--pm --fax|--hub [--replace] [--office-pipe NAME]
-int runReportCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
+int runReportCommand(const std::filesystem::path& programDir, const ParsedArgs& args);
 
 } // namespace zel

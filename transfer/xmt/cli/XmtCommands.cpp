@@ -16,20 +16,10 @@
 #include "wellstore/WellLock.h"
 #include "wellstore/WellPaths.h"
 
+#include <memory>
+
 namespace zel {
 namespace {
-
-const char* const kSendUsage =
-    "usage: zelcli xmt-send WELLDIR --from F --to T --out ARCHIVE [--report M-D-YYYY.AM|M-D-YYYY.PM]";
-const char* const kReceiveUsage = "usage: zelcli xmt-receive WELLDIR ARCHIVE";
-
-std::optional<double> number(const std::string& text) {
-    char* end = nullptr;
-    double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0')
-        return std::nullopt;
-    return v;
-}
 
 // "M-D-YYYY.AM" or "M-D-YYYY.PM".
 bool parseReport(const std::string& text, DateBoxes& date, bool& pm) {
@@ -45,39 +35,23 @@ bool parseReport(const std::string& text, DateBoxes& date, bool& pm) {
 
 } // namespace
 
-int runXmtSendCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args) {
-    if (args.empty() || args[0].rfind("--", 0) == 0)
-        return fail("xmt-send", kSendUsage);
-    std::optional<double> from, to;
-    std::filesystem::path out;
+int runXmtSendCommand(const std::filesystem::path& programDir, const ParsedArgs& args) {
+    const std::optional<double> from = args.number("--from"), to = args.number("--to");
+    const std::filesystem::path out = args.text("--out");
     std::vector<std::pair<DateBoxes, bool>> reports;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (i + 1 >= args.size())
-            return fail("xmt-send", a + " needs a value\n" + kSendUsage);
-        const std::string& v = args[++i];
-        if (a == "--from" || a == "--to") {
-            auto d = number(v);
-            if (!d)
-                return fail("xmt-send", a + " needs a depth: " + v);
-            (a == "--from" ? from : to) = d;
-        } else if (a == "--out") {
-            out = v;
-        } else if (a == "--report") {
-            DateBoxes date;
-            bool pm = false;
-            if (!parseReport(v, date, pm))
-                return fail("xmt-send", "a report is named M-D-YYYY.AM or M-D-YYYY.PM: " + v);
-            reports.emplace_back(date, pm);
-        } else {
-            return fail("xmt-send", "unknown option " + a + "\n" + kSendUsage);
-        }
+    for (const std::string& v : args.all("--report")) {
+        DateBoxes date;
+        bool pm = false;
+        if (!parseReport(v, date, pm))
+            return usageError("xmt-send", "--report: '" + v + "' is not M-D-YYYY.AM or M-D-YYYY.PM");
+        reports.emplace_back(date, pm);
     }
-    if (!from || !to || out.empty())
-        return fail("xmt-send", kSendUsage);
+    std::error_code ec;
+    if (std::filesystem::exists(out, ec) && !args.has("--replace"))
+        return fail("xmt-send", out.string() + " exists (use --replace to replace it)");
 
     WellSession session;
-    if (Status s = openWellFolder(args[0], session); !s)
+    if (Status s = openWellFolder(args.positional(0), session); !s)
         return fail("xmt-send", s.message());
     ConsoleGateway gateway("xmt-send");
     gateway.readInputFromStdin(true);
@@ -106,30 +80,29 @@ int runXmtSendCommand(const std::filesystem::path& programDir, const std::vector
     return 0;
 }
 
-int runXmtReceiveCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args) {
-    if (args.size() != 2 || args[0].rfind("--", 0) == 0 || args[1].rfind("--", 0) == 0)
-        return fail("xmt-receive", kReceiveUsage);
+int runXmtReceiveCommand(const std::filesystem::path& programDir, const ParsedArgs& args) {
     // A window holding the well open would later write its stale records over the interval.
     WellLock lock;
-    if (Status s = WellLock::exclusive(args[0], lock); !s)
+    if (Status s = WellLock::exclusive(args.positional(0), lock); !s)
         return fail("xmt-receive", s.message());
     WellSession session;
-    if (Status s = openWellFolder(args[0], session); !s)
+    if (Status s = openWellFolder(args.positional(0), session); !s)
         return fail("xmt-receive", s.message());
     ConsoleGateway gateway("xmt-receive");
     gateway.readInputFromStdin(true);
     SettingsFile settings(programDir);
     const std::filesystem::path recv = programDir / xmt::kRecvFolder;
     ZipArchiver archiver;
-    if (Status s = LoadXMT(args[1], recv, archiver, settings, gateway); !s)
+    std::unique_ptr<ProgressSink> progress = consoleProgressFor("xmt-receive", args.has("--quiet"));
+    if (Status s = LoadXMT(args.positional(1), recv, archiver, settings, gateway, progress.get()); !s)
         return fail("xmt-receive", s.message());
     XmtReceivePlan plan;
     if (Status s = receiveTransmission(session, recv, plan); !s)
         return fail("xmt-receive", s.message());
     for (const std::string& name : plan.missingCurves)
         gateway.message(name + xmt::kNoFileCap);
-    std::cout << args[0] << ": " << plan.interval.steps << " steps from " << plan.interval.from << " to "
-              << plan.interval.to << ", " << plan.lithoPlaced.size() << " descriptions, "
+    std::cout << args.positional(0) << ": " << plan.interval.steps << " steps from " << plan.interval.from
+              << " to " << plan.interval.to << ", " << plan.lithoPlaced.size() << " descriptions, "
               << plan.engPlaced.size() << " engineering texts\n";
     return 0;
 }

@@ -1,6 +1,8 @@
 // zelcli xmt-send and xmt-receive: transmissions without a window.
 #pragma once
 
+#include "platform/CommandLine.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,8 +10,8 @@
 namespace zel {
 
 // xmt-send WELLDIR --from F --to T --out ARCHIVE [--report M-D-YYYY.AM|PM]
-int runXmtSendCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
+int runXmtSendCommand(const std::filesystem::path& programDir, const ParsedArgs& args);
 // xmt-receive WELLDIR ARCHIVE
-int runXmtReceiveCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
+int runXmtReceiveCommand(const std::filesystem::path& programDir, const ParsedArgs& args);
 
 } // namespace zel

@@ -112,7 +112,8 @@ check(r.returncode != 0 and "File does not exists" in r.stderr, "a missing archi
 check(digest(office) == before, "the office's well is unchanged by every refusal")
 
 r = zelcli(site_home, "xmt-send", site, "--from", "900", "--to", "1200", "--out", os.path.join(WORK, "bad.zip"))
-check(r.returncode != 0 and "Please select a valid depth range" in r.stderr and not os.path.exists(os.path.join(WORK, "bad.zip")),
+check(r.returncode == 2 and "zelcli xmt-send: --from: 900 is outside this well's" in r.stderr
+      and not os.path.exists(os.path.join(WORK, "bad.zip")),
       "a range above the top is refused: " + r.stderr.strip())
 r = zelcli(site_home, "xmt-send", site, "--from", "1100", "--to", "1110", "--out", os.path.join(WORK, "r.zip"),
            "--report", "3-5-2004.AM")

@@ -12,45 +12,17 @@
 
 namespace zel {
 
-namespace {
+namespace {} // namespace
 
-bool parseInt(const std::string& text, long long& out) {
-    char* end = nullptr;
-    out = std::strtoll(text.c_str(), &end, 10);
-    return !text.empty() && end && *end == '\0';
-}
-
-} // namespace
-
-int runRenderCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args) {
-    const char* usage = "usage: zelcli [--home DIR] render WELLDIR [--scroll V] --out FILE.png [--width W]";
-    if (args.empty())
-        return fail("render", usage);
-    std::filesystem::path wellDir = args[0], out;
+int runRenderCommand(const std::filesystem::path& programDir, const ParsedArgs& args) {
+    const std::filesystem::path wellDir = args.positional(0), out = args.text("--out");
     std::optional<long long> scroll;
-    long long width = 772;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (i + 1 >= args.size())
-            return fail("render", "missing value after " + a);
-        const std::string& value = args[++i];
-        long long n = 0;
-        if (a == "--out") {
-            out = value;
-        } else if (a == "--scroll") {
-            if (!parseInt(value, n) || n < 0)
-                return fail("render", "bad scroll value " + value);
-            scroll = n;
-        } else if (a == "--width") {
-            if (!parseInt(value, n) || n < 60 || n > 20000)
-                return fail("render", "bad width " + value);
-            width = n;
-        } else {
-            return fail("render", "unknown option " + a);
-        }
-    }
-    if (out.empty())
-        return fail("render", usage);
+    if (args.has("--scroll"))
+        scroll = static_cast<long long>(*args.number("--scroll"));
+    const long long width = static_cast<long long>(args.number("--width").value_or(772));
+    std::error_code ec;
+    if (std::filesystem::exists(out, ec) && !args.has("--replace"))
+        return fail("render", out.string() + " exists (use --replace to replace it)");
 
     // Text needs a GUI application; no display is needed.
     std::unique_ptr<QGuiApplication> app = guiApplicationWithoutDisplay();

@@ -4,12 +4,14 @@
 // pictures and "horzgrid.bmp" come from --home DIR, else the directory of the executable.
 #pragma once
 
+#include "platform/CommandLine.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace zel {
 
-int runRenderCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
+int runRenderCommand(const std::filesystem::path& programDir, const ParsedArgs& args);
 
 } // namespace zel

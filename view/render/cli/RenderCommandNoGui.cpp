@@ -5,7 +5,7 @@
 
 namespace zel {
 
-int runRenderCommand(const std::filesystem::path&, const std::vector<std::string>&) {
+int runRenderCommand(const std::filesystem::path&, const ParsedArgs&) {
     std::fprintf(stderr,
                  "zelcli render: this build has no drawing support (configure with ZEL_BUILD_GUI=ON)\n");
     return 1;

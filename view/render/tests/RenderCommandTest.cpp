@@ -3,6 +3,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "app/cli/ZelcliDispatch.h"
+
 #include "demo/DemoWell.h"
 #include "wellstore/tests/WellFixture.h"
 
@@ -14,7 +16,7 @@ TEST(RenderCommand, PaintsTheDemoWellIntoAPng) {
     const auto well = dir.path() / "DEMO";
     ASSERT_TRUE(writeDemoWell(well, {200, 4}));
     const auto out = dir.path() / "log.png";
-    ASSERT_EQ(runRenderCommand(ZEL_PROGRAM_DIR,
+    ASSERT_EQ(runZelcliCommand("render", runRenderCommand, ZEL_PROGRAM_DIR,
                                {well.string(), "--scroll", "20", "--out", out.string(), "--width", "500"}),
               0);
     QImage img(QString::fromStdString(out.string()));
@@ -42,17 +44,19 @@ TEST(RenderCommand, RefusesBadArguments) {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{}, "zelcli render: usage: zelcli [--home DIR] render"},
-        {{notAWell, "--out", out}, "zelcli render: cannot open the well in " + notAWell + "\n"},
-        {{well}, "zelcli render: usage: zelcli [--home DIR] render"},
-        {{well, "--out", out, "--scroll", "-3"}, "zelcli render: bad scroll value -3\n"},
-        {{well, "--out", out, "--width", "59"}, "zelcli render: bad width 59\n"},
-        {{well, "--out", out, "--colour", "red"}, "zelcli render: unknown option --colour\n"},
-        {{well, "--out"}, "zelcli render: missing value after --out\n"},
+        {{}, "zelcli render: missing WELLDIR"},
+        {{notAWell, "--out", out},
+         "zelcli render: no well at " + notAWell + " (expects " + notAWell + "/empty.hdr)"},
+        {{well}, "zelcli render: missing --out FILE.png"},
+        {{well, "--out", out, "--scroll", "-3"}, "zelcli render: --scroll: -3 is outside 0\u201310000000"},
+        {{well, "--out", out, "--scroll", "3x"}, "zelcli render: --scroll: '3x' is not a whole number"},
+        {{well, "--out", out, "--width", "59"}, "zelcli render: --width: 59 is outside 60\u201320000"},
+        {{well, "--out", out, "--colour", "red"}, "zelcli render: unknown option --colour"},
+        {{well, "--out"}, "zelcli render: --out: needs FILE.png"},
     };
     for (const auto& c : cases) {
         ::testing::internal::CaptureStderr();
-        EXPECT_NE(runRenderCommand(home, c.args), 0) << c.message;
+        EXPECT_NE(runZelcliCommand("render", runRenderCommand, home, c.args), 0) << c.message;
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
     }

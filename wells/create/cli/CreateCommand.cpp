@@ -12,73 +12,33 @@
 #include "wellstore/WellName.h"
 
 namespace zel {
-namespace {
 
-constexpr const char* kUsage =
-    "usage: zelcli create WELLDIR --top T --bottom B --scale 240|600|1200 --units meter|feet "
-    "--types .GAS,.ROP,... [--replace] [--program-dir DIR]";
-
-} // namespace
-
-int runCreateCommand(const std::filesystem::path& programDirIn, const std::vector<std::string>& args) {
-    if (args.empty() || args[0].rfind("--", 0) == 0)
-        return fail("create", kUsage);
-    std::filesystem::path dir = args[0];
-    std::optional<double> top, bottom;
-    int scale = 0;
-    std::string units, types;
-    bool replace = false;
-    std::filesystem::path programDir = programDirIn;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--replace") {
-            replace = true;
-            continue;
-        }
-        if (i + 1 >= args.size())
-            return fail("create", "missing value after " + a);
-        const std::string& v = args[++i];
-        if (a == "--top")
-            top = numberArgument(v);
-        else if (a == "--bottom")
-            bottom = numberArgument(v);
-        else if (a == "--scale")
-            scale = numberArgument(v) ? static_cast<int>(*numberArgument(v)) : 0;
-        else if (a == "--units")
-            units = v;
-        else if (a == "--types")
-            types = v;
-        else if (a == "--program-dir")
-            programDir = v;
-        else
-            return fail("create", "unknown option " + a);
-    }
-    if (!top || !bottom)
-        return fail("create", "--top and --bottom need numbers\n" + std::string(kUsage));
-    if (scale != 240 && scale != 600 && scale != 1200)
-        return fail("create", "--scale must be 240, 600 or 1200");
-    if (units != "meter" && units != "feet")
-        return fail("create", "--units must be meter or feet");
+int runCreateCommand(const std::filesystem::path& programDirIn, const ParsedArgs& args) {
+    std::filesystem::path dir = args.positional(0);
+    const std::optional<double> top = args.number("--top"), bottom = args.number("--bottom");
+    const int scale = std::stoi(args.text("--scale"));
+    const std::string units = args.text("--units");
+    const bool replace = args.has("--replace");
+    const std::filesystem::path& programDir = programDirIn;
 
     ConsoleGateway gateway("create");
     gateway.answerQuestionsWith(replace ? Answer::Yes : Answer::No);
     SelectLogTypesState selection;
-    for (std::size_t b = 0; b <= types.size();) {
-        std::size_t e = types.find(',', b);
-        if (e == std::string::npos)
-            e = types.size();
-        std::string t = normalizedExtension(types.substr(b, e - b));
-        b = e + 1;
-        if (t.empty())
-            continue;
+    for (const std::string& type : args.all("--types")) {
+        std::string t = normalizedExtension(type);
         if (t.front() != '.')
             t.insert(t.begin(), '.');
         int index = -1;
         for (std::size_t k = 0; k < kLogTypes.size(); ++k)
             if (t == kLogTypes[k].extension)
                 index = static_cast<int>(k);
-        if (index < 0)
-            return fail("create", "unknown log type " + t);
+        if (index < 0) {
+            std::string known;
+            for (const LogType& k : kLogTypes)
+                known += (known.empty() ? "" : ", ") + std::string(k.extension);
+            return usageError("create",
+                              "--types: unknown curve type " + t + "; the curve types are " + known);
+        }
         selection.toggle(index, true);
     }
     std::optional<CurveExtensions> extensions = selection.accept(gateway);

@@ -1,6 +1,8 @@
 // zelcli create WELLDIR --top T --bottom B --scale 240|600|1200 --units meter|feet --types .GAS,.ROP,...
 #pragma once
 
+#include "platform/CommandLine.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +11,6 @@ namespace zel {
 
 // Creates a well in WELLDIR (made when missing) with the given log types. An existing well is
 // replaced only with --replace. Errors go to stderr; returns the exit status.
-int runCreateCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
+int runCreateCommand(const std::filesystem::path& programDir, const ParsedArgs& args);
 
 } // namespace zel

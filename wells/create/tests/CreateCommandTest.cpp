@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/cli/ZelcliDispatch.h"
+
 #include <map>
 
 #include "wellstore/CurveSlotFiles.h"
@@ -27,14 +29,15 @@ Args argsFor(const std::filesystem::path& dir, std::string types, std::string to
             "meter",
             "--types",
             types,
-            "--program-dir",
+            "--home",
             dir.parent_path().string()};
 }
 
 TEST(CreateCommand, CreatesTheWellWithTheGivenTypes) {
     testing::TempDir tmp;
     std::filesystem::path dir = tmp.path() / "CLIWELL";
-    ASSERT_EQ(runCreateCommand(ZEL_PROGRAM_DIR, argsFor(dir, ".tvd,GAS,.ROP")), 0);
+    ASSERT_EQ(runZelcliCommand("create", runCreateCommand, ZEL_PROGRAM_DIR, argsFor(dir, ".tvd,GAS,.ROP")),
+              0);
     WellPaths p = wellPathsFor(dir);
     WellHeader h = testing::readHeader(p.header);
     EXPECT_EQ(h.TopDepth, 1000.0f);
@@ -62,31 +65,33 @@ TEST(CreateCommand, RefusesBadArgumentsAndExistingWells) {
     unknownOption.insert(unknownOption.end(), {"--colour", "red"});
     const std::string range = "zelcli create: Please enter a valid depth range first\n";
     const Case cases[] = {
-        {{}, "zelcli create: usage: zelcli create WELLDIR"},
-        {argsFor(dir, ".GAS,.XYZ"), "zelcli create: unknown log type .XYZ\n"},
-        {argsFor(dir, ""), "zelcli create: please select at least 1 log\n"},
+        {{}, "zelcli create: missing WELLDIR"},
+        {argsFor(dir, ".GAS,.XYZ"),
+         "zelcli create: --types: unknown curve type .XYZ; the curve types are .ROP, "},
+        {argsFor(dir, ""), "zelcli create: --types: needs a comma-separated list"},
+        {argsFor(dir, ","), "zelcli create: --types: needs a comma-separated list"},
         {argsFor(dir, ".ROP,.GAS,.GAS2,.GAMMA,.TVD,.SONIC,.SP,.OI,.CNL"),
          "zelcli create: Please select 8 or less logs to use\n"},
         {argsFor(dir, ".GAS", "0"), range},
         {argsFor(dir, ".GAS", "1996"), range}, // to 1998: both snap to 2000
-        {argsFor(dir, ".GAS", "ten"), "zelcli create: --top and --bottom need numbers\n"},
-        {badScale, "zelcli create: --scale must be 240, 600 or 1200\n"},
-        {badUnits, "zelcli create: --units must be meter or feet\n"},
-        {unknownOption, "zelcli create: unknown option --colour\n"},
+        {argsFor(dir, ".GAS", "ten"), "zelcli create: --top: 'ten' is not a plain decimal number"},
+        {badScale, "zelcli create: --scale: '500' is not one of 240, 600, 1200"},
+        {badUnits, "zelcli create: --units: 'metre' is not one of meter, feet"},
+        {unknownOption, "zelcli create: unknown option --colour "},
     };
     for (const Case& c : cases) {
         ::testing::internal::CaptureStderr();
-        EXPECT_NE(runCreateCommand(ZEL_PROGRAM_DIR, c.args), 0) << c.message;
+        EXPECT_NE(runZelcliCommand("create", runCreateCommand, ZEL_PROGRAM_DIR, c.args), 0) << c.message;
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(err.substr(0, c.message.size()), c.message);
     }
     EXPECT_FALSE(std::filesystem::exists(wellPathsFor(dir).header));
 
-    ASSERT_EQ(runCreateCommand(ZEL_PROGRAM_DIR, argsFor(dir, ".GAS")), 0);
-    EXPECT_NE(runCreateCommand(ZEL_PROGRAM_DIR, argsFor(dir, ".ROP")), 0);
+    ASSERT_EQ(runZelcliCommand("create", runCreateCommand, ZEL_PROGRAM_DIR, argsFor(dir, ".GAS")), 0);
+    EXPECT_NE(runZelcliCommand("create", runCreateCommand, ZEL_PROGRAM_DIR, argsFor(dir, ".ROP")), 0);
     Args replace = argsFor(dir, ".ROP");
     replace.push_back("--replace");
-    EXPECT_EQ(runCreateCommand(ZEL_PROGRAM_DIR, replace), 0);
+    EXPECT_EQ(runZelcliCommand("create", runCreateCommand, ZEL_PROGRAM_DIR, replace), 0);
     CurveExtensions ext;
     ASSERT_TRUE(readLogTypes(withSuffix(wellPathsFor(dir).data, ".LogTypes"), ext));
     EXPECT_EQ(ext[0], ".ROP");
@@ -96,7 +101,7 @@ TEST(CreateCommand, RefusesBadArgumentsAndExistingWells) {
 TEST(CreateCommand, ABadBottomLeavesTheWellItWouldReplaceAsItWas) {
     testing::TempDir tmp;
     std::filesystem::path dir = tmp.path() / "CLIWELL";
-    ASSERT_EQ(runCreateCommand(ZEL_PROGRAM_DIR, argsFor(dir, ".GAS,.ROP")), 0);
+    ASSERT_EQ(runZelcliCommand("create", runCreateCommand, ZEL_PROGRAM_DIR, argsFor(dir, ".GAS,.ROP")), 0);
     auto files = [&] {
         std::map<std::string, Bytes> all;
         for (const auto& e : std::filesystem::directory_iterator(dir))
@@ -109,19 +114,19 @@ TEST(CreateCommand, ABadBottomLeavesTheWellItWouldReplaceAsItWas) {
         const char* bottom;
         std::string error;
     } cases[] = {
-        {"2147483648", "A depth must lie between -1000000 and 1000000: 2.14748e+09"},
-        {"1e9", "A depth must lie between -1000000 and 1000000: 1e+09"},
-        {"9223372036854775808", "A depth must lie between -1000000 and 1000000: 9.22337e+18"},
-        {"16777217", "A depth must lie between -1000000 and 1000000: 1.67772e+07"},
-        {"1e30", "A depth must lie between -1000000 and 1000000: 1e+30"},
-        {"inf", "--top and --bottom need numbers"},
-        {"nan", "--top and --bottom need numbers"},
+        {"2147483648", "--bottom: 2147483648 is outside 0\u201399999"},
+        {"1e9", "--bottom: 1e9 is outside 0\u201399999"},
+        {"9223372036854775808", "--bottom: 9223372036854775808 is outside"},
+        {"16777217", "--bottom: 16777217 is outside"},
+        {"1e30", "--bottom: 1e30 is outside"},
+        {"inf", "--bottom: 'inf' is not a plain decimal number"},
+        {"nan", "--bottom: 'nan' is not a plain decimal number"},
     };
     for (const auto& c : cases) {
         Args args = argsFor(dir, ".ROP", "1003", c.bottom);
         args.push_back("--replace");
         ::testing::internal::CaptureStderr();
-        EXPECT_NE(runCreateCommand(ZEL_PROGRAM_DIR, args), 0) << c.bottom;
+        EXPECT_NE(runZelcliCommand("create", runCreateCommand, ZEL_PROGRAM_DIR, args), 0) << c.bottom;
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(err.rfind("zelcli create: " + c.error, 0), 0u) << err;
         EXPECT_EQ(files(), before) << c.bottom;

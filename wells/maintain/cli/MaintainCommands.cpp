@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/Console.h"
+#include "platform/ProgramDir.h"
 #include "wells/maintain/Crop.h"
 #include "wells/maintain/Extend.h"
 #include "wells/maintain/RangeErase.h"
@@ -17,24 +20,6 @@
 namespace zel {
 namespace {
 
-// WELLDIR and "--option value" pairs; false when the arguments do not have that shape.
-bool parse(const std::vector<std::string>& args, std::string& wellDir,
-           std::map<std::string, std::string>& options) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i].rfind("--", 0) == 0) {
-            if (i + 1 >= args.size())
-                return false;
-            options[args[i]] = args[i + 1];
-            ++i;
-        } else if (wellDir.empty()) {
-            wellDir = args[i];
-        } else {
-            return false;
-        }
-    }
-    return !wellDir.empty();
-}
-
 // Locks the well against the window program and opens it.
 Status openForRewrite(const std::string& wellDir, WellLock& lock, WellSession& session) {
     std::error_code ec;
@@ -44,53 +29,47 @@ Status openForRewrite(const std::string& wellDir, WellLock& lock, WellSession& s
     return openWellFolder(dir, session);
 }
 
+// The well's curve extensions, for the message of a field it does not have.
+std::string wellCurves(const WellSession& session) {
+    std::string names;
+    for (const std::string& e : session.curveExtensions) {
+        std::string t = CleanText(e);
+        if (!t.empty())
+            names += (names.empty() ? "" : ", ") + t;
+    }
+    return names.empty() ? "none" : names;
+}
+
 } // namespace
 
-int runExtendCommand(const std::filesystem::path&, const std::vector<std::string>& args) {
-    constexpr const char* kUsage = "usage: zelcli extend WELLDIR --bottom B";
-    std::string wellDir;
-    std::map<std::string, std::string> o;
-    if (!parse(args, wellDir, o) || o.size() != 1 || !o.count("--bottom") || !numberArgument(o["--bottom"]))
-        return fail("extend", kUsage);
+int runExtendCommand(const std::filesystem::path&, const ParsedArgs& args) {
+    const std::string& wellDir = args.positional(0);
     WellLock lock;
     WellSession session;
     if (Status s = openForRewrite(wellDir, lock, session); !s)
         return fail("extend", s.message());
-    double bottom = extendedBottom(*numberArgument(o["--bottom"]), session.step);
+    double bottom = extendedBottom(*args.number("--bottom"), session.step);
     if (Status s = extendWell(session, bottom); !s)
         return fail("extend", s.message());
     std::printf("%s\n", shortNumberText(bottom).c_str());
     return 0;
 }
 
-int runCropCommand(const std::filesystem::path&, const std::vector<std::string>& args) {
-    constexpr const char* kUsage = "usage: zelcli crop WELLDIR --top T --bottom B";
-    std::string wellDir;
-    std::map<std::string, std::string> o;
-    if (!parse(args, wellDir, o) || o.size() != 2 || !numberArgument(o["--top"]) ||
-        !numberArgument(o["--bottom"]))
-        return fail("crop", kUsage);
+int runCropCommand(const std::filesystem::path&, const ParsedArgs& args) {
+    const std::string& wellDir = args.positional(0);
     WellLock lock;
     WellSession session;
     if (Status s = openForRewrite(wellDir, lock, session); !s)
         return fail("crop", s.message());
-    CropRange range = cropRangeFor(*numberArgument(o["--top"]), *numberArgument(o["--bottom"]), session.step);
+    CropRange range = cropRangeFor(*args.number("--top"), *args.number("--bottom"), session.step);
     if (Status s = cropWell(session, range); !s)
         return fail("crop", s.message());
     std::printf("%s %s\n", shortNumberText(range.top).c_str(), shortNumberText(range.bottom).c_str());
     return 0;
 }
 
-int runEraseCommand(const std::filesystem::path&, const std::vector<std::string>& args) {
-    constexpr const char* kUsage =
-        "usage: zelcli erase WELLDIR --from F --to T --fields FIELD,...\n"
-        "  fields: engtext, oilstain, porosity, percentporosity, lithology, grainsize, roundness, sorting,\n"
-        "          sneider, lithtext, depthcolumn, and curve extensions such as .GAS";
-    std::string wellDir;
-    std::map<std::string, std::string> o;
-    if (!parse(args, wellDir, o) || o.size() != 3 || !numberArgument(o["--from"]) ||
-        !numberArgument(o["--to"]) || o["--fields"].empty())
-        return fail("erase", kUsage);
+int runEraseCommand(const std::filesystem::path&, const ParsedArgs& args) {
+    const std::string& wellDir = args.positional(0);
     WellLock lock;
     WellSession session;
     if (Status s = openForRewrite(wellDir, lock, session); !s)
@@ -105,52 +84,51 @@ int runEraseCommand(const std::filesystem::path&, const std::vector<std::string>
         {"depthcolumn", &EraseSelection::depthColumn},
     };
     EraseSelection selection;
-    const std::string& fields = o["--fields"];
-    for (std::size_t b = 0; b <= fields.size();) {
-        std::size_t e = std::min(fields.find(',', b), fields.size());
-        std::string field = fields.substr(b, e - b);
-        b = e + 1;
-        if (field.empty())
-            continue;
+    for (const std::string& field : args.all("--fields")) {
         if (field.front() == '.') {
             int slot = session.slotOf(field);
             if (slot == 0)
-                return fail("erase", "the well has no curve " + field);
+                return usageError("erase", "--fields: the well has no curve " + field + "; it has " +
+                                               wellCurves(session));
             selection.curves[static_cast<std::size_t>(slot - 1)] = true;
         } else if (auto it = boxes.find(field); it != boxes.end()) {
             selection.*(it->second) = true;
         } else {
-            return fail("erase", "unknown field " + field + "\n" + kUsage);
+            std::string names;
+            for (const auto& [name, member] : boxes)
+                names += (names.empty() ? "" : ", ") + name;
+            return usageError("erase", "--fields: '" + field + "' is not one of " + names +
+                                           " or a curve extension of the well (" + wellCurves(session) + ")");
         }
     }
-    if (Status s = eraseRange(session, *numberArgument(o["--from"]), *numberArgument(o["--to"]), selection);
-        !s)
+    if (Status s = eraseRange(session, *args.number("--from"), *args.number("--to"), selection); !s)
         return fail("erase", s.message());
     return 0;
 }
 
-int runSaveAsCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args) {
-    constexpr const char* kUsage = "usage: zelcli save-as WELLDIR NAME [--replace]";
-    std::vector<std::string> words;
-    bool replace = false;
-    for (const std::string& a : args) {
-        if (a == "--replace")
-            replace = true;
-        else if (a.rfind("--", 0) == 0)
-            return fail("save-as", kUsage);
-        else
-            words.push_back(a);
-    }
-    if (words.size() != 2)
-        return fail("save-as", kUsage);
+int runSaveAsCommand(const std::filesystem::path& programDir, const ParsedArgs& args) {
+    const std::vector<std::string> words = {args.positional(0), args.positional(1)};
+    const bool replace = args.has("--replace");
     WellSession session;
     std::error_code ec;
     if (Status s = openWellFolder(std::filesystem::absolute(words[0], ec), session); !s)
         return fail("save-as", s.message());
     ConsoleGateway gateway("save-as");
     gateway.answerQuestionsWith(replace ? Answer::Yes : Answer::No);
+    // A NAME with a folder says where the copy goes; a bare NAME goes into the program directory
+    // named with --home, else into the user's data folder: never beside the program itself.
+    std::filesystem::path folder = programDir;
+    std::string name = words[1];
+    if (const std::filesystem::path given = name; given.has_parent_path()) {
+        folder = std::filesystem::absolute(given.parent_path(), ec);
+        name = given.filename().string();
+    } else if (!args.has("--home")) {
+        if (Status s = userDataDir(processEnvironment(), folder); !s)
+            return fail("save-as", s.message() + "; give NAME with its folder, such as ./" + name);
+        std::filesystem::create_directories(folder, ec);
+    }
     SaveAsResult result;
-    if (Status s = saveWellAs(session, programDir, words[1], gateway, result); !s)
+    if (Status s = saveWellAs(session, folder, name, gateway, result); !s)
         return fail("save-as", s.message());
     if (result.declined)
         return fail("save-as", "nothing was written (use --replace to write into the existing folder)");

@@ -5,15 +5,17 @@
 // Commands that rewrite a well refuse while the well is open in the program.
 #pragma once
 
+#include "platform/CommandLine.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace zel {
 
-int runExtendCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
-int runCropCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
-int runEraseCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
-int runSaveAsCommand(const std::filesystem::path& programDir, const std::vector<std::string>& args);
+int runExtendCommand(const std::filesystem::path& programDir, const ParsedArgs& args);
+int runCropCommand(const std::filesystem::path& programDir, const ParsedArgs& args);
+int runEraseCommand(const std::filesystem::path& programDir, const ParsedArgs& args);
+int runSaveAsCommand(const std::filesystem::path& programDir, const ParsedArgs& args);
 
 } // namespace zel

@@ -61,9 +61,11 @@ TEST(MaintainCli, ExtendEraseAndSaveAs) {
     EXPECT_EQ(runTool(zelcli("erase " + w + " --from 1500 --to 1510 --fields oilstain,.GAS")).status, 0);
     auto bad = runTool(zelcli("erase " + w + " --from 1500 --to 1510 --fields colour"));
     EXPECT_NE(bad.status, 0);
-    EXPECT_NE(bad.out.find("unknown field colour"), std::string::npos) << bad.out;
+    EXPECT_NE(bad.out.find("--fields: 'colour' is not one of depthcolumn, engtext,"), std::string::npos)
+        << bad.out;
     auto illegal = runTool(zelcli("erase " + w + " --from 1510 --to 1500 --fields oilstain"));
-    EXPECT_NE(illegal.out.find("Please enter legal Depth range"), std::string::npos) << illegal.out;
+    EXPECT_EQ(illegal.status, 2);
+    EXPECT_NE(illegal.out.find("--to: 1500 lies above --from 1510"), std::string::npos) << illegal.out;
 
     const std::string saveAs = zelcli("--home " + shellQuoted(home.string()) + " save-as " + w + " copy");
     ASSERT_EQ(runTool(saveAs).status, 0);
@@ -84,27 +86,32 @@ TEST(MaintainCli, BadNumbersAreRefusedAtOnceAndTheWellStillOpens) {
     WellPaths p = testing::writeSmallWell(well, testing::SmallWell{1000, 2000});
     const std::string w = shellQuoted(well.string());
     const std::string data = readFile(p.data), header = readFile(p.header);
-    const std::string usage = "usage: zelcli ";
-    const std::string limit = "A depth must lie between -1000000 and 1000000: ";
+    const std::string notNumber = "' is not a plain decimal number";
+    const std::string outside = " is outside this well's 1000\u20132000 m";
+    const std::string limit = " is outside 0\u201399999";
     const struct {
         std::string args, message;
+        int status;
     } cases[] = {
-        {"erase " + w + " --from nan --to 1510 --fields oilstain,.GAS", usage},
-        {"erase " + w + " --from 1500 --to nan --fields oilstain,.GAS", usage},
-        {"erase " + w + " --from -inf --to 1510 --fields oilstain", usage},
-        {"erase " + w + " --from 1500 --to 1e30 --fields oilstain", limit + "1e+30"},
-        {"erase " + w + " --from -9223372036854775808 --to 1510 --fields .GAS", limit + "-9.22337e+18"},
-        {"extend " + w + " --bottom 1000020", limit + "1.00002e+06"},
-        {"extend " + w + " --bottom 1e30", limit + "1e+30"},
-        {"extend " + w + " --bottom 2147483648", limit + "2.14748e+09"},
-        {"extend " + w + " --bottom 9223372036854775808", limit + "9.22337e+18"},
-        {"extend " + w + " --bottom inf", usage},
-        {"crop " + w + " --top 1000 --bottom 1e30", limit + "1e+30"},
-        {"crop " + w + " --top nan --bottom 1500", usage},
+        {"erase " + w + " --from nan --to 1510 --fields oilstain,.GAS", "--from: 'nan" + notNumber, 2},
+        {"erase " + w + " --from 1500 --to nan --fields oilstain,.GAS", "--to: 'nan" + notNumber, 2},
+        {"erase " + w + " --from -inf --to 1510 --fields oilstain", "--from: '-inf" + notNumber, 2},
+        {"erase " + w + " --from 1500 --to 1e30 --fields oilstain", "--to: 1e30 is outside", 2},
+        {"erase " + w + " --from 1500 --to 2500 --fields oilstain", "--to: 2500" + outside, 2},
+        {"erase " + w + " --from -9223372036854775808 --to 1510 --fields .GAS",
+         "--from: -9223372036854775808 is outside", 2},
+        {"extend " + w + " --bottom 1000020", "--bottom: 1000020" + limit, 2},
+        {"extend " + w + " --bottom 1e30", "--bottom: 1e30" + limit, 2},
+        {"extend " + w + " --bottom 2147483648", "--bottom: 2147483648" + limit, 2},
+        {"extend " + w + " --bottom 9223372036854775808", "--bottom: 9223372036854775808" + limit, 2},
+        {"extend " + w + " --bottom inf", "--bottom: 'inf" + notNumber, 2},
+        {"crop " + w + " --top 1000 --bottom 1e30", "--bottom: 1e30" + limit, 2},
+        {"crop " + w + " --top nan --bottom 1500", "--top: 'nan" + notNumber, 2},
+        {"crop " + w + " --top 1500 --bottom 1200", "--bottom: 1200 lies above --top 1500", 2},
     };
     for (const auto& c : cases) {
         auto run = runTool("timeout 20 " + zelcli(c.args));
-        EXPECT_EQ(run.status, 1) << c.args << "\n" << run.out;
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.out;
         EXPECT_NE(run.out.find(c.message), std::string::npos) << c.args << "\n" << run.out;
         EXPECT_EQ(readFile(p.data), data) << c.args;
         EXPECT_EQ(readFile(p.header), header) << c.args;
