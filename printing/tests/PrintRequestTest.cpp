@@ -117,6 +117,50 @@ TEST(PrintRequest, TheCommandLineAsksForTheJobTheDialogMakesWithTheSameChoices) 
         }
 }
 
+// "Go" in the dialog and the command line's job draw the same document from the same choices:
+// the same pages, the same texts at the same places, the same copy count.
+TEST(PrintRequest, TheDialogsGoAndTheCommandLinesJobDrawTheSameDocument) {
+    Dialog d;
+    DepthRecord data;
+    data.LithLower = 3;
+    data.OilStain = 2;
+    d.well.records({{2, data}, {30, data}});
+    PrinterOutputFormState& f = d.open();
+    f.text1 = "1001.5";
+    f.text2 = "1060";
+    f.text3 = "3";
+    f.options.scale = 600;
+    f.options.color = false;
+    ASSERT_EQ(f.go(), GoResult::Completed);
+    ASSERT_EQ(d.system.documents.size(), 1u);
+    const RecordingPrintSurface& byDialog = *d.system.documents[0];
+
+    const PrintArguments a = parsed({"W", "--out", "log.pdf", "--printer", "Laser", "--from", "1001.5",
+                                     "--to", "1060", "--copies", "3", "--scale", "600", "--mono"});
+    ScriptedSystem system;
+    system.probes["Laser"] = probeOf(0, -1);
+    PrintSession session(system, d.programDir.path());
+    choosePrinter(session, a);
+    zel::testing::ScriptedGateway console;
+    const PrintRequest request = printRequestFor(a, session, d.well.session);
+    ASSERT_EQ(runPrintJob(session, d.well.session, request, console).result, GoResult::Completed);
+    ASSERT_EQ(system.documents.size(), 1u);
+    const RecordingPrintSurface& byCommand = *system.documents[0];
+
+    EXPECT_EQ(byCommand.pageNumber(), byDialog.pageNumber());
+    EXPECT_EQ(byCommand.copies(), 3);
+    EXPECT_EQ(byDialog.copies(), 3);
+    ASSERT_EQ(byCommand.calls.size(), byDialog.calls.size());
+    ASSERT_FALSE(byCommand.texts().empty());
+    EXPECT_EQ(byCommand.texts(), byDialog.texts());
+    for (std::size_t i = 0; i < byCommand.calls.size(); ++i) {
+        const Call &c = byCommand.calls[i], &g = byDialog.calls[i];
+        ASSERT_TRUE(c.op == g.op && c.page == g.page && c.points == g.points && c.x == g.x && c.y == g.y &&
+                    c.text == g.text)
+            << "call " << i << " differs";
+    }
+}
+
 TEST(PrintArguments, RefusalsNameTheOptionAndItsValue) {
     struct Case {
         std::vector<std::string> args;
