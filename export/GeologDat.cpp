@@ -362,6 +362,113 @@ void clsExportGeologDAT::setCurveEntries(const WellSession& s, const CurveTicks&
     headerPath_ = s.headerPath;
 }
 
+namespace {
+
+// Every track, the header block included, is followed by two lines of one blank.
+void endTrack(AnsiTextWriter& out) {
+    out.line(" ");
+    out.line(" ");
+}
+
+// The header block: the program, the well's identity, elevations and total depth, and the
+// depth unit, range and scale. Each line starts with the well's top depth (`H`).
+std::string datHeaderBlock(const WellHeader& h, const HeaderExtension& ext, const std::string& H) {
+    AnsiTextFile header;
+    header.line(H + "   SOURCE  ZEL windows " + textForm(static_cast<long long>(ZEL_VERSION_MAJOR)) + "." +
+                std::to_string(ZEL_VERSION_MINOR) + "." + std::to_string(ZEL_VERSION_PATCH));
+    const std::string datum = H + "   HEADER_DATUM       TEXT   ";
+    header.line(datum + "Well name   " + asStored(h.WellName.rawView()));
+    header.line(datum + "Location    " + ComposeLocation(h));
+    header.line(datum + "License Number   " + asStored(h.License.rawView()));
+    header.line(datum + "Spud Date   " + asStored(h.SpudDate.rawView()));
+    header.line(datum + "Drilling Completed   " + asStored(h.TdDate.rawView()));
+    header.line(datum + "Surface Coordinates   " + CleanText(h.SurfaceCoords.rawView()) +
+                CleanText(ext.SurfaceCoordsMore[0].rawView()));
+    header.line(datum + "Ground Elevation   " + asStored(h.ElevGL.rawView()));
+    header.line(datum + "K.B. Elevation   " + asStored(h.ElevKB.rawView()));
+    header.line(datum + "Total Depth   " + asStored(h.TotalDepthSamples[0].rawView()));
+    std::string units = h.Units.str();
+    header.line(H + "   DEPTH_UNIT   " + upperAscii(units.substr(0, 1)));
+    header.line(H + "   DEPTH_RANGE   " + D10(h.TopDepth) + "  " + D10(h.BottomDepth));
+    header.line(H + "   DEPTH_SCALE   " + printForm(static_cast<long long>(h.DisplayScale)));
+    header.line(H + "   NULL_NUMBER   -999.25");
+    return header.data();
+}
+
+// The scale range of curve slot k whose interval starts at depth d, with its dash made a blank;
+// nothing when no interval starts there. The first interval starting at 0 ends the list.
+std::optional<std::string> scaleStartingAt(const ScaleTable& scales, int k, float d) {
+    for (int i = 1; i <= ScaleTable::kIntervals; ++i) {
+        const double start = numberOf(scales.at(ScaleTable::Start, i, k).rawView());
+        if (start == 0)
+            return std::nullopt;
+        if (std::fabs(start - d) < 0.1) {
+            std::string range = CleanText(scales.at(ScaleTable::Range, i, k).rawView());
+            if (auto dash = range.find('-'); dash != std::string::npos)
+                range[dash] = ' ';
+            return range;
+        }
+    }
+    return std::nullopt;
+}
+
+// The text and choice tracks, in the order of kTracks: the core intervals from the header, the
+// side-wall track empty, every other one walked from the records.
+Status writeGeologyTracks(AnsiTextWriter& out, const WellHeader& h, const GeologySource& geology,
+                          const std::string& H) {
+    for (const Track& t : kTracks) {
+        out.line(H + "   " + t.kind + t.number + t.title);
+        if (std::string_view(t.file) == "DAT.DPTHCOL") {
+            for (const CoreEntry& core : h.Cores) {
+                float from = static_cast<float>(numberOf(core.From.rawView()));
+                if (from > 0) {
+                    float to = static_cast<float>(numberOf(core.To.rawView()));
+                    out.line(D10(from) + "   CHOICE_DATUM   4428     " + D10(from) + "  " + D10(to) +
+                             "  2801");
+                }
+            }
+        } else if (std::string_view(t.file) != "DAT.SDWALL") {
+            if (Status s = walkGeology(geology, TrackFilter{t.file, &out}); !s)
+                return s;
+        }
+        endTrack(out);
+    }
+    return Status::success();
+}
+
+} // namespace
+
+void clsExportGeologDAT::writeCurveTracks(AnsiTextWriter& out, const std::string& H) const {
+    // One track for each ticked curve whose file is there, over the open well's range and step.
+    int n = 0;
+    for (int k = 1; k <= 8; ++k) {
+        std::string extension = trimBlanks(extensions_[k - 1]);
+        if (!ticks_[k - 1] || extension.empty())
+            continue;
+        std::filesystem::path file = findWithSuffix(Well, extension);
+        if (!fileio::exists(file))
+            continue;
+        char nn[16];
+        std::snprintf(nn, sizeof nn, "%02d", n++);
+        const std::string id = std::string("4401") + nn + "   ";
+        const CurveDefinition& def = definitions_[k - 1];
+        out.line(H + "   CURVE_TRACK   " + id + CleanText(def.Label.rawView()) + "   " +
+                 CleanText(def.CurveUnits.rawView()) + "   " + formatPicture(step_, "##0.00"));
+        CurveBlocks samples(file);
+        const std::int64_t rows = depthRows(top_, bottom_, step_);
+        for (std::int64_t index = 0; index < rows; ++index) {
+            const float d = static_cast<float>(depthForRecord(index + 1, top_, step_));
+            if (std::optional<std::string> range = scaleStartingAt(scales_, k, d))
+                out.line(D10(d) + "   CURVE_SCALE   " + id + D10(d) + "   " + *range);
+            out.line(D10(d) + "   CURVE_DATUM   " + id + D10(d) + "    " +
+                     D14(maxSample(samples.step(index), 0, 10)));
+        }
+        out.line("  ");
+        out.line("  ");
+    }
+    endTrack(out);
+}
+
 Status clsExportGeologDAT::CreateDATFile() {
     auto base = exportBasePath(Well);
     // Both depth ranges the tracks walk are checked first: the header file's and the open well's.
@@ -384,26 +491,6 @@ Status clsExportGeologDAT::CreateDATFile() {
     const float step = StepForUnits(h, Well);
     const std::string H = D10(h.TopDepth);
 
-    AnsiTextFile header;
-    header.line(H + "   SOURCE  ZEL windows " + textForm(static_cast<long long>(ZEL_VERSION_MAJOR)) + "." +
-                std::to_string(ZEL_VERSION_MINOR) + "." + std::to_string(ZEL_VERSION_PATCH));
-    const std::string datum = H + "   HEADER_DATUM       TEXT   ";
-    header.line(datum + "Well name   " + asStored(h.WellName.rawView()));
-    header.line(datum + "Location    " + ComposeLocation(h));
-    header.line(datum + "License Number   " + asStored(h.License.rawView()));
-    header.line(datum + "Spud Date   " + asStored(h.SpudDate.rawView()));
-    header.line(datum + "Drilling Completed   " + asStored(h.TdDate.rawView()));
-    header.line(datum + "Surface Coordinates   " + CleanText(h.SurfaceCoords.rawView()) +
-                CleanText(ext.SurfaceCoordsMore[0].rawView()));
-    header.line(datum + "Ground Elevation   " + asStored(h.ElevGL.rawView()));
-    header.line(datum + "K.B. Elevation   " + asStored(h.ElevKB.rawView()));
-    header.line(datum + "Total Depth   " + asStored(h.TotalDepthSamples[0].rawView()));
-    std::string units = h.Units.str();
-    header.line(H + "   DEPTH_UNIT   " + upperAscii(units.substr(0, 1)));
-    header.line(H + "   DEPTH_RANGE   " + D10(h.TopDepth) + "  " + D10(h.BottomDepth));
-    header.line(H + "   DEPTH_SCALE   " + printForm(static_cast<long long>(h.DisplayScale)));
-    header.line(H + "   NULL_NUMBER   -999.25");
-
     // Every code and text the geology tracks need is checked before the file is begun, so a well
     // they refuse leaves no WELL.DAT.
     const GeologySource geology{h, step, dataPath, withSuffix(dataPath, ".ltxt"),
@@ -411,73 +498,13 @@ Status clsExportGeologDAT::CreateDATFile() {
     if (Status s = walkGeology(geology, TrackFilter{}); !s)
         return s;
 
-    // The tracks are joined in this order, each followed by two lines of one blank.
+    // The header block, the curve tracks, then the text and choice tracks.
+    const std::string header = datHeaderBlock(h, ext, H);
     return writeAnsiTextFile(Outfile, [&](AnsiTextWriter& out) -> Status {
-        auto endTrack = [&out] {
-            out.line(" ");
-            out.line(" ");
-        };
-        out.raw(header.data());
-        endTrack();
-
-        // Curve tracks, over the open well's range and step.
-        int n = 0;
-        for (int k = 1; k <= 8; ++k) {
-            std::string extension = trimBlanks(extensions_[k - 1]);
-            if (!ticks_[k - 1] || extension.empty())
-                continue;
-            std::filesystem::path file = findWithSuffix(Well, extension);
-            if (!fileio::exists(file))
-                continue;
-            char nn[16];
-            std::snprintf(nn, sizeof nn, "%02d", n++);
-            const std::string id = std::string("4401") + nn + "   ";
-            const CurveDefinition& def = definitions_[k - 1];
-            out.line(H + "   CURVE_TRACK   " + id + CleanText(def.Label.rawView()) + "   " +
-                     CleanText(def.CurveUnits.rawView()) + "   " + formatPicture(step_, "##0.00"));
-            CurveBlocks samples(file);
-            const std::int64_t rows = depthRows(top_, bottom_, step_);
-            for (std::int64_t index = 0; index < rows; ++index) {
-                const float d = static_cast<float>(depthForRecord(index + 1, top_, step_));
-                for (int i = 1; i <= ScaleTable::kIntervals; ++i) {
-                    double start = numberOf(scales_.at(ScaleTable::Start, i, k).rawView());
-                    if (start == 0)
-                        break; // the first interval starting at 0 ends the list
-                    if (std::fabs(start - d) < 0.1) {
-                        std::string range = CleanText(scales_.at(ScaleTable::Range, i, k).rawView());
-                        if (auto dash = range.find('-'); dash != std::string::npos)
-                            range[dash] = ' ';
-                        out.line(D10(d) + "   CURVE_SCALE   " + id + D10(d) + "   " + range);
-                        break;
-                    }
-                }
-                out.line(D10(d) + "   CURVE_DATUM   " + id + D10(d) + "    " +
-                         D14(maxSample(samples.step(index), 0, 10)));
-            }
-            out.line("  ");
-            out.line("  ");
-        }
-        endTrack();
-
-        for (const Track& t : kTracks) {
-            out.line(H + "   " + t.kind + t.number + t.title);
-            if (std::string_view(t.file) == "DAT.DPTHCOL") {
-                // Core intervals.
-                for (const CoreEntry& core : h.Cores) {
-                    float from = static_cast<float>(numberOf(core.From.rawView()));
-                    if (from > 0) {
-                        float to = static_cast<float>(numberOf(core.To.rawView()));
-                        out.line(D10(from) + "   CHOICE_DATUM   4428     " + D10(from) + "  " + D10(to) +
-                                 "  2801");
-                    }
-                }
-            } else if (std::string_view(t.file) != "DAT.SDWALL") {
-                if (Status s = walkGeology(geology, TrackFilter{t.file, &out}); !s)
-                    return s;
-            }
-            endTrack();
-        }
-        return Status::success();
+        out.raw(header);
+        endTrack(out);
+        writeCurveTracks(out, H);
+        return writeGeologyTracks(out, h, geology, H);
     });
 }
 

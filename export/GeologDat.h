@@ -15,6 +15,7 @@
 
 namespace zel {
 
+class AnsiTextWriter;
 struct WellSession;
 
 // Keeps characters 14 to 127; a text beginning with "." loses its first two characters first.
@@ -48,6 +49,10 @@ class clsExportGeologDAT {
     Status CreateDATFile();
 
   private:
+    // The curve tracks, each followed by two lines of two blanks, and the end of the block. H is
+    // the top depth as the track lines begin with it (D10).
+    void writeCurveTracks(AnsiTextWriter& out, const std::string& H) const;
+
     CurveTicks ticks_{};
     CurveExtensions extensions_{};
     CurveDefinitions definitions_{};

@@ -187,7 +187,7 @@ Status LasImporter::readSet(ByteSource& source, const LasHeader& header, std::si
                 if (buffered)
                     if (Status s = flush(); !s)
                         return s;
-                return Status::invalidArgument("The import was stopped");
+                return Status::cancelled("The import was stopped");
             }
 
             const LasRowReader::Value& d = row[static_cast<std::size_t>(depthCurve)];

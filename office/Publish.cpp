@@ -76,8 +76,8 @@ Status publishWell(OfficeStore& store, const WellParts& parts, const std::string
         if (progress) {
             progress->progress(static_cast<long>(i), total);
             if (progress->keepResponsive())
-                return Status::invalidArgument("Publishing the well " + report.key +
-                                               " was stopped; publish it again to finish.");
+                return Status::cancelled("Publishing the well " + report.key +
+                                         " was stopped; publish it again to finish.");
         }
         if (Status s = store.writeBatch(wellId, report.revision, plan.batches[i]); !s)
             return s;

@@ -1,5 +1,6 @@
 // The domain's one error convention: ok, or a kind and a message in the program's wording (UTF-8).
-// Callers decide by kind (a missing optional file is not a damaged one) and show the message.
+// Callers decide by kind (a missing optional file is not a damaged one, a cancelled choice is no
+// failure to report) and show the message.
 #pragma once
 
 #include <string>
@@ -9,7 +10,7 @@ namespace zel {
 
 class Status {
   public:
-    enum class Code { Ok, NotFound, Corruption, IOError, InvalidArgument };
+    enum class Code { Ok, NotFound, Corruption, IOError, InvalidArgument, Cancelled };
 
     Status() = default;
     static Status success() { return Status(); }
@@ -23,6 +24,10 @@ class Status {
     static Status invalidArgument(std::string message) {
         return Status(Code::InvalidArgument, std::move(message));
     }
+    // The user stopped the work or turned down a choice it needed (a file chooser, a password, a
+    // stop button). Nothing was done, or what was done was undone; the message says what and is
+    // shown only where the program's wording asks for it.
+    static Status cancelled(std::string message) { return Status(Code::Cancelled, std::move(message)); }
 
     bool ok() const { return code_ == Code::Ok; }
     explicit operator bool() const { return ok(); }
@@ -31,6 +36,7 @@ class Status {
     bool isCorruption() const { return code_ == Code::Corruption; }
     bool isIOError() const { return code_ == Code::IOError; }
     bool isInvalidArgument() const { return code_ == Code::InvalidArgument; }
+    bool isCancelled() const { return code_ == Code::Cancelled; }
     const std::string& message() const { return message_; }
 
   private:

@@ -45,15 +45,14 @@ double stepLength(std::string_view units, int displayScale, int printScale) {
     return ratio < 3 ? base * ratio : base;
 }
 
-PrintRange printRange(std::string_view fromText, std::string_view toText, double top, double bottom,
-                      double step) {
+PrintRange printRange(double from, double to, double top, double bottom, double step) {
     PrintRange r;
-    double f = leadingNumber(fromText);
+    double f = from;
     if (f < top)
         f = top;
     if (f > bottom)
         f = bottom - step;
-    double t2 = leadingNumber(toText);
+    double t2 = to;
     if (t2 < top)
         t2 = top + step;
     if (t2 > bottom)

@@ -61,14 +61,15 @@ std::optional<double> bodyTrackOrigin(const PageGeometry& landscape);
 double baseStepLength(std::string_view units, int displayScale);
 double stepLength(std::string_view units, int displayScale, int printScale);
 
-// The depth range of one run of the log body, from the texts of "From:" and "To:".
+// The depth range of one run of the log body, from the depths asked for: a start above the well
+// starts at its top and one below it on its last step; an end above the well ends after its
+// first step and one below it at its bottom.
 struct PrintRange {
     double from = 0;              // F: the first step's depth (not snapped to the step grid)
     double to = 0;                // T2: the run ends after the step that passes it
     std::int64_t firstRecord = 1; // record of the first step (1-based)
 };
-PrintRange printRange(std::string_view fromText, std::string_view toText, double top, double bottom,
-                      double step);
+PrintRange printRange(double from, double to, double top, double bottom, double step);
 
 // Steps drawn again after a page break: the page goes back eleven records (to record 1 at most).
 std::int64_t recordAfterBreak(std::int64_t record);

@@ -11,35 +11,35 @@
 namespace zel::print {
 
 double PdfPaper::widthInches() const {
-    return size == PdfPaperSize::A4 ? 210 / 25.4 : 8.5;
+    return size == PaperSize::A4 ? 210 / 25.4 : 8.5;
 }
 
 double PdfPaper::heightInches() const {
     switch (size) {
-    case PdfPaperSize::A4:
+    case PaperSize::A4:
         return 297 / 25.4;
-    case PdfPaperSize::Legal:
+    case PaperSize::Legal:
         return 14;
     default:
         return 11;
     }
 }
 
-std::optional<PdfPaperSize> pdfPaperSizeNamed(const std::string& name) {
+std::optional<PaperSize> pdfPaperSizeNamed(const std::string& name) {
     if (equalNoCaseAscii(name, "letter"))
-        return PdfPaperSize::Letter;
+        return PaperSize::Letter;
     if (equalNoCaseAscii(name, "a4"))
-        return PdfPaperSize::A4;
+        return PaperSize::A4;
     if (equalNoCaseAscii(name, "legal"))
-        return PdfPaperSize::Legal;
+        return PaperSize::Legal;
     return std::nullopt;
 }
 
-const char* pdfPaperSizeName(PdfPaperSize size) {
+const char* pdfPaperSizeName(PaperSize size) {
     switch (size) {
-    case PdfPaperSize::A4:
+    case PaperSize::A4:
         return "a4";
-    case PdfPaperSize::Legal:
+    case PaperSize::Legal:
         return "legal";
     default:
         return "letter";

@@ -10,10 +10,8 @@
 
 namespace zel::print {
 
-enum class PdfPaperSize { Letter, A4, Legal };
-
 struct PdfPaper {
-    PdfPaperSize size = PdfPaperSize::Letter;
+    PaperSize size = PaperSize::Letter;
     double margin = 0; // inches on every side; 0 for continuous paper
     bool operator==(const PdfPaper&) const = default;
 
@@ -26,8 +24,8 @@ inline constexpr double kCutSheetPdfMargin = 0.25;
 // The settings text of the PDF printer: "paper=letter|a4|legal" and "margin=INCHES" lines.
 PdfPaper parsePdfSettings(const std::string& settings);
 std::string formatPdfSettings(const PdfPaper& paper);
-std::optional<PdfPaperSize> pdfPaperSizeNamed(const std::string& name);
-const char* pdfPaperSizeName(PdfPaperSize size);
+std::optional<PaperSize> pdfPaperSizeNamed(const std::string& name);
+const char* pdfPaperSizeName(PaperSize size);
 
 // Device pixels per inch of the PDF at a print quality (0 "Draft" to 3 "High").
 int pdfResolution(int quality);

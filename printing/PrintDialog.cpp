@@ -16,7 +16,6 @@
 #include "wellstore/WellRules.h"
 
 namespace zel::print {
-namespace {} // namespace
 
 int printScaleForDisplayScale(int displayScale) {
     switch (displayScale) {
@@ -31,10 +30,7 @@ int printScaleForDisplayScale(int displayScale) {
 }
 
 std::optional<int> copiesFromText(const std::string& text) {
-    const double n = roundHalfEven(leadingNumber(text));
-    if (n > 32767 || n < -32768)
-        return std::nullopt;
-    return n <= 0 ? 1 : static_cast<int>(n);
+    return printerCopies(copiesAsked(leadingNumber(text)));
 }
 
 PrinterOutputFormState::PrinterOutputFormState(PrintSession& session, const WellSession& well,
@@ -52,9 +48,8 @@ void PrinterOutputFormState::create() {
         text2 = numberTextTrimmed(lastDepthWithData(well_));
     }
     label12 = "Workspace=" + numberText(well_.bottom());
-    if (useDefaultPrinterFile)
-        selectDefaultPrinter();
-    probe();
+    selectDefaultPrinter();
+    session_.applyProbe(options);
     showCaption();
     // The resolution shown belongs to the printer now chosen.
     chooseQuality(quality);
@@ -98,19 +93,6 @@ void PrinterOutputFormState::selectDefaultPrinter() {
     session_.storedSettings = readPrinterSettings(session_.programDir(), *name).value_or("");
 }
 
-void PrinterOutputFormState::probe() {
-    PrintJobState& job = session_.job;
-    std::optional<PrinterProbe> p = session_.system().probe(session_.currentPrinter, session_.storedSettings);
-    if (!p) {
-        options.cutSheet = true;
-        return;
-    }
-    const double offset = p->dpiY > 0 ? static_cast<double>(p->topOffset) / p->dpiY : 0.0;
-    job.CutSheetMargin = cutSheetMarginFor(offset);
-    options.cutSheet = p->topOffset != 0;
-    options.color = !(p->colorCount != -1 && p->colorCount < 3);
-}
-
 void PrinterOutputFormState::showCaption() {
     std::vector<InstalledPrinter> printers = session_.system().printers();
     std::string port;
@@ -129,7 +111,7 @@ void PrinterOutputFormState::set() {
         if (Status s = writeDefaultPrinter(session_.programDir(), name); !s)
             gateway_.message(s.message(), Icon::Warning);
     selectDefaultPrinter();
-    probe();
+    session_.applyProbe(options);
     showCaption();
     chooseQuality(quality);
 }
@@ -153,122 +135,38 @@ void PrinterOutputFormState::printerSetup() {
         break;
     }
     // The printer is chosen again with its new settings.
-    probe();
+    session_.applyProbe(options);
     chooseQuality(quality);
 }
 
-void PrinterOutputFormState::reportError(const PrinterError& e) {
-    gateway_.message(printerErrorMessage(e), Icon::Critical);
-}
-
-PartResult PrinterOutputFormState::runPart(const std::function<PartResult(PrintContext&)>& part,
-                                           PrintContext& ctx) {
-    PrintDocument& doc = *session_.document();
-    for (int attempt = 0;; ++attempt) {
-        ctx.error.reset();
-        const PartResult r = part(ctx);
-        if (r != PartResult::PrinterFailed)
-            return r;
-        const PrinterError e =
-            ctx.error ? *ctx.error
-                      : doc.error().value_or(PrinterError{printer_errors::kPrinterError, "Printer error"});
-        doc.clearError();
-        // A page property the printer would not take within a page: the part starts again on a
-        // new page, once. A second refusal ends the job.
-        if (attempt == 0 && (e.number == printer_errors::kPropertyWithinPage ||
-                             e.number == printer_errors::kPropertyNotSupported)) {
-            if (doc.pageHasDrawing())
-                doc.newPage();
-            continue;
-        }
-        reportError(e);
-        return r;
-    }
+PrintRequest PrinterOutputFormState::request() const {
+    PrintRequest r;
+    r.printer = session_.currentPrinter;
+    r.quality = quality;
+    r.copies = copiesAsked(leadingNumber(text3));
+    r.options = options;
+    r.options.from = leadingNumber(text1);
+    r.options.to = leadingNumber(text2);
+    return r;
 }
 
 GoResult PrinterOutputFormState::go() {
-    PrintJobState& job = session_.job;
-    // Only continuous paper in a printer needs lining up with the perforation; a cut-sheet
-    // printer feeds its own sheets and a PDF file has no paper.
-    if (!options.cutSheet && session_.currentPrinter != kPdfPrinterName)
-        gateway_.message(kAlignPaper);
-    if (job.Printing)
-        return GoResult::NotStarted;
-    if (Status s = session_.ensureDocument(quality, options.cutSheet,
-                                           ansi::toUtf8(CleanText(well_.header.WellName.rawView())));
-        !s) {
-        if (!s.message().empty())
-            reportError({printer_errors::kPrinterError, s.message()});
-        return GoResult::NotStarted;
-    }
-    PrintDocument& doc = *session_.document();
-    if (doc.geometry().heightInches() < kMinPaperHeightAtGo) {
-        gateway_.message(kPaperTooShort);
-        return GoResult::NotStarted;
-    }
-    // Margins too wide for the log's tracks would cut off its lowest bands: the user hears of it
-    // before the header is printed, not after.
-    if (options.narrowPlot && options.log)
-        if (std::optional<std::string> problem = tracksDoNotFit(doc.geometry(), doc.orientation())) {
-            gateway_.message(*problem, Icon::Information, "Paper Size Error");
-            return GoResult::NotStarted;
-        }
-    job.Printing = true;
-    // The copy count is settled before anything is drawn: a count the printer cannot take leaves
-    // the document as it was.
-    const std::optional<int> copies = copiesFromText(text3);
-    if (!copies) {
-        reportError({printer_errors::kOverflow, "Overflow"});
-        job.Printing = false;
-        return GoResult::Incomplete;
-    }
-    doc.setCopies(*copies);
-    text3Enabled = false;
-
-    options.from = text1;
-    options.to = text2;
-    PrintContext ctx{*session_.canvas(),    job, options, well_,    gateway_,
-                     session_.programDir(), {},  {},      progress_};
-    ctx.showPage = [this](int page) {
-        label10 = "Working on Page:  " + numberText(page);
-        if (onProgress)
-            onProgress();
-    };
-    BusyScope busy(progress_);
-    const bool meter = upperAscii(well_.header.Units.str()) == "METER";
-    session_.noteWell(ansi::toUtf8(CleanText(well_.header.WellName.rawView())), meter ? "m" : "ft");
-    bool complete = true;
-    bool failed = false;
-    if (options.narrowPlot && options.header) {
-        const PartResult r = runPart(well_.kind == LogKind::Core ? PrintCoreHeader : PrintWellHeader, ctx);
-        complete = complete && r == PartResult::Done;
-        failed = r == PartResult::PrinterFailed;
-    }
-    if (!failed && options.narrowPlot && options.log) {
-        const PartResult r = runPart(PrintNarrowLog, ctx);
-        complete = complete && r == PartResult::Done;
-        failed = r == PartResult::PrinterFailed;
-        if (r == PartResult::Done) {
-            const PrintRange range = printRange(text1, text2, well_.top(), well_.bottom(), well_.step);
-            session_.noteRange(range.from, std::max(range.from, range.to));
-        }
-    }
-    job.Printing = false;
-    if (failed)
-        return GoResult::Incomplete;
-    gateway_.message(kJobCompleted);
-    return complete ? GoResult::Completed : GoResult::Incomplete;
+    const PrintJobOutcome outcome =
+        runPrintJob(session_, well_, request(), gateway_, progress_, [this](int page) {
+            label10 = "Working on Page:  " + numberText(page);
+            if (onProgress)
+                onProgress();
+        });
+    if (outcome.copiesSet)
+        text3Enabled = false;
+    return outcome.result;
 }
 
 bool PrinterOutputFormState::output() {
-    const Status s = session_.output();
+    const bool handedOver = outputDocument(session_, gateway_);
     text3Enabled = true;
     closed = true;
-    if (!s) {
-        reportError({printer_errors::kPrinterError, s.message()});
-        return false;
-    }
-    return true;
+    return handedOver;
 }
 
 void PrinterOutputFormState::cancel() {

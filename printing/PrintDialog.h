@@ -1,5 +1,5 @@
 // The print dialog without its widgets: the values of its controls and what its buttons do. The
-// window binds its controls to this; the command line sets the values and presses the buttons.
+// window binds its controls to this; "Go" hands the request the controls make to the print job.
 #pragma once
 
 #include <functional>
@@ -10,26 +10,18 @@
 #include "platform/Progress.h"
 #include "platform/UserGateway.h"
 #include "printing/PrintContext.h"
+#include "printing/PrintRequest.h"
 #include "printing/PrintSession.h"
+#include "printing/RunPrintJob.h"
 
 namespace zel::print {
 
-inline constexpr const char* kAlignPaper = "Align Paper then press OK <enter>";
-inline constexpr const char* kPaperTooShort = "paper length should be greater than 3 inches";
-inline constexpr const char* kJobCompleted = "This printjob is completed\nPress output to finish";
 inline constexpr const char* kCouldNotOpenPrinter = "Could not open printer";
 inline constexpr const char* kPrinterSettingsError = "printer error";
 
 // The copy count typed into "Copies:": the number the text starts with, rounded half to even;
 // 0 or less gives 1. Nothing when it does not fit a 16-bit count (the overflow of the printer).
 std::optional<int> copiesFromText(const std::string& text);
-
-// How "Go" ended.
-enum class GoResult {
-    NotStarted, // a job was running, the document could not be opened, or the paper is too short
-    Completed,  // every chosen part was printed
-    Incomplete, // a part was refused (paper, resolution) or failed; the user was told
-};
 
 class PrinterOutputFormState {
   public:
@@ -43,6 +35,8 @@ class PrinterOutputFormState {
     void set();
     void printerSetup();
     GoResult go();
+    // The print job the controls ask for, as "Go" hands it over.
+    PrintRequest request() const;
     // Ends the document; the dialog closes (false when the document could not be handed over).
     bool output();
     void cancel();
@@ -63,8 +57,6 @@ class PrinterOutputFormState {
     std::vector<std::string> logoList, clientLogoList;
     int quality = 0;
     bool closed = false;
-    // Whether creation picks the printer "DefaultPrinter.txt" names (the command line names its own).
-    bool useDefaultPrinterFile = true;
 
     // Called whenever label10 changes (the window repaints).
     std::function<void()> onProgress;
@@ -73,10 +65,7 @@ class PrinterOutputFormState {
 
   private:
     void selectDefaultPrinter();
-    void probe();
     void showCaption();
-    PartResult runPart(const std::function<PartResult(PrintContext&)>& part, PrintContext& ctx);
-    void reportError(const PrinterError& e);
 
     PrintSession& session_;
     const WellSession& well_;

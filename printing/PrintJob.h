@@ -28,7 +28,8 @@ inline constexpr std::array<int, 7> kPrintScales = {48, 240, 200, 600, 500, 480,
 // other value 1:240.
 int printScaleForDisplayScale(int displayScale);
 
-// The values of the dialog's controls that the drawing reads.
+// The choices of a print job that the drawing reads: the dialog's check boxes, scale and logos,
+// and the depth range its "From:" and "To:" boxes ask for.
 struct PrintOptions {
     bool log = true;                               // Check3 "Log"
     bool header = true;                            // Check2 "Header"
@@ -40,8 +41,11 @@ struct PrintOptions {
     int scale = 240;                               // the print scale P
     std::string logo = "Select Logo";              // Combo1 text
     std::string clientLogo = "Select Client Logo"; // Combo2 text
-    std::string from;                              // Text1
-    std::string to;                                // Text2
+    // The depth range asked for (Text1, Text2); the log body fits it to the well.
+    double from = 0;
+    double to = 0;
+
+    bool operator==(const PrintOptions&) const = default;
 };
 
 // Shows the page being worked on ("Working on Page:  n" in the dialog).

@@ -29,25 +29,49 @@ bool PrintSession::chooseStartupPrinter() {
     return false;
 }
 
-Status PrintSession::ensureDocument(int quality, bool cutSheet, const std::string& title) {
+void PrintSession::applyProbe(PrintOptions& options) {
+    std::optional<PrinterProbe> p = system_.probe(currentPrinter, storedSettings);
+    if (!p) {
+        options.cutSheet = true;
+        return;
+    }
+    const double offset = p->dpiY > 0 ? static_cast<double>(p->topOffset) / p->dpiY : 0.0;
+    job.CutSheetMargin = cutSheetMarginFor(offset);
+    options.cutSheet = p->topOffset != 0;
+    options.color = !(p->colorCount != -1 && p->colorCount < 3);
+}
+
+Status PrintSession::ensureDocument(const PrintRequest& request, const std::string& title) {
     if (document_)
         return Status::success();
-    DocumentRequest request;
-    request.printer = currentPrinter;
-    request.settings = storedSettings;
-    request.quality = quality;
-    request.cutSheet = cutSheet;
-    request.title = title;
+    DocumentRequest d;
+    d.printer = request.printer;
+    d.settings = request.printer == currentPrinter
+                     ? storedSettings
+                     : readPrinterSettings(programDir_, request.printer).value_or("");
+    d.quality = request.quality;
+    d.cutSheet = request.options.cutSheet;
+    d.title = title;
+    d.paper = request.paper;
     std::unique_ptr<PrintDocument> doc;
-    if (Status s = system_.openDocument(request, doc); !s)
+    if (Status s = system_.openDocument(d, doc); !s)
         return s;
     adoptDocument(std::move(doc));
+    documentPrinter_ = request.printer;
     return Status::success();
+}
+
+Status PrintSession::ensureDocument(int quality, bool cutSheet, const std::string& title) {
+    PrintRequest request;
+    request.printer = currentPrinter;
+    request.quality = quality;
+    request.options.cutSheet = cutSheet;
+    return ensureDocument(request, title);
 }
 
 void PrintSession::adoptDocument(std::unique_ptr<PrintDocument> document) {
     document_ = std::move(document);
-    onPaper_ = currentPrinter != kPdfPrinterName;
+    documentPrinter_ = currentPrinter;
     canvas_ = document_ ? std::make_unique<PrintCanvas>(*document_) : nullptr;
     from_.reset();
     to_.reset();
@@ -89,7 +113,7 @@ Status PrintSession::output() {
     // is kept to whole sheets; a PDF file has no sheets and gets no blank page.
     const bool lastPageDrawn = document_->pageHasDrawing();
     const int printed = document_->pageNumber() - (lastPageDrawn ? 0 : 1);
-    if (onPaper_ && blankPagesBeforeEnd(printed) > 0) {
+    if (documentPrinter_ != kPdfPrinterName && blankPagesBeforeEnd(printed) > 0) {
         if (lastPageDrawn)
             document_->newPage();
         document_->newPage(); // the blank sheet
@@ -118,7 +142,7 @@ void PrintSession::closeAtShutdown(UserGateway& gateway) {
         return;
     const Answer a = gateway.ask("A printout has not been sent to the printer yet. Send it now?\n"
                                  "Yes sends it to " +
-                                     currentPrinter + ", No throws it away.",
+                                     documentPrinter_ + ", No throws it away.",
                                  Buttons::YesNo, Icon::Question);
     if (a != Answer::Yes) {
         discard();

@@ -11,6 +11,7 @@
 #include "platform/UserGateway.h"
 #include "printing/PrintCanvas.h"
 #include "printing/PrintJob.h"
+#include "printing/PrintRequest.h"
 #include "printing/PrintSystem.h"
 
 namespace zel::print {
@@ -35,14 +36,26 @@ class PrintSession {
     // and meanwhile the PDF file printer is current.
     bool chooseStartupPrinter();
 
+    // Probes the current printer with its stored settings: the job's cut-sheet margin is set,
+    // "Cut Sheet" is ticked for a printer with an unprintable top margin and "Color" follows its
+    // colour count. A printer that cannot be reached counts as a cut-sheet printer and leaves
+    // "Color" as it was.
+    void applyProbe(PrintOptions& options);
+
     // The open document, if any.
     PrintDocument* document() { return document_.get(); }
     PrintCanvas* canvas() { return canvas_.get(); }
     bool hasDocument() const { return static_cast<bool>(document_); }
-    // Opens a document on the current printer when none is open; the title names its print job.
+    // Opens a document for the request when none is open: on its printer, with the stored
+    // settings of the current printer or, for another printer, those of its settings file; the
+    // title names the print job. Cancelled when the user turned down the document's file.
+    Status ensureDocument(const PrintRequest& request, const std::string& title);
+    // The same on the current printer.
     Status ensureDocument(int quality, bool cutSheet, const std::string& title = {});
     // A document made elsewhere (tests), on the current printer.
     void adoptDocument(std::unique_ptr<PrintDocument> document);
+    // The printer the open document goes to.
+    const std::string& documentPrinter() const { return documentPrinter_; }
 
     // Notes the well of a job and the depth range of its log for the document's title and subject.
     void noteWell(const std::string& wellName, const std::string& unit);
@@ -64,7 +77,7 @@ class PrintSession {
     std::filesystem::path programDir_;
     std::unique_ptr<PrintDocument> document_;
     std::unique_ptr<PrintCanvas> canvas_;
-    bool onPaper_ = false; // the document goes to a printer, not to the PDF file printer
+    std::string documentPrinter_;
     std::string wellName_, unit_;
     std::optional<double> from_, to_;
 };

@@ -32,12 +32,16 @@ struct PrinterProbe {
 // The print quality of the dialog's list: 0 "Draft" to 3 "High".
 inline constexpr const char* kQualityNames[] = {"Draft", "Low", "Medium", "High"};
 
+// The paper sizes a print can ask for over a printer's settings.
+enum class PaperSize { Letter, A4, Legal };
+
 struct DocumentRequest {
     std::string printer;  // device name
     std::string settings; // the stored settings of the printer (may be empty)
     int quality = 0;      // 0 to 3
     bool cutSheet = false;
-    std::string title; // the name of the print job (UTF-8)
+    std::string title;              // the name of the print job (UTF-8)
+    std::optional<PaperSize> paper; // the paper asked for; nothing: the one the settings give
 };
 
 enum class SetupResult { Changed, Unchanged, CannotOpen, NoSettings };
@@ -59,7 +63,7 @@ class PrintSystem {
     // Shows the printer's settings dialog over the stored settings and gives back the new ones.
     virtual SetupResult editSettings(const std::string& printer, std::string& settings) = 0;
     // Starts a document on the printer. Nothing reaches the printer before the document ends.
-    // A failure without a message means the user cancelled (the choice of the PDF file).
+    // Cancelled when the user turned down a choice it needs (the PDF file's name).
     virtual Status openDocument(const DocumentRequest& request, std::unique_ptr<PrintDocument>& out) = 0;
 };
 

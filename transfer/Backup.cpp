@@ -27,8 +27,9 @@ bool endsWithNoCase(const std::string& s, std::string_view suffix) {
     return true;
 }
 
+// A failure in the program's wording; a stop by the user stays a cancel and is not called an error.
 Status failed(const Status& s) {
-    return s.ok() ? s : Status::ioError(s.message() + " " + kBackupFailed);
+    return s.ok() || s.isCancelled() ? s : Status::ioError(s.message() + " " + kBackupFailed);
 }
 
 // Deletes the files of a folder (not of its subfolders) whose names end in one of the suffixes.
@@ -106,10 +107,8 @@ Status MakeBackup(BackupEnvironment& env, const fs::path& folder, bool viewer, B
         password = env.settings.viewerPassword();
     } else {
         std::optional<ArchivePassword> p = installationArchivePassword(env.settings, env.gateway);
-        if (!p) {
-            result.cancelled = true;
-            return Status::success();
-        }
+        if (!p)
+            return Status::cancelled(kNoBackupPassword);
         password = p->text;
     }
 

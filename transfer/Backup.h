@@ -26,6 +26,8 @@ inline constexpr const char* kIllegalViewerName =
     "Your well name contains illegal characters for a directory";
 inline constexpr const char* kViewerNameInstead = "Alternatively viewer name= ";
 inline constexpr const char* kOperationNotCompleted = "Operation could not be completed";
+// Why an editor backup did nothing when no password was given (a cancelled or refused entry).
+inline constexpr const char* kNoBackupPassword = "no archive password was given; nothing was archived";
 
 struct BackupEnvironment {
     std::filesystem::path programDir;
@@ -40,7 +42,6 @@ struct BackupEnvironment {
 };
 
 struct BackupResult {
-    bool cancelled = false;       // no password was given: nothing was done
     std::filesystem::path staged; // the archive in "send"
     std::filesystem::path copied; // its copy in the chosen folder
 };
@@ -54,6 +55,8 @@ bool backupKeeps(const std::string& relativeName);
 // whose name no restore accepts (checkWellName) is refused before anything is touched. A
 // failure's message is the program's whole text: the reason followed by kBackupFailed, or
 // "File too big for drive '...'" when the destination has no room (the archive stays in "send").
+// Cancelled (kNoBackupPassword) when no password was given, and when the user stopped the
+// archiver; nothing was archived then.
 Status MakeBackup(BackupEnvironment& env, const std::filesystem::path& folder, bool viewer,
                   BackupResult& result);
 

@@ -17,11 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A failure in the program's wording; a stop by the user stays a cancel and is not called an error.
 Status failed(const Status& s) {
-    return s.ok() ? s
-                  : Status(s.code() == Status::Code::NotFound
-                               ? Status::notFound(s.message() + " " + kRestoreFailed)
-                               : Status::ioError(s.message() + " " + kRestoreFailed));
+    return s.ok() || s.isCancelled() ? s
+                                     : Status(s.code() == Status::Code::NotFound
+                                                  ? Status::notFound(s.message() + " " + kRestoreFailed)
+                                                  : Status::ioError(s.message() + " " + kRestoreFailed));
 }
 
 // The file of `dir` whose name is `name` ignoring case; empty when there is none.
@@ -197,10 +198,8 @@ Status RestoreWell(RestoreEnvironment& env, fs::path archive, bool viewer, Resto
         viewer ? env.settings.archivePassword() : env.settings.viewerPassword();
     if (!first) {
         first = env.gateway.inputSecret(kAskBackupPassword);
-        if (!first) {
-            result.cancelled = true;
-            return Status::success();
-        }
+        if (!first)
+            return Status::cancelled(kNoRestorePassword);
     }
     std::string password = *first;
     Status fits = env.archiver.checkPassword(archive, password);

@@ -28,6 +28,8 @@ inline constexpr const char* kRestoreFailed = "error creating or reading from ba
 inline constexpr const char* kFileDoesNotExist = "File Does not exist";
 inline constexpr const char* kNotAZipFile = "not a zip file";
 inline constexpr const char* kAskBackupPassword = "Enter the password of the backup";
+// Why a restore did nothing when the password box was cancelled.
+inline constexpr const char* kNoRestorePassword = "no password was given; nothing was restored";
 
 // The most entries an archive may hold to be restored: a well has a few dozen files, its reports
 // and core logs a few hundred more.
@@ -60,15 +62,16 @@ std::filesystem::path withoutBracketedPart(const std::filesystem::path& archive)
 std::string restoredWellName(const std::filesystem::path& archive);
 
 struct RestoreResult {
-    bool cancelled = false; // no password was given
-    WellPaths paths;        // the restored well's header and data files
+    WellPaths paths; // the restored well's header and data files
 };
 
 // Restores the archive. The well's name must pass checkWellName, and an archive of more than
 // kMaxRestoreEntries entries is refused before anything is extracted. A viewer restore tries the
 // viewer password first, an editor restore the installation's (asked for when it has none); the
 // other one is tried when the first does not fit. Messages are the program's whole texts ("File
-// Does not exist", "not a zip file", or the reason followed by kRestoreFailed).
+// Does not exist", "not a zip file", or the reason followed by kRestoreFailed). Cancelled
+// (kNoRestorePassword) when the password box was cancelled, and when the user stopped the
+// extraction; nothing was restored then.
 Status RestoreWell(RestoreEnvironment& env, std::filesystem::path archive, bool viewer,
                    RestoreResult& result);
 

@@ -6,13 +6,14 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "demo/DemoWell.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "printing/PdfSettings.h"
-#include "printing/PrintDialog.h"
+#include "printing/RunPrintJob.h"
 #include "printing/cli/ConsolePrintSystem.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/OpenWell.h"
@@ -63,16 +64,15 @@ void BM_PrintDemoWell(benchmark::State& state) {
     const auto out = dir / "log.pdf";
     SilentGateway gateway;
     for (auto _ : state) {
-        print::ConsolePrintSystem system(out, "");
+        print::ConsolePrintSystem system(out);
         print::PrintSession session(system, dir);
         session.currentPrinter = print::kPdfPrinterName;
         session.storedSettings = print::formatPdfSettings({});
-        print::PrinterOutputFormState form(session, well, gateway);
-        form.useDefaultPrinterFile = false;
-        form.create();
-        form.activate();
-        form.text2 = std::to_string(static_cast<int>(well.bottom())); // the whole log
-        if (form.go() != print::GoResult::Completed || !form.output())
+        print::PrintRequest request = print::defaultPrintRequest(session, well);
+        request.options.to = std::trunc(well.bottom()); // the whole log
+        request.attended = false;
+        if (print::runPrintJob(session, well, request, gateway).result != print::GoResult::Completed ||
+            !print::outputDocument(session, gateway))
             state.SkipWithError("the print failed");
     }
     state.counters["pages"] = pdfPages(out);

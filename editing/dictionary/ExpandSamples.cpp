@@ -103,7 +103,7 @@ Status expandInterval(const WellSession& well, double from, double to, const Dic
                 c = ' ';
         auto line = ExpandSampleText(t.IntervalTop, t.IntervalBottom, text, dictionary, missing);
         if (!line)
-            return Status::invalidArgument("Cancelled; nothing was written");
+            return Status::cancelled("Cancelled; nothing was written");
         out.lines.push_back(std::move(*line));
     }
     out.steps = steps;

@@ -41,7 +41,7 @@ struct ExpandedSamples {
 // The report lines of the interval: for each step from `from` to `to`, the lithology description
 // the step's record links to, through ExpandSampleText; steps without a link are passed over.
 // Nothing is written. invalidArgument for an interval outside the well or not ascending;
-// Cancelled (invalidArgument) when `missing` cancels.
+// cancelled when `missing` cancels.
 Status expandInterval(const WellSession& well, double from, double to, const Dictionary& dictionary,
                       MissingWords& missing, ExpandedSamples& out, ProgressSink* progress = nullptr);
 

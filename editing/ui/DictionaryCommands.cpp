@@ -40,6 +40,7 @@ void expandSamplesCommand(AppContext& ctx, ProgramDictionary& dictionary) {
         return;
     AskForMissingWords missing(ctx.gateway, dictionary);
     Status s = expandSamples(view.session(), interval->from, interval->to, dictionary.words(), missing);
+    // A cancelled word is shown like an error: the user learns that neither file was written.
     if (!s) {
         ctx.gateway.message(kExpandError + s.message(), Icon::Critical);
         return;

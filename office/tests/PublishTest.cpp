@@ -202,7 +202,7 @@ TEST_F(PublishTest, AProgressBarFollowsThePublishAndStoppingItLeavesTheWellForTh
     StoppingProgress stop(2);
     PublishReport r;
     Status s = publishWell(store_, parts, "rig-a", small, &stop, r);
-    EXPECT_TRUE(s.isInvalidArgument());
+    EXPECT_TRUE(s.isCancelled()) << s.message();
     EXPECT_NE(s.message().find("was stopped"), std::string::npos) << s.message();
     EXPECT_FALSE(stop.busy_);
     EXPECT_EQ(store_.batchesWritten, 2);

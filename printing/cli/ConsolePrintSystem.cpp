@@ -9,15 +9,28 @@
 namespace zel::print {
 namespace {
 
+// The print server's name of a paper; empty for the queue's own.
+std::string mediaName(std::optional<PaperSize> paper) {
+    if (!paper)
+        return {};
+    switch (*paper) {
+    case PaperSize::A4:
+        return "A4";
+    case PaperSize::Legal:
+        return "Legal";
+    default:
+        return "Letter";
+    }
+}
+
 // The page of a queue, on the paper asked for when one was.
-std::optional<CupsPage> pageOf(const std::string& queue, const std::string& media) {
+std::optional<CupsPage> pageOf(const std::string& queue, std::optional<PaperSize> paper) {
     auto page = cupsPage(queue);
-    if (page)
-        if (auto size = pdfPaperSizeNamed(media)) {
-            const PdfPaper paper{*size, 0};
-            page->widthInches = paper.widthInches();
-            page->heightInches = paper.heightInches();
-        }
+    if (page && paper) {
+        const PdfPaper sheet{*paper, 0};
+        page->widthInches = sheet.widthInches();
+        page->heightInches = sheet.heightInches();
+    }
     return page;
 }
 
@@ -42,7 +55,8 @@ std::optional<PrinterProbe> ConsolePrintSystem::probe(const std::string& printer
                                                       const std::string& settings) {
     if (printer == kPdfPrinterName)
         return pdfProbe(parsePdfSettings(settings), 0);
-    auto page = pageOf(printer, media_);
+    // The probe's margin, resolution and colours do not depend on the paper.
+    auto page = pageOf(printer, std::nullopt);
     if (!page)
         return std::nullopt;
     PrinterProbe p;
@@ -69,10 +83,11 @@ SetupResult ConsolePrintSystem::editSettings(const std::string&, std::string&) {
 
 Status ConsolePrintSystem::openDocument(const DocumentRequest& request, std::unique_ptr<PrintDocument>& out) {
     if (request.printer == kPdfPrinterName) {
-        out = std::make_unique<PdfDocument>(out_, pdfPrinterSheet(request.settings, request.quality));
+        out = std::make_unique<PdfDocument>(
+            out_, pdfPrinterSheet(request.settings, request.quality, request.paper));
         return Status::success();
     }
-    auto page = pageOf(request.printer, media_);
+    auto page = pageOf(request.printer, request.paper);
     if (!page)
         return Status::notFound("the printer " + request.printer + " cannot be reached");
     const Sheet sheet{page->widthInches, page->heightInches, std::max(page->top, page->left), page->dpi};
@@ -80,12 +95,14 @@ Status ConsolePrintSystem::openDocument(const DocumentRequest& request, std::uni
     PdfDocument* self = doc.get();
     const std::string queue = request.printer;
     const int quality = request.quality;
-    doc->afterWrite = [this, self, queue, quality](const std::filesystem::path& file, std::string& problem) {
+    const std::string media = mediaName(request.paper);
+    doc->afterWrite = [this, self, queue, quality, media](const std::filesystem::path& file,
+                                                          std::string& problem) {
         CupsJob job;
         job.title = self->title();
         job.copies = self->copies();
         job.quality = quality;
-        job.media = media_;
+        job.media = media;
         if (Status s = cupsSubmit(queue, file.string(), job, job_); !s) {
             problem = s.message();
             return false;

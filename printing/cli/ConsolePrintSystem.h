@@ -1,6 +1,6 @@
 // The printers of the command line: the queues of the print server and the PDF file printer.
 // Every document is drawn into the PDF file named on the command line; on a queue, the finished
-// file is then handed to the print server.
+// file is then handed to the print server, on the paper the document asked for.
 #pragma once
 
 #include <filesystem>
@@ -11,10 +11,8 @@ namespace zel::print {
 
 class ConsolePrintSystem : public PrintSystem {
   public:
-    // out: the PDF file every document is written to; media: the paper asked for on a queue
-    // ("Letter", "A4", ...; empty for the queue's default).
-    ConsolePrintSystem(std::filesystem::path out, std::string media)
-        : out_(std::move(out)), media_(std::move(media)) {}
+    // out: the PDF file every document is written to.
+    explicit ConsolePrintSystem(std::filesystem::path out) : out_(std::move(out)) {}
 
     std::vector<InstalledPrinter> printers() override;
     std::string systemDefault() override;
@@ -29,7 +27,6 @@ class ConsolePrintSystem : public PrintSystem {
 
   private:
     std::filesystem::path out_;
-    std::string media_;
     int job_ = 0;
 };
 

@@ -22,8 +22,10 @@ std::filesystem::path scratchFor(const std::filesystem::path& target) {
 }
 } // namespace
 
-Sheet pdfPrinterSheet(const std::string& settings, int quality) {
-    const PdfPaper paper = parsePdfSettings(settings);
+Sheet pdfPrinterSheet(const std::string& settings, int quality, std::optional<PaperSize> size) {
+    PdfPaper paper = parsePdfSettings(settings);
+    if (size)
+        paper.size = *size;
     return {paper.widthInches(), paper.heightInches(), paper.margin, pdfResolution(quality)};
 }
 

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "printing/PrintSystem.h"
 #include "printing/qt/PaintedDocument.h"
 
 namespace zel::print {
@@ -40,7 +42,7 @@ class PdfDocument : private detail::PdfWriterHolder, public PaintedDocument {
 };
 
 // The sheet of the PDF file printer: the paper and margin of its stored settings at the
-// resolution of the print quality.
-Sheet pdfPrinterSheet(const std::string& settings, int quality);
+// resolution of the print quality; a paper asked for takes the place of the settings' paper.
+Sheet pdfPrinterSheet(const std::string& settings, int quality, std::optional<PaperSize> paper = {});
 
 } // namespace zel::print

@@ -28,8 +28,7 @@ struct Body {
     PrintWell well;
     std::unique_ptr<PrintRig> rig;
     explicit Body(zel::testing::SmallWell shape = {}) : well(shape) {}
-    PartResult run(const std::string& from, const std::string& to, double width = 8.5, double height = 11,
-                   int dpi = kDpi) {
+    PartResult run(double from, double to, double width = 8.5, double height = 11, int dpi = kDpi) {
         rig = std::make_unique<PrintRig>(well.session, width, height, dpi);
         rig->options.from = from;
         rig->options.to = to;
@@ -57,7 +56,7 @@ TEST(PrintNarrowLog, TrackLayoutFromY0) {
     } cases[] = {{8.5, 11, 0.15}, {9, 12, 0.65}};
     for (const Case& k : cases) {
         Body b;
-        ASSERT_EQ(b.run("1000", "1002", k.width, k.height), PartResult::Done);
+        ASSERT_EQ(b.run(1000, 1002, k.width, k.height), PartResult::Done);
         std::multiset<std::tuple<int, int, LineStyle>> expected;
         // Widths in pixels of 300 per inch: twice as many device pixels at 600.
         auto add = [&](double at, int width, LineStyle style) {
@@ -104,8 +103,8 @@ TEST(PrintNarrowLog, LowPorosityTitle) {
     Body b;
     b.rig = std::make_unique<PrintRig>(b.well.session);
     b.rig->options.lowPorosity = true;
-    b.rig->options.from = "1000";
-    b.rig->options.to = "1000";
+    b.rig->options.from = 1000;
+    b.rig->options.to = 1000;
     PrintNarrowLog(b.rig->ctx);
     EXPECT_TRUE(b.doc().findText(">12"));
     EXPECT_FALSE(b.doc().findText(">24"));
@@ -113,7 +112,7 @@ TEST(PrintNarrowLog, LowPorosityTitle) {
 
 TEST(PrintNarrowLog, DepthNumbersWhereTheRoundedDepthIsAMultipleOfFive) {
     Body b({1200, 1300});
-    ASSERT_EQ(b.run("1203.5", "1221"), PartResult::Done);
+    ASSERT_EQ(b.run(1203.5, 1221), PartResult::Done);
     std::vector<std::string> numbers;
     const double Y0 = trackOrigin(8.5);
     for (const Call& t : b.doc().of(Op::Text))
@@ -158,7 +157,7 @@ TEST(PrintNarrowLog, MarksAndCells) {
         DepthRecord r;
         k.set(r);
         b.well.records({{0, r}});
-        ASSERT_EQ(b.run("1000", "1000"), PartResult::Done);
+        ASSERT_EQ(b.run(1000, 1000), PartResult::Done);
         std::vector<std::pair<Point, Point>> gray;
         for (const Call& f : b.doc().of(Op::FillBox, [](const Call& f) { return f.color == kCellGray; }))
             gray.emplace_back(Point{f.points[0].x / kDpi, f.points[0].y / kDpi},
@@ -177,7 +176,7 @@ TEST(PrintNarrowLog, CodesOutsideTheTablesDrawNothing) {
     auto drawing = [](const DepthRecord& r) {
         Body b;
         b.well.records({{0, r}});
-        b.run("1000", "1000");
+        b.run(1000, 1000);
         std::vector<std::string> texts = b.doc().texts();
         return std::make_pair(b.doc().calls.size(), texts);
     };
@@ -214,7 +213,7 @@ TEST(PrintNarrowLog, DepthTextsAsTheScreenShowsThemBesideTheDepthNumbers) {
         DepthRecord r;
         r.DepthText.set(k.depthText);
         b.well.records({{k.step, r}});
-        ASSERT_EQ(b.run("1000", "1004"), PartResult::Done);
+        ASSERT_EQ(b.run(1000, 1004), PartResult::Done);
         const double X = 1.5 + k.step * c;
         const auto number = b.doc().findText(" " + std::to_string(1000 + k.step));
         EXPECT_EQ(number.has_value(), k.number) << k.depthText;
@@ -264,8 +263,8 @@ TEST(PrintNarrowLog, NothingReachesIntoThePrintersMarginsAcrossThePage) {
         b.rig = std::make_unique<PrintRig>(b.well.session, 8.5, 11, kDpi, k.margin);
         b.rig->options.cutSheet = k.cutSheet;
         b.rig->job.CutSheetMargin = cutSheetMarginFor(k.margin);
-        b.rig->options.from = "1000";
-        b.rig->options.to = "1010";
+        b.rig->options.from = 1000;
+        b.rig->options.to = 1010;
         ASSERT_EQ(PrintNarrowLog(b.rig->ctx), PartResult::Done) << k.name;
         const double bottom = (8.5 - 2 * k.margin) * kDpi;
         // The tracks' last border is where the tracks end.
@@ -300,8 +299,8 @@ TEST(PrintNarrowLog, NothingReachesIntoThePrintersMarginsAcrossThePage) {
 TEST(PrintNarrowLog, MarginsTooWideForTheTracksAreRefusedBeforeAnythingIsDrawn) {
     Body b;
     b.rig = std::make_unique<PrintRig>(b.well.session, 8.5, 11, kDpi, 0.3);
-    b.rig->options.from = "1000";
-    b.rig->options.to = "1010";
+    b.rig->options.from = 1000;
+    b.rig->options.to = 1010;
     EXPECT_EQ(PrintNarrowLog(b.rig->ctx), PartResult::Refused);
     ASSERT_EQ(b.rig->gateway.texts().size(), 1u);
     EXPECT_EQ(b.rig->gateway.texts()[0], std::string(kTracksTooWide) +
@@ -326,7 +325,7 @@ TEST(PrintNarrowLog, OilStainSigns) {
         DepthRecord r;
         r.OilStain = static_cast<std::uint8_t>(k.code);
         b.well.records({{0, r}});
-        b.run("1000", "1000");
+        b.run(1000, 1000);
         std::vector<Op> ops;
         std::vector<std::optional<Color>> fills;
         for (const Call& call : b.doc().calls)
@@ -360,7 +359,7 @@ TEST(PrintNarrowLog, TextRecordsInUseOnly) {
         DepthRecord r;
         r.EngTextRecNo[0] = 1;
         b.well.records({{0, r}});
-        b.run("1000", "1000");
+        b.run(1000, 1000);
         const auto boxes = b.doc().of(Op::TextBox);
         ASSERT_EQ(boxes.size(), k.drawn ? 1u : 0u) << k.inUse;
         if (!k.drawn)
@@ -386,8 +385,8 @@ TEST(PrintNarrowLog, ContinuousPaperRunsOnWithoutASeam) {
     for (const Case& k : cases) {
         Body b;
         b.rig = std::make_unique<PrintRig>(b.well.session, 8.5, 11, kDpi, k.margin);
-        b.rig->options.from = "1000";
-        b.rig->options.to = "1100";
+        b.rig->options.from = 1000;
+        b.rig->options.to = 1100;
         ASSERT_EQ(PrintNarrowLog(b.rig->ctx), PartResult::Done);
         ASSERT_GE(b.doc().pageNumber(), 2);
         EXPECT_NEAR(b.rig->job.PageLength, k.length, 1e-9);
@@ -428,8 +427,8 @@ TEST(PrintNarrowLog, ACutSheetEndsWhereItsLastStepStillLiesInThePrintablePart) {
     b.rig = std::make_unique<PrintRig>(b.well.session, 10, 12, kDpi, 0.6);
     b.rig->options.cutSheet = true;
     b.rig->job.CutSheetMargin = cutSheetMarginFor(0.6);
-    b.rig->options.from = "1000";
-    b.rig->options.to = "1100";
+    b.rig->options.from = 1000;
+    b.rig->options.to = 1100;
     ASSERT_EQ(PrintNarrowLog(b.rig->ctx), PartResult::Done);
     const auto white =
         b.doc().of(Op::FillBox, [](const Call& f) { return f.color == kWhite && f.page == 1; });
@@ -444,8 +443,8 @@ TEST(PrintNarrowLog, ProgressCountsTheStepsOfTheRangeOnce) {
     zel::testing::RecordingProgress progress;
     b.rig = std::make_unique<PrintRig>(b.well.session);
     b.rig->ctx.progress = &progress;
-    b.rig->options.from = "1000";
-    b.rig->options.to = "1100";
+    b.rig->options.from = 1000;
+    b.rig->options.to = 1100;
     ASSERT_EQ(PrintNarrowLog(b.rig->ctx), PartResult::Done);
     ASSERT_GE(b.doc().pageNumber(), 2); // the page break draws steps again
     ASSERT_GE(progress.steps.size(), 3u);
@@ -461,7 +460,7 @@ TEST(PrintNarrowLog, LinesKeepTheirWidthOnPaperAtEveryResolution) {
     // The frame's lines of 1, 2 and 3 pixels are 1/300, 2/300 and 3/300 inch wide at any resolution.
     for (int dpi : {300, 600, 1200, 2400}) {
         Body b;
-        ASSERT_EQ(b.run("1000", "1000", 8.5, 11, dpi), PartResult::Done);
+        ASSERT_EQ(b.run(1000, 1000, 8.5, 11, dpi), PartResult::Done);
         std::map<double, int> widthAt; // across position of a frame line, inches -> device pixels
         for (const Call& l : b.doc().of(Op::Line))
             if (l.points[0].y == l.points[1].y && testing::near(l.points[0].x, 1.5 * dpi, 1e-6))
@@ -477,8 +476,8 @@ TEST(PrintNarrowLog, CutSheetsEndShortOfTheMarginsAndRepeatTheStep) {
     b.rig = std::make_unique<PrintRig>(b.well.session);
     b.rig->options.cutSheet = true;
     b.rig->job.CutSheetMargin = 0.57;
-    b.rig->options.from = "1000";
-    b.rig->options.to = "1100";
+    b.rig->options.from = 1000;
+    b.rig->options.to = 1100;
     ASSERT_EQ(PrintNarrowLog(b.rig->ctx), PartResult::Done);
     // The first step starting at or beyond 11 - 2 x 0.57 = 9.86 inches ends the page.
     const int k = static_cast<int>(std::ceil((9.86 - 1.5) / c));
@@ -500,7 +499,7 @@ TEST(PrintNarrowLog, CutSheetsEndShortOfTheMarginsAndRepeatTheStep) {
 
 TEST(PrintNarrowLog, TheLogEndsWithTheGridErasedBeyondTheLastStep) {
     Body b;
-    ASSERT_EQ(b.run("1000", "1003"), PartResult::Done);
+    ASSERT_EQ(b.run(1000, 1003), PartResult::Done);
     const Call last = b.doc().of(Op::FillBox).back();
     EXPECT_EQ(last.color, kWhite);
     EXPECT_NEAR(last.points[0].x / kDpi, 1.5 + 4 * c + 0.014, 1e-9);
@@ -510,7 +509,7 @@ TEST(PrintNarrowLog, TheLogEndsWithTheGridErasedBeyondTheLastStep) {
 
 TEST(PrintNarrowLog, WithoutAVisibleTvdTheBandCollapsesOntoTrackTwo) {
     Body b;
-    ASSERT_EQ(b.run("1000", "1001"), PartResult::Done);
+    ASSERT_EQ(b.run(1000, 1001), PartResult::Done);
     const auto clips = b.doc().of(Op::SetClip);
     ASSERT_EQ(clips.size(), 2u);
     for (const Point& p : clips[0].points)
@@ -529,7 +528,7 @@ TEST(PrintNarrowLog, TheBandFollowsThePathWithinTrackTwo) {
     r.LithUpper = 3;
     r.LithLower = 3;
     b.well.records({{1, r}});
-    ASSERT_EQ(b.run("1000", "1001"), PartResult::Done);
+    ASSERT_EQ(b.run(1000, 1001), PartResult::Done);
     const double mid = (0.15 + 1.8) * kDpi + 1335; // the path in the middle of track 2
     const auto clips = b.doc().of(Op::SetClip);
     ASSERT_EQ(clips.size(), 2u);
@@ -563,20 +562,20 @@ TEST(PrintNarrowLog, PaperAndResolutionChecks) {
     };
     for (const Case& k : cases) {
         Body b;
-        EXPECT_EQ(b.run("1000", "1100", k.width, k.height, k.dpi), PartResult::Refused);
+        EXPECT_EQ(b.run(1000, 1100, k.width, k.height, k.dpi), PartResult::Refused);
         ASSERT_EQ(b.rig->gateway.texts(), std::vector<std::string>{k.message});
         EXPECT_EQ(b.rig->gateway.shown[0].icon, Icon::Information);
         EXPECT_TRUE(b.doc().calls.empty());
     }
     Body ok;
-    EXPECT_EQ(ok.run("1000", "1000", 8.5, 11, 180), PartResult::Done);
+    EXPECT_EQ(ok.run(1000, 1000, 8.5, 11, 180), PartResult::Done);
     // Cut-sheet margins that leave no room for a step would never end a page.
     Body wide;
     wide.rig = std::make_unique<PrintRig>(wide.well.session);
     wide.rig->options.cutSheet = true;
     wide.rig->job.CutSheetMargin = 5.45;
-    wide.rig->options.from = "1000";
-    wide.rig->options.to = "1100";
+    wide.rig->options.from = 1000;
+    wide.rig->options.to = 1100;
     EXPECT_EQ(PrintNarrowLog(wide.rig->ctx), PartResult::Refused);
     EXPECT_EQ(wide.rig->gateway.texts(), std::vector<std::string>{kMarginsTooWide});
 }
@@ -584,7 +583,7 @@ TEST(PrintNarrowLog, PaperAndResolutionChecks) {
 TEST(PrintNarrowLog, AMissingDataFileEndsTheRunWithAMessage) {
     Body b;
     std::filesystem::remove(b.well.paths.data);
-    EXPECT_EQ(b.run("1000", "1100"), PartResult::Refused);
+    EXPECT_EQ(b.run(1000, 1100), PartResult::Refused);
     EXPECT_EQ(b.rig->gateway.texts(), std::vector<std::string>{kNarrowLogError});
 }
 

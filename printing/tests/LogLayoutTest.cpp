@@ -4,6 +4,7 @@
 
 #include "printing/RecordingPrintSurface.h"
 #include "session/numbers/Rounding.h"
+#include "wellstore/TextHelpers.h"
 
 namespace zel::print {
 namespace {
@@ -60,7 +61,8 @@ TEST(PrintRange, ClampsToTheWellAndFindsTheFirstRecord) {
         {" 1300x", "1290", 1300, 1290, 101}, // reversed: the single step at From
     };
     for (const Case& c : cases) {
-        const PrintRange r = printRange(c.from, c.to, 1200, 1400, 1);
+        // The boxes are read as the dialog reads them.
+        const PrintRange r = printRange(leadingNumber(c.from), leadingNumber(c.to), 1200, 1400, 1);
         EXPECT_NEAR(r.from, c.F, 1e-9) << c.from;
         EXPECT_NEAR(r.to, c.T2, 1e-9) << c.to;
         EXPECT_EQ(r.firstRecord, c.record) << c.from;

@@ -15,87 +15,9 @@ namespace {
 
 using testing::PrintWell;
 
-// Printers as a test wants them; every document is a recorder kept for inspection.
-class ScriptedSystem : public PrintSystem {
-  public:
-    std::vector<InstalledPrinter> list = {
-        {"Laser", "lp0"}, {"\\\\srv\\lab", "srv"}, {kPdfPrinterName, "file"}};
-    std::string def;
-    std::map<std::string, PrinterProbe> probes;
-    SetupResult setupResult = SetupResult::Changed;
-    std::string setupGives = "paper=a4\n";
-    std::string lastSettingsShown;
-    std::vector<std::unique_ptr<RecordingPrintSurface>> documents;
-    double width = 8.5, height = 11, margin = 0;
-    bool refuse = false;
-
-    std::vector<InstalledPrinter> printers() override { return list; }
-    std::string systemDefault() override { return def; }
-    std::optional<PrinterProbe> probe(const std::string& printer, const std::string&) override {
-        auto it = probes.find(printer);
-        if (it == probes.end())
-            return std::nullopt;
-        return it->second;
-    }
-    std::optional<std::pair<int, int>> resolution(const std::string& printer, const std::string& s,
-                                                  int quality) override {
-        if (printer == kPdfPrinterName)
-            return std::make_pair(300 << quality, 300 << quality);
-        return std::nullopt; // the other printers refuse every quality
-    }
-    SetupResult editSettings(const std::string&, std::string& settings) override {
-        lastSettingsShown = settings;
-        if (setupResult == SetupResult::Changed)
-            settings = setupGives;
-        return setupResult;
-    }
-    Status openDocument(const DocumentRequest&, std::unique_ptr<PrintDocument>& out) override {
-        if (refuse)
-            return Status::notFound("the printer Laser cannot be reached");
-        documents.push_back(std::make_unique<RecordingPrintSurface>(width, height, 600, margin));
-        out = std::make_unique<testing::DocumentProxy>(*documents.back());
-        return Status::success();
-    }
-};
-
-PrinterProbe probeOf(int topOffset, int colors, int dpi = 600) {
-    PrinterProbe p;
-    p.topOffset = topOffset;
-    p.dpiX = p.dpiY = dpi;
-    p.colorCount = colors;
-    return p;
-}
-
-struct Dialog {
-    PrintWell well;
-    ScriptedSystem system;
-    zel::testing::TempDir programDir;
-    zel::testing::ScriptedGateway gateway;
-    std::unique_ptr<PrintSession> session;
-    std::unique_ptr<PrinterOutputFormState> form;
-
-    Dialog() {
-        well.header([](WellHeader& h) { h.WellName.set("TEST 1"); });
-        system.probes["Laser"] = probeOf(0, -1);
-        system.probes[kPdfPrinterName] = probeOf(0, -1);
-        session = std::make_unique<PrintSession>(system, programDir.path());
-        session->currentPrinter = "Laser";
-    }
-    PrinterOutputFormState& open() {
-        form = std::make_unique<PrinterOutputFormState>(*session, well.session, gateway);
-        form->create();
-        form->activate();
-        return *form;
-    }
-    // A short job of the log alone.
-    GoResult logOnly(const std::string& from = "1000", const std::string& to = "1005") {
-        form->options.header = false;
-        form->text1 = from;
-        form->text2 = to;
-        return form->go();
-    }
-    std::vector<std::string> messages() const { return gateway.texts(); }
-};
+using testing::Dialog;
+using testing::probeOf;
+using testing::ScriptedSystem;
 
 TEST(Copies, TheNumberTheTextStartsWith) {
     struct Case {

@@ -17,6 +17,17 @@
 namespace zel::print {
 namespace {
 
+QPageSize::PageSizeId pageSizeOf(PaperSize paper) {
+    switch (paper) {
+    case PaperSize::A4:
+        return QPageSize::A4;
+    case PaperSize::Legal:
+        return QPageSize::Legal;
+    default:
+        return QPageSize::Letter;
+    }
+}
+
 QPrinterInfo infoOf(const std::string& name) {
     return QPrinterInfo::printerInfo(QString::fromStdString(name));
 }
@@ -77,7 +88,7 @@ bool editPdfPaper(QWidget* parent, PdfPaper& paper) {
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    paper.size = static_cast<PdfPaperSize>(size->currentIndex());
+    paper.size = static_cast<PaperSize>(size->currentIndex());
     paper.margin = cut->isChecked() ? kCutSheetPdfMargin : 0;
     return true;
 }
@@ -231,18 +242,23 @@ Status QtPrintSystem::openDocument(const DocumentRequest& request, std::unique_p
     if (request.printer == kPdfPrinterName) {
         auto chosen = ctx_.chooser.saveFile("Print to a PDF file", "", "PDF files (*.pdf)");
         if (!chosen || chosen->empty())
-            return Status::notFound("");
+            return Status::cancelled("No PDF file was chosen; nothing was printed");
         std::filesystem::path file = *chosen;
         if (file.extension() != ".pdf" && file.extension() != ".PDF")
             file += ".pdf";
-        out = std::make_unique<PdfDocument>(file, pdfPrinterSheet(request.settings, request.quality));
+        out = std::make_unique<PdfDocument>(
+            file, pdfPrinterSheet(request.settings, request.quality, request.paper));
         return Status::success();
     }
     const QPrinterInfo info = infoOf(request.printer);
     if (info.isNull())
         return Status::notFound("the printer " + request.printer + " is not available");
     const int dpi = resolutionFor(info, request.quality);
-    auto doc = std::make_unique<PrinterDocument>(info, request.settings, dpi, request.title);
+    // A paper asked for is one more settings line; the last page size given wins.
+    std::string settings = request.settings;
+    if (request.paper)
+        settings += "\npageSize=" + QPageSize::key(pageSizeOf(*request.paper)).toStdString() + "\n";
+    auto doc = std::make_unique<PrinterDocument>(info, settings, dpi, request.title);
     out = std::move(doc);
     return Status::success();
 }

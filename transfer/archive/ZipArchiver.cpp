@@ -156,7 +156,7 @@ Status readEntry(zip_t* z, zip_uint64_t index, const ArchiveEntryInfo& info, con
         if (result = sink(buf.data(), static_cast<std::size_t>(n)); !result)
             break;
         if (advanced && advanced(static_cast<std::uint64_t>(n))) {
-            result = Status::invalidArgument("Stopped by the user");
+            result = Status::cancelled("Stopped by the user");
             break;
         }
     }
@@ -269,8 +269,8 @@ Status ZipArchiver::create(const fs::path& archive, const std::vector<ArchiveIte
         int code = zip_error_code_zip(zip_get_error(h.z));
         std::string text = zip_strerror(h.z);
         if (code == ZIP_ER_CANCELLED)
-            return Status::invalidArgument("Stopped by the user: the archive " + archive.string() +
-                                           " was not written");
+            return Status::cancelled("Stopped by the user: the archive " + archive.string() +
+                                     " was not written");
         return Status::ioError("Cannot write the archive " + archive.string() + ": " + text);
     }
     h.z = nullptr;

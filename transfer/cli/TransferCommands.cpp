@@ -37,8 +37,6 @@ int runBackupCommand(const std::filesystem::path& programDir, const ParsedArgs& 
     Status s = viewer ? viewerBackup(env, session, result) : editorBackup(env, session, result);
     if (!s)
         return fail("backup", s.message());
-    if (result.cancelled)
-        return fail("backup", "no archive password was given; nothing was archived");
     std::printf("%s\n", result.copied.string().c_str());
     return 0;
 }
@@ -58,8 +56,6 @@ int runRestoreCommand(const std::filesystem::path& programDir, const ParsedArgs&
     if (Status s = RestoreWell(env, std::filesystem::absolute(unquotedArgument(archive), ec), viewer, result);
         !s)
         return fail("restore", s.message());
-    if (result.cancelled)
-        return fail("restore", "no password was given; nothing was restored");
     std::printf("%s\n", result.paths.data.parent_path().string().c_str());
     return 0;
 }

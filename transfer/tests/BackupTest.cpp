@@ -133,10 +133,11 @@ TEST_F(BackupTest, TheFirstEditorBackupAsksForThePasswordTwiceAndStoresIt) {
         gateway.inputs.assign(c.typed.begin(), c.typed.end());
         BackupResult r;
         Status s = editorBackup(env, openSession(wellDir), r);
-        ASSERT_TRUE(s.ok()) << s.message();
+        // Without a password nothing is archived, and that is a cancel, not a failure to report.
+        EXPECT_EQ(s.ok(), c.stored) << s.message();
+        EXPECT_EQ(s.isCancelled(), !c.stored) << s.message();
         EXPECT_TRUE(gateway.inputs.empty());
         EXPECT_EQ(settings.archive.has_value(), c.stored);
-        EXPECT_EQ(r.cancelled, !c.stored);
         EXPECT_EQ(fs::exists(usb / "W.zip"), c.stored);
         if (c.stored) {
             EXPECT_EQ(*settings.archive, "new-Pass1");

@@ -251,7 +251,6 @@ TEST_F(RestoreTest, TheOtherPasswordIsTriedAndAMissingOneIsAskedForNotStored) {
     settings.archive.reset();
     gateway.inputs = {std::string("other-site")};
     ASSERT_TRUE(RestoreWell(env, backup, false, r).ok());
-    EXPECT_FALSE(r.cancelled);
     EXPECT_FALSE(settings.archive.has_value());
     EXPECT_EQ(settings.writes, 0);
     expectSameWell(programDir / "abc");
@@ -259,8 +258,8 @@ TEST_F(RestoreTest, TheOtherPasswordIsTriedAndAMissingOneIsAskedForNotStored) {
 
     gateway.inputs = {std::nullopt};
     Status s = RestoreWell(env, backup, false, r);
-    EXPECT_TRUE(s.ok());
-    EXPECT_TRUE(r.cancelled);
+    EXPECT_TRUE(s.isCancelled()) << s.message();
+    EXPECT_EQ(s.message(), kNoRestorePassword);
     expectNothingLeft();
 }
 

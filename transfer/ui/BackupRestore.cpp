@@ -37,7 +37,9 @@ bool makeBackup(AppContext& ctx, bool viewer) {
     BackupResult result;
     Status s = viewer ? viewerBackup(env, view.session(), result) : editorBackup(env, view.session(), result);
     if (!s) {
-        ctx.gateway.message(s.message(), Icon::Critical);
+        // A cancel was the user's own choice (or a refusal they were told of): nothing to add.
+        if (!s.isCancelled())
+            ctx.gateway.message(s.message(), Icon::Critical);
         return false;
     }
     if (!result.copied.empty())
@@ -95,11 +97,10 @@ bool runRestore(AppContext& ctx, bool viewer, const std::string& argument) {
     std::error_code ec;
     Status s = RestoreWell(env, std::filesystem::absolute(archive, ec), viewer, result);
     if (!s) {
-        ctx.gateway.message(s.message(), Icon::Critical);
+        if (!s.isCancelled())
+            ctx.gateway.message(s.message(), Icon::Critical);
         return false;
     }
-    if (result.cancelled)
-        return false;
     return ctx.view.OpenOldFile(result.paths, LogKind::Well, &ctx.progress);
 }
 

@@ -186,7 +186,9 @@ bool ImportExportXMT::receive() {
         return false;
     }
     if (Status s = LoadXMT(*path, recvDir(), *archiver_, *settings_, ctx_.gateway, &ctx_.progress); !s) {
-        ctx_.gateway.message(s.message(), s.isInvalidArgument() ? Icon::Warning : Icon::Critical);
+        // Without a password the receive cannot go on: the user is told so, as a warning.
+        ctx_.gateway.message(s.message(),
+                             s.isInvalidArgument() || s.isCancelled() ? Icon::Warning : Icon::Critical);
         return false;
     }
     XmtReceivePlan plan;

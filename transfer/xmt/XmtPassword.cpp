@@ -7,7 +7,7 @@ Status transmissionPassword(InstallationSettings& settings, UserGateway& gateway
     std::optional<ArchivePassword> password =
         installationArchivePassword(settings, gateway, confirm ? PasswordEntry::Twice : PasswordEntry::Once);
     if (!password)
-        return Status::invalidArgument(xmt::kNoPassword);
+        return Status::cancelled(xmt::kNoPassword);
     out = *password;
     return Status::success();
 }

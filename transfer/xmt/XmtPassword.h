@@ -18,8 +18,8 @@ inline constexpr const char* kNoPassword = "Transmissions need the installation'
 // The stored archive password. When the installation has none yet, the user types one: when
 // sending (`confirm`) it is typed twice, so that a slip does not make an archive nobody can open,
 // and stored; when receiving it is typed once and not stored (keepOpeningPassword stores it once
-// it has opened the transmission). Cancelled or refused (the user has been told why), it fails
-// with kNoPassword and stores nothing.
+// it has opened the transmission). Cancelled or refused (the user has been told why), it is a
+// cancel with kNoPassword and stores nothing.
 Status transmissionPassword(InstallationSettings& settings, UserGateway& gateway, bool confirm,
                             ArchivePassword& out);
 

@@ -53,6 +53,36 @@ OpenNewOrOldFile::OpenNewOrOldFile(AppContext& ctx, QWidget* parent) : QDialog(p
 }
 
 void OpenNewOrOldFile::build() {
+    QWidget* drives = buildFolderBrowser();
+
+    list1_ = new QListWidget(this);
+    list1_->setObjectName("List1");
+    list1_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    list1_->setMinimumWidth(330);
+    // Created here so that the tab order runs from the list to it, as the controls stand.
+    command1_ = new QPushButton("Create a project directory", this);
+    command1_->setObjectName("Command1");
+
+    auto* options = new QGridLayout;
+    options->addWidget(buildRangeFrame(), 0, 0);
+    options->addWidget(buildScaleFrame(), 0, 1);
+    options->addWidget(buildTypeFrame(), 1, 0);
+    options->addWidget(buildUnitsFrame(), 1, 1);
+    options->addWidget(buildIndexFrame(), 2, 0);
+    auto* top = new QHBoxLayout;
+    top->addWidget(drives);
+    top->addWidget(list1_, 1);
+    top->addLayout(options);
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(top);
+    main->addLayout(buildButtons());
+
+    groupOptions();
+    connectOptions();
+    connectBrowsing();
+}
+
+QWidget* OpenNewOrOldFile::buildFolderBrowser() {
     auto* drives = new QGroupBox(this);
     drive1_ = new QComboBox(drives);
     drive1_->setObjectName("Drive1");
@@ -71,15 +101,10 @@ void OpenNewOrOldFile::build() {
     auto* dl = new QVBoxLayout(drives);
     dl->addWidget(drive1_);
     dl->addWidget(dir1_);
+    return drives;
+}
 
-    list1_ = new QListWidget(this);
-    list1_->setObjectName("List1");
-    list1_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    list1_->setMinimumWidth(330);
-
-    command1_ = new QPushButton("Create a project directory", this);
-    command1_->setObjectName("Command1");
-
+QWidget* OpenNewOrOldFile::buildRangeFrame() {
     rangeFrame_ = new QGroupBox("Depth Range", this);
     text2_ = new QLineEdit(rangeFrame_);
     text2_->setObjectName("Text2");
@@ -90,7 +115,10 @@ void OpenNewOrOldFile::build() {
     rl->addWidget(text2_, 0, 1);
     rl->addWidget(new QLabel("To:", rangeFrame_), 1, 0);
     rl->addWidget(text3_, 1, 1);
+    return rangeFrame_;
+}
 
+QWidget* OpenNewOrOldFile::buildScaleFrame() {
     scaleFrame_ = new QGroupBox("Scale", this);
     option8_ = radio("Option8", "1:48 Core-25\"", scaleFrame_);
     option3_ = radio("Option3", "1:240 - 5\"", scaleFrame_);
@@ -99,7 +127,10 @@ void OpenNewOrOldFile::build() {
     auto* sl = new QVBoxLayout(scaleFrame_);
     for (auto* r : {option8_, option3_, option4_, option5_})
         sl->addWidget(r);
+    return scaleFrame_;
+}
 
+QWidget* OpenNewOrOldFile::buildTypeFrame() {
     auto* typeFrame = new QGroupBox("Log Type", this);
     option6_ = radio("Option6", "Well", typeFrame);
     option7_ = radio("Option7", "Core", typeFrame);
@@ -114,20 +145,29 @@ void OpenNewOrOldFile::build() {
     // No operation of the program offers core logs yet.
     option7_->setEnabled(false);
     combo1_->setEnabled(false);
+    return typeFrame;
+}
 
+QWidget* OpenNewOrOldFile::buildUnitsFrame() {
     unitsFrame_ = new QGroupBox("Units", this);
     option1_ = radio("Option1", "Meters", unitsFrame_);
     option2_ = radio("Option2", "Feet", unitsFrame_);
     auto* ul = new QVBoxLayout(unitsFrame_);
     ul->addWidget(option1_);
     ul->addWidget(option2_);
+    return unitsFrame_;
+}
 
+QWidget* OpenNewOrOldFile::buildIndexFrame() {
     auto* indexFrame = new QGroupBox("Index On", this);
     option9_ = radio("Option9", "UWI", indexFrame);
     option9_->setChecked(true);
     option9_->setEnabled(false);
     (new QVBoxLayout(indexFrame))->addWidget(option9_);
+    return indexFrame;
+}
 
+QLayout* OpenNewOrOldFile::buildButtons() {
     command2_ = new QPushButton("OK", this);
     command2_->setObjectName("Command2");
     command3_ = new QPushButton("Cancel", this);
@@ -136,7 +176,21 @@ void OpenNewOrOldFile::build() {
     command4_->setObjectName("Command4");
     command2_->setAutoDefault(false);
     command4_->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(command1_);
+    buttons->addStretch();
+    buttons->addWidget(command2_);
+    buttons->addWidget(command3_);
+    buttons->addWidget(command4_);
+    connect(command1_, &QPushButton::clicked, this, &OpenNewOrOldFile::createProjectDirectory);
+    connect(command2_, &QPushButton::clicked, this, &OpenNewOrOldFile::accept);
+    connect(command3_, &QPushButton::clicked, this, &OpenNewOrOldFile::hide);
+    connect(command4_, &QPushButton::clicked, this, &OpenNewOrOldFile::apply);
+    return buttons;
+}
 
+// The radio buttons of each frame exclude one another.
+void OpenNewOrOldFile::groupOptions() {
     auto* scaleGroup = new QButtonGroup(this);
     for (auto* r : {option8_, option3_, option4_, option5_})
         scaleGroup->addButton(r);
@@ -146,27 +200,11 @@ void OpenNewOrOldFile::build() {
     auto* typeGroup = new QButtonGroup(this);
     typeGroup->addButton(option6_);
     typeGroup->addButton(option7_);
+}
 
-    auto* options = new QGridLayout;
-    options->addWidget(rangeFrame_, 0, 0);
-    options->addWidget(scaleFrame_, 0, 1);
-    options->addWidget(typeFrame, 1, 0);
-    options->addWidget(unitsFrame_, 1, 1);
-    options->addWidget(indexFrame, 2, 0);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(command1_);
-    buttons->addStretch();
-    buttons->addWidget(command2_);
-    buttons->addWidget(command3_);
-    buttons->addWidget(command4_);
-    auto* top = new QHBoxLayout;
-    top->addWidget(drives);
-    top->addWidget(list1_, 1);
-    top->addLayout(options);
-    auto* main = new QVBoxLayout(this);
-    main->addLayout(top);
-    main->addLayout(buttons);
-
+// The range, scale, units and log type go to the dialog's state, which then shows them again;
+// a change the user makes enables "Apply".
+void OpenNewOrOldFile::connectOptions() {
     auto enableApply = [this] {
         if (syncing_)
             return;
@@ -210,6 +248,10 @@ void OpenNewOrOldFile::build() {
         state_.chooseCoreNumber(i + 1);
         syncFromState();
     });
+}
+
+// The drive, the folder tree and the list of wells follow one another.
+void OpenNewOrOldFile::connectBrowsing() {
     connect(drive1_, &QComboBox::currentTextChanged, this, [this](const QString& d) {
         if (syncing_)
             return;
@@ -229,10 +271,6 @@ void OpenNewOrOldFile::build() {
         dir1_->setCurrentIndex(dirModel_->index(dir));
         syncing_ = false;
     });
-    connect(command1_, &QPushButton::clicked, this, &OpenNewOrOldFile::createProjectDirectory);
-    connect(command2_, &QPushButton::clicked, this, &OpenNewOrOldFile::accept);
-    connect(command3_, &QPushButton::clicked, this, &OpenNewOrOldFile::hide);
-    connect(command4_, &QPushButton::clicked, this, &OpenNewOrOldFile::apply);
 }
 
 void OpenNewOrOldFile::setCurrentDirectory(const QString& dir, bool fromTree) {

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QFileSystemModel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -43,7 +44,18 @@ class OpenNewOrOldFile : public QDialog {
     void accept() override; // Command2 "OK"
 
   private:
+    // Builds the controls section by section, then lays them out and connects them.
     void build();
+    QWidget* buildFolderBrowser(); // Drive1 and Dir1
+    QWidget* buildRangeFrame();
+    QWidget* buildScaleFrame();
+    QWidget* buildTypeFrame();
+    QWidget* buildUnitsFrame();
+    QWidget* buildIndexFrame();
+    QLayout* buildButtons(); // the row of Command1 to Command4
+    void groupOptions();
+    void connectOptions();
+    void connectBrowsing();
     void syncFromState();
     void setCurrentDirectory(const QString& dir, bool fromTree);
     void createProjectDirectory();                // Command1

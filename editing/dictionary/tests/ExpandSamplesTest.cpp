@@ -111,7 +111,7 @@ TEST_F(ExpandSamplesWell, ACancelOrAFailedWriteLeavesBothFilesAsTheyWere) {
     describe(1020, 4, "1020 zzz");
     CancelOnMissing cancel;
     Status s = expandSamples(well, 1000, 1100, words, cancel);
-    EXPECT_FALSE(s);
+    EXPECT_TRUE(s.isCancelled()) << s.message();
     EXPECT_EQ(readText(spl1()), "old\r\n");
     EXPECT_EQ(readText(spl2()), "kept\r\n");
 

@@ -247,6 +247,29 @@ TEST_F(ZipArchiverTest, ProgressRunsToTheEndForCreateAndExtract) {
         EXPECT_LE(progress.steps[i - 1].first, progress.steps[i].first);
 }
 
+// A progress bar whose stop button was pressed.
+class StoppedProgress : public ProgressSink {
+  public:
+    void busy(bool) override {}
+    void progress(long, long) override {}
+    void status(const std::string&) override {}
+    bool keepResponsive() override { return true; }
+};
+
+TEST_F(ZipArchiverTest, AStopIsACancelAndLeavesNeitherArchiveNorFolder) {
+    StoppedProgress stop;
+    fs::path archive = tmp.path() / "stopped.zip";
+    Status s = archiver.create(archive, itemsOf(src), kPassword, ArchiveEncryption::Aes256, &stop);
+    EXPECT_TRUE(s.isCancelled()) << s.message();
+    EXPECT_FALSE(fs::exists(archive));
+
+    fs::path whole = tmp.path() / "whole.zip";
+    ASSERT_TRUE(archiver.create(whole, itemsOf(src), kPassword, ArchiveEncryption::Aes256).ok());
+    s = archiver.extract(whole, kPassword, tmp.path() / "out", &stop);
+    EXPECT_TRUE(s.isCancelled()) << s.message();
+    EXPECT_FALSE(fs::exists(tmp.path() / "out"));
+}
+
 // Archives as a hostile or careless archiver might make them, written without encryption.
 struct Entry {
     std::string name;

@@ -146,6 +146,7 @@ TEST(XmtPassword, AnUnsetPasswordIsTypedTwiceAndStoredWhenSendingTypedOnceAndNot
         ArchivePassword pw;
         Status s = transmissionPassword(settings, gateway, c.confirm, pw);
         EXPECT_EQ(s.message(), c.error);
+        EXPECT_EQ(s.isCancelled(), !s.ok());
         EXPECT_TRUE(gateway.inputs.empty()); // asked as often as scripted, no more
         EXPECT_EQ(gateway.secretBoxes, c.typed.size());
         std::vector<std::string> told;
