@@ -29,5 +29,6 @@ endif()
 
 if(ZEL_BUILD_BENCHMARKS)
   add_executable(export_db_bench ${_db}/bench/SqlXmlExportBench.cpp)
-  target_link_libraries(export_db_bench PRIVATE zel_export zel_demo benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(export_db_bench PRIVATE zel_export zel_demo zel_platform_testing benchmark::benchmark
+    benchmark::benchmark_main)
 endif()

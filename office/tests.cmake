@@ -26,6 +26,6 @@ endif()
 # Publish, republish and pull of a 100,000-step well (run by hand: office/bench/run-bench.sh).
 if(ZEL_BUILD_BENCHMARKS)
   add_executable(office_bench bench/OfficeBench.cpp)
-  target_link_libraries(office_bench PRIVATE zel_office_mariadb zel_demo)
+  target_link_libraries(office_bench PRIVATE zel_office_mariadb zel_demo zel_platform_testing)
   set_target_properties(office_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endif()

@@ -105,7 +105,7 @@ TEST(ImportCommands, BadArgumentsFailWithoutWriting) {
          "unknown option --bogus\n"},
         {runImportLasCommand,
          {noWell, las, "--depth", "DEPT", "--pair", "GR=.GAS"},
-         "Cannot open the well folder"},
+         "Cannot open the folder"},
         {runImportAsciiCommand, {dir, txt, "--col", ".GAS=2"}, "--depth COL is needed\n"},
         {runImportAsciiCommand, {dir, txt, "--depth", "x"}, "--depth wants a whole number, not x\n"},
         {runImportAsciiCommand, {dir, txt, "--depth", "1"}, "--col .EXT=COL,... is needed"},

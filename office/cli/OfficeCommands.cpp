@@ -217,7 +217,8 @@ int runPullCommand(const std::filesystem::path& programDir, const std::vector<st
     options.replace = a.replace;
     office::PullReport r;
     std::error_code ec;
-    if (Status s = office::pullWell(*store, a.key, std::filesystem::absolute(a.out, ec), options, nullptr, r);
+    if (Status s = office::pullWell(localFileSystem(), *store, a.key, std::filesystem::absolute(a.out, ec),
+                                    options, nullptr, r);
         !s)
         return fail("pull", s.message());
     std::cout << r.folder.string() << "\n";

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/Console.h"
+#include "platform/FileSystem.h"
 #include "platform/qt/SettingsFile.h"
 #include "transfer/archive/ZipArchiver.h"
 #include "transfer/reports/AmPmReport.h"
@@ -88,7 +89,7 @@ int runXmtSendCommand(const std::filesystem::path& programDir, const std::vector
 
     // As the dialog does when it opens: the files of an older transmission go.
     const std::filesystem::path send = programDir / xmt::kSendFolder;
-    if (Status s = removeXmtFiles(send); !s)
+    if (Status s = removeXmtFiles(localFileSystem(), send); !s)
         return fail("xmt-send", s.message());
     for (const auto& [date, pm] : reports) {
         if (addReports(recordsFolder(session), send, date, pm, gateway, nullptr) != AddReportOutcome::Added)
@@ -121,7 +122,7 @@ int runXmtReceiveCommand(const std::filesystem::path& programDir, const std::vec
     SettingsFile settings(programDir);
     const std::filesystem::path recv = programDir / xmt::kRecvFolder;
     ZipArchiver archiver;
-    if (Status s = LoadXMT(args[1], recv, archiver, settings, gateway); !s)
+    if (Status s = LoadXMT(localFileSystem(), args[1], recv, archiver, settings, gateway); !s)
         return fail("xmt-receive", s.message());
     XmtReceivePlan plan;
     if (Status s = receiveTransmission(session, recv, plan); !s)

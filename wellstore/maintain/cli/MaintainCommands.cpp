@@ -150,7 +150,7 @@ int runSaveAsCommand(const std::filesystem::path& programDir, const std::vector<
     ConsoleGateway gateway("save-as");
     gateway.answerQuestionsWith(replace ? Answer::Yes : Answer::No);
     SaveAsResult result;
-    if (Status s = saveWellAs(session, programDir, words[1], gateway, result); !s)
+    if (Status s = saveWellAs(currentFileSystem(), session, programDir, words[1], gateway, result); !s)
         return fail("save-as", s.message());
     if (result.declined)
         return fail("save-as", "nothing was written (use --replace to write into the existing folder)");
