@@ -82,6 +82,10 @@ class LogView {
     // could not be stored (the user has been told); the operation then stops.
     void setPendingEditsStore(std::function<bool()> store) { storePending_ = std::move(store); }
     bool storePendingEdits() { return !storePending_ || storePending_(); }
+    // Stores a text still open in the editor, then writes the record window back, so that a copy,
+    // a backup, a transmission or an export read from the files is what the user sees. False
+    // when either failed; the user has been told.
+    bool writeOpenWork() { return storePendingEdits() && commit(); }
 
     // Called after every reload so the window can repaint and rebuild its labels.
     std::function<void()> onReloaded;

@@ -418,6 +418,20 @@ TEST(LogEditorGui, ATextStillBeingTypedIsStoredBeforeTheWellGoesAwayOrIsRewritte
     }
 }
 
+// A copy made while a text is still being typed carries the text, as the window shows it.
+TEST(LogEditorGui, ATextStillBeingTypedGoesIntoACopyOfTheWell) {
+    Program p;
+    p.startTyping(3, 300, "Grey Sandstone");
+    p.gateway.inputs.push_back("COPY");
+    p.trigger("MnuFileSaveAs");
+    const std::filesystem::path copy = p.program.path() / "COPY";
+    ASSERT_TRUE(std::filesystem::exists(copy))
+        << (p.gateway.shown.empty() ? "" : p.gateway.shown.back().text);
+    EXPECT_FALSE(p.editor()->isVisible());
+    EXPECT_EQ(recordOnDisk(copy, 3).LithoTextRecNo, 1);
+    EXPECT_EQ(lithoOnDisk(copy, 1).Text.str(), "Grey Sandstone");
+}
+
 // Only the text file fails, as on a full disk; the data file stays writable.
 TEST(LogEditorGui, ATextTheDiskCannotTakeStaysInTheEditorAndTheUserIsToldWhy) {
     Program p;

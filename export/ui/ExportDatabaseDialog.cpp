@@ -190,9 +190,11 @@ void ExportDatabaseDialog::okClicked() {
     {
         BusyScope busy(&ctx_.progress);
         setCursor(Qt::WaitCursor);
-        ctx_.view.commit(); // the exports read the files: write the record window back first
-        outcome =
-            runExportSequence(state_, session, destination, wellFolder(session), ctx_.clock, ctx_.gateway);
+        // The exports read the files: the open text and the record window go there first, and
+        // nothing is exported when they could not be written (the user has been told).
+        outcome = ctx_.view.writeOpenWork() ? runExportSequence(state_, session, destination,
+                                                                wellFolder(session), ctx_.clock, ctx_.gateway)
+                                            : ExportOutcome::Stopped;
         unsetCursor();
     }
     fromState();

@@ -11,8 +11,8 @@
 #include "import/QdumpImport.h"
 #include "platform/Console.h"
 #include "wellstore/OpenWell.h"
-#include "wellstore/WellLock.h"
 #include "wellstore/TextHelpers.h"
+#include "wellstore/WellLock.h"
 #include "wellstore/WellRules.h"
 
 namespace zel {

@@ -199,7 +199,12 @@ Status Connection::statementError(MYSQL_STMT* stmt, std::string_view sql) {
     std::string doing = std::string(sql.substr(0, sql.find_first_of(" (")));
     for (char& c : doing)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return serverError(where_, mysql_stmt_errno(stmt), mysql_stmt_error(stmt), "running " + doing);
+    lastError_ = mysql_stmt_errno(stmt);
+    return serverError(where_, lastError_, mysql_stmt_error(stmt), "running " + doing);
+}
+
+bool Connection::lostLockConflict() const {
+    return lastError_ == ER_LOCK_DEADLOCK || lastError_ == ER_LOCK_WAIT_TIMEOUT;
 }
 
 Status Connection::prepared(std::string_view sql, bool many, MYSQL_STMT*& out) {
@@ -423,8 +428,10 @@ Status Connection::query(std::string_view sql, const std::vector<Value>& params,
 }
 
 Status Connection::commit() {
-    if (mysql_commit(mysql_))
-        return serverError(where_, mysql_errno(mysql_), mysql_error(mysql_), "committing");
+    if (mysql_commit(mysql_)) {
+        lastError_ = mysql_errno(mysql_);
+        return serverError(where_, lastError_, mysql_error(mysql_), "committing");
+    }
     return Status::success();
 }
 

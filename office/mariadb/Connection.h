@@ -129,6 +129,12 @@ class Connection {
     // Makes the database the connection's default (after creating it).
     Status selectDatabase(const std::string& name);
 
+    // Whether the last failed statement or commit lost a lock conflict with another client
+    // (a deadlock or a lock wait timeout). The server has rolled back, and the same
+    // transaction may simply be run again.
+    bool lostLockConflict() const;
+    void forgetLastError() { lastError_ = 0; }
+
   private:
     Connection(MYSQL* m, std::string where) : mysql_(m), where_(std::move(where)) {}
     Status prepared(std::string_view sql, bool many, MYSQL_STMT*& out);
@@ -138,6 +144,7 @@ class Connection {
     MYSQL* mysql_;
     std::string where_;
     std::unordered_map<std::string, MYSQL_STMT*> single_, many_;
+    unsigned lastError_ = 0;
 };
 
 // The message of a failed call, naming the server: a lost link, a refused login, a missing

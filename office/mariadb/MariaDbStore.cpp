@@ -1,8 +1,10 @@
 #include "office/mariadb/MariaDbStore.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
+#include <thread>
 
 #include "export/SqlCodeTables.h"
 #include "office/mariadb/Schema.h"
@@ -414,8 +416,26 @@ Status MariaDbStore::readPublished(const std::string& key, std::optional<Publish
     return db_->commit();
 }
 
+Status MariaDbStore::retried(const std::function<Status()>& transaction) {
+    // Two rigs publishing at once can lose a lock conflict on the shared tables; the server has
+    // rolled the loser back, and running the same transaction again is the standard answer.
+    constexpr int kAttempts = 6;
+    for (int attempt = 1;; ++attempt) {
+        db_->forgetLastError();
+        Status s = transaction();
+        if (s || !db_->lostLockConflict() || attempt == kAttempts)
+            return s;
+        std::this_thread::sleep_for(std::chrono::milliseconds(25 * attempt * attempt));
+    }
+}
+
 Status MariaDbStore::beginPublish(const WellDescription& well, const std::string& installation,
                                   std::int64_t revision, std::int64_t& wellId) {
+    return retried([&] { return beginPublishOnce(well, installation, revision, wellId); });
+}
+
+Status MariaDbStore::beginPublishOnce(const WellDescription& well, const std::string& installation,
+                                      std::int64_t revision, std::int64_t& wellId) {
     const std::vector<std::string> texts = headerTexts(well);
     std::vector<Value> v = {Value::text(well.key)};
     addWellValues(v, well, texts);
@@ -441,9 +461,11 @@ Status MariaDbStore::beginPublish(const WellDescription& well, const std::string
 }
 
 Status MariaDbStore::writeBatch(std::int64_t wellId, std::int64_t revision, const PublishBatch& batch) {
-    if (Status s = writeBatchTransaction(wellId, revision, batch); !s)
-        return abandon(s);
-    return db_->commit();
+    return retried([&] {
+        if (Status s = writeBatchTransaction(wellId, revision, batch); !s)
+            return abandon(s);
+        return db_->commit();
+    });
 }
 
 Status MariaDbStore::writeBatchTransaction(std::int64_t wellId, std::int64_t revision,
@@ -605,9 +627,11 @@ Status MariaDbStore::finishPublish(std::int64_t wellId, const WellDescription& w
             "VALUES (?, ?, ?, ?, ?, ?)",
             scales);
     };
-    if (Status s = work(); !s)
-        return abandon(s);
-    return db_->commit();
+    return retried([&] {
+        if (Status s = work(); !s)
+            return abandon(s);
+        return db_->commit();
+    });
 }
 
 Status MariaDbStore::listWells(std::vector<WellListing>& out) {

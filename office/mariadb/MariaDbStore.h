@@ -1,6 +1,7 @@
 // The office database on a MariaDB server: the OfficeStore of the program.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "office/OfficeStore.h"
@@ -36,6 +37,10 @@ class MariaDbStore final : public OfficeStore {
   private:
     Status schemaVersion(int& out);
     Status readListing(const std::string& key, std::int64_t& id, std::optional<WellListing>& out);
+    Status beginPublishOnce(const WellDescription& well, const std::string& installation,
+                            std::int64_t revision, std::int64_t& wellId);
+    // Runs a write transaction, again when it lost a lock conflict with another client.
+    Status retried(const std::function<Status()>& transaction);
     Status writeBatchTransaction(std::int64_t wellId, std::int64_t revision, const PublishBatch& batch);
     // Ends the current transaction after work that failed; the failure is what is reported.
     Status abandon(Status failure);

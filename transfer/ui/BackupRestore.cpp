@@ -19,7 +19,7 @@ bool makeBackup(AppContext& ctx, bool viewer) {
         ctx.gateway.message(view.noWellMessage());
         return false;
     }
-    if (!view.commit())
+    if (!view.writeOpenWork())
         return false; // the window's changes could not be written; the user has been told
     SettingsFile settings(ctx.programDir);
     ZipArchiver archiver;

@@ -148,7 +148,7 @@ bool ImportExportXMT::Ok() {
 
 bool ImportExportXMT::send() {
     LogView& view = ctx_.view;
-    if (!view.commit()) // the interval is read from the file: the window's changes go there first
+    if (!view.writeOpenWork()) // the interval is read from the file: the window's changes go there first
         return false;
     XmtSendResult result;
     {

@@ -148,6 +148,26 @@ for rig in A B; do
     same_folder "rig $rig's well is byte-identical" "$work/rig$rig/WELL$rig" "$work/pulled$rig/WELL$rig"
 done
 
+echo "--- a publish that loses a lock conflict runs its transaction again"
+# Another client holds rig A's well row past the server's lock wait; the first attempt times out.
+q "SET GLOBAL innodb_lock_wait_timeout = 1"
+"$zelcli" header "$work/rigA/WELLA" --set "Field=Twin A" > /dev/null
+sql office zel -e "START TRANSACTION; SELECT WellId FROM Wells WHERE Field = 'Twin' FOR UPDATE; DO SLEEP(3); COMMIT" \
+    > /dev/null &
+holder=$!
+i=0
+until [ "$(q "SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_mysql_thread_id <> CONNECTION_ID()")" -gt 0 ] ||
+    [ $i -gt 100 ]; do
+    i=$((i + 1))
+    sleep 0.05
+done
+out=$("$zelcli" --home "$work/homeA" publish "$work/rigA/WELLA" --server "$url" < /dev/null 2>&1) ||
+    bad "a publish held up by a lock: $out"
+wait $holder
+q "SET GLOBAL innodb_lock_wait_timeout = 50"
+check "the held-up publish landed" "$(printf 'Twin A\tcomplete')" \
+    "$(q "SELECT Field, State FROM Wells WHERE WellKey = '100/01-01-001-01W5/00'")"
+
 echo "--- a well published from another installation"
 out=$("$zelcli" --home "$work/homeA" publish "$work/rig/DEMO" --server "$url" < /dev/null 2>&1)
 check "refused" 1 "$?"

@@ -104,7 +104,7 @@ void saveWellAs(AppContext& ctx) {
     std::optional<std::string> typed = ctx.gateway.input(kAskNewWellName);
     if (!typed)
         return;
-    if (!view.commit())
+    if (!view.writeOpenWork())
         return; // the copy would miss the window's changes; the user has been told
     SaveAsResult result;
     Status s;
