@@ -41,6 +41,11 @@ Status openForReading(FileSystem& files, const fs::path& archive, ZipHandle& h) 
         return Status::ioError("Cannot open the archive " + archive.string() + ": " + s.message());
     if (info.kind == FileKind::Missing)
         return Status::notFound("No such file: " + archive.string());
+    // libzip opens an empty source as an empty archive; an empty file is no archive at all.
+    if (info.kind == FileKind::File && info.size == 0)
+        return Status::corruption("The archive " + archive.string() +
+                                  " is damaged, truncated or not a ZIP archive (" + codeText(ZIP_ER_NOZIP) +
+                                  ")");
     Status failure;
     zip_error_t error;
     zip_error_init(&error);
