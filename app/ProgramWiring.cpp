@@ -90,7 +90,7 @@ void wireLogPicture(MainScreen& w, std::shared_ptr<PictureState> st) {
 Status startProgram(MainScreen& w) {
     AppContext& ctx = w.context();
     // A restore that ended midway (the program was killed) left its work folders here.
-    removeStaleRestoreFolders(ctx.programDir);
+    removeStaleRestoreFolders(localFileSystem(), ctx.programDir);
     auto catalog = std::make_shared<SymbolCatalog>();
     if (Status s = catalog->load(ctx.shipped(), true); !s)
         return s;

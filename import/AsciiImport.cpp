@@ -36,7 +36,7 @@ Status AsciiPreviewData(ByteSource& source, std::string& out) {
 
 Status AsciiPreview(const std::filesystem::path& file, std::string& out) {
     out.clear();
-    FileSource src(file);
+    FileSource src(currentFileSystem(), file);
     if (!src.isOpen())
         return Status::ioError("Cannot open " + file.string());
     return AsciiPreviewData(src, out);
@@ -194,7 +194,7 @@ Status AsciiImportFile(const std::filesystem::path& file, const WellSession& ses
                        AsciiImportResult& result) {
     if (settings.depthColumn <= 0)
         return Status::success();
-    FileSource src(file);
+    FileSource src(currentFileSystem(), file);
     if (!src.isOpen())
         return Status::ioError("Cannot open " + file.string());
     return AsciiImportData(src, session, settings, progress, result);

@@ -114,7 +114,7 @@ Status ReadLASHeader(LineReader& in, LasHeader& out, Diagnostics* diag) {
 }
 
 Status ReadLASHeaderFile(const std::filesystem::path& file, LasHeader& out, Diagnostics* diag) {
-    FileSource src(file);
+    FileSource src(currentFileSystem(), file);
     if (!src.isOpen())
         return Status::ioError("Cannot open " + file.string());
     LineReader in(src);

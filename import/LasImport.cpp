@@ -325,7 +325,7 @@ Status ImportLASData(ByteSource& source, const std::vector<int>& slots, const We
 Status ImportLASFile(const std::filesystem::path& file, const std::vector<int>& slots,
                      const WellSession& session, ProgressSink* progress, LasImportResult& result,
                      std::size_t set, const LasUnitConversion& units) {
-    FileSource src(file);
+    FileSource src(currentFileSystem(), file);
     if (!src.isOpen())
         return Status::ioError("Cannot open " + file.string());
     return ImportLASData(src, slots, session, progress, result, set, units);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <system_error>
 
 namespace zel {
 
@@ -18,36 +17,32 @@ std::size_t MemorySource::read(char* into, std::size_t n) {
     return k;
 }
 
-FileSource::FileSource(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
+FileSource::FileSource(FileSystem& fs, const std::filesystem::path& path) {
+    if (!fs.isFile(path) || !fs.open(path, OpenMode::Read, file_))
         return;
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_)
-        return;
-    auto n = std::filesystem::file_size(path, ec);
-    if (!ec)
+    std::uint64_t n = 0;
+    if (file_->size(n))
         length_ = n;
 }
 
-FileSource::~FileSource() {
-    if (file_)
-        std::fclose(file_);
-}
-
 std::size_t FileSource::read(char* into, std::size_t n) {
-    return file_ ? std::fread(into, 1, n, file_) : 0;
+    if (!file_ || failed_)
+        return 0;
+    std::size_t got = 0;
+    if (!file_->readAt(position_, n, reinterpret_cast<std::uint8_t*>(into), got)) {
+        failed_ = true;
+        return 0;
+    }
+    position_ += got;
+    return got;
 }
 
 bool FileSource::rewind() {
     if (!file_)
         return false;
-    std::clearerr(file_);
-    return std::fseek(file_, 0, SEEK_SET) == 0;
-}
-
-bool FileSource::failed() const {
-    return !file_ || std::ferror(file_) != 0;
+    failed_ = false;
+    position_ = 0;
+    return true;
 }
 
 LineReader::LineReader(ByteSource& source, std::size_t maxLine) : source_(source), maxLine_(maxLine) {

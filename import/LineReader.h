@@ -3,13 +3,14 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/Status.h"
 
 namespace zel {
@@ -42,20 +43,23 @@ class MemorySource : public ByteSource {
     std::size_t pos_ = 0;
 };
 
+// A regular file of the file layer, read from its start; not open when it is missing or is not a
+// regular file.
 class FileSource : public ByteSource {
   public:
-    explicit FileSource(const std::filesystem::path& path);
-    ~FileSource() override;
+    FileSource(FileSystem& fs, const std::filesystem::path& path);
     FileSource(const FileSource&) = delete;
     FileSource& operator=(const FileSource&) = delete;
     bool isOpen() const { return file_ != nullptr; }
     std::size_t read(char* into, std::size_t n) override;
-    bool failed() const override;
+    bool failed() const override { return !file_ || failed_; }
     std::optional<std::uint64_t> length() const override { return length_; }
     bool rewind() override;
 
   private:
-    std::FILE* file_ = nullptr;
+    std::unique_ptr<File> file_;
+    std::uint64_t position_ = 0;
+    bool failed_ = false;
     std::optional<std::uint64_t> length_;
 };
 

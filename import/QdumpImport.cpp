@@ -155,7 +155,7 @@ Status QdumpImportFile(const std::filesystem::path& file, const WellSession& ses
                        ProgressSink* progress, QdumpResult& result) {
     if (Status s = QdumpCheckTargets(session, kind); !s)
         return s;
-    FileSource src(file);
+    FileSource src(currentFileSystem(), file);
     if (!src.isOpen()) {
         result.notOpened = true; // the window reports nothing for a file it cannot open
         return Status::ioError("Cannot open " + file.string());

@@ -1,9 +1,6 @@
 #include "office/Pull.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <random>
 
 #include "office/WellCut.h"
@@ -79,11 +76,11 @@ std::string scratchName() {
 
 // Removes the scratch folder however the pull ends.
 struct Scratch {
+    FileSystem& fs;
     std::filesystem::path dir;
     ~Scratch() {
-        std::error_code ec;
         if (!dir.empty())
-            std::filesystem::remove_all(dir, ec);
+            (void)fs.removeTree(dir);
     }
 };
 
@@ -105,8 +102,9 @@ bool isSafeRelativePath(const std::string& path) {
     }
 }
 
-Status pullWell(OfficeStore& store, const std::string& key, const std::filesystem::path& intoDir,
-                const PullOptions& options, ProgressSink* progress, PullReport& report) {
+Status pullWell(FileSystem& fs, OfficeStore& store, const std::string& key,
+                const std::filesystem::path& intoDir, const PullOptions& options, ProgressSink* progress,
+                PullReport& report) {
     report = PullReport{};
     BusyScope busy(progress);
     SchemaOutcome schema;
@@ -141,7 +139,6 @@ Status pullWell(OfficeStore& store, const std::string& key, const std::filesyste
     if (Status s = checkDigests(parts, files, key); !s)
         return s;
 
-    FileSystem& fs = currentFileSystem();
     if (Status s = fs.createDirectories(intoDir); !s)
         return s;
     const std::filesystem::path target = intoDir / folder;
@@ -154,10 +151,10 @@ Status pullWell(OfficeStore& store, const std::string& key, const std::filesyste
         if (!fs.isDirectory(target))
             return Status::invalidArgument(target.string() +
                                            " is a file, not a well folder; nothing was pulled.");
-        if (Status s = WellLock::exclusive(target, lock); !s)
+        if (Status s = WellLock::exclusive(fs, target, lock); !s)
             return s;
     }
-    Scratch scratch{intoDir / scratchName()};
+    Scratch scratch{fs, intoDir / scratchName()};
     const std::filesystem::path fresh = scratch.dir / folder;
     if (Status s = fs.createDirectories(fresh); !s)
         return s;
@@ -177,9 +174,8 @@ Status pullWell(OfficeStore& store, const std::string& key, const std::filesyste
         return s;
     if (exists) {
         // The old folder and the new one trade places in one step.
-        if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0)
-            return Status::ioError("Cannot replace the folder " + target.string() + ": " +
-                                   std::string(std::strerror(errno)));
+        if (Status s = fs.exchange(fresh, target); !s)
+            return Status::ioError("Cannot replace the folder " + target.string() + ": " + s.message());
     } else if (Status s = fs.rename(fresh, target); !s) {
         return s;
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "office/OfficeStore.h"
+#include "platform/FileSystem.h"
 #include "platform/Progress.h"
 
 namespace zel::office {
@@ -23,9 +24,11 @@ struct PullReport {
     std::int64_t steps = 0;
 };
 
-// Pulls the well known by `key` into intoDir/<its folder name>, creating intoDir when missing.
-Status pullWell(OfficeStore& store, const std::string& key, const std::filesystem::path& intoDir,
-                const PullOptions& options, ProgressSink* progress, PullReport& report);
+// Pulls the well known by `key` into intoDir/<its folder name> on the file layer `fs`, creating
+// intoDir when missing.
+Status pullWell(FileSystem& fs, OfficeStore& store, const std::string& key,
+                const std::filesystem::path& intoDir, const PullOptions& options, ProgressSink* progress,
+                PullReport& report);
 
 // A relative path from the server that stays inside the folder it is written to: names separated
 // by '/', none empty, "." or "..", no NUL byte.

@@ -18,11 +18,11 @@ namespace {
 // Folders nested deeper than this are not a well's.
 constexpr int kMaxFolderDepth = 16;
 
-// A symbolic link on the machine's file system: it may lead out of the well folder, or round in
-// a circle, so it is not part of the well.
+// A symbolic link: it may lead out of the well folder, or round in a circle, so it is not part of
+// the well.
 bool isLink(FileSystem& fs, const std::filesystem::path& p) {
-    std::error_code ec;
-    return &fs == &localFileSystem() && std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec));
+    FileStatus st;
+    return fs.status(p, st) && st.kind == zel::FileKind::Link;
 }
 
 // Every entry below dir.

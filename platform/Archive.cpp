@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
-#include <system_error>
 
 namespace zel {
 namespace {
@@ -107,29 +106,39 @@ Status checkEntriesForExtraction(const std::vector<ArchiveEntryInfo>& entries, s
     return Status::success();
 }
 
-Status collectFolder(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& keep,
-                     std::vector<ArchiveItem>& out) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec))
+namespace {
+
+// Adds the regular files below `dir` (named `rel` relative to the collected folder) to `out`.
+Status collectBelow(FileSystem& fs, const std::filesystem::path& dir, const std::string& rel,
+                    const std::function<bool(const std::string&)>& keep, std::vector<ArchiveItem>& out) {
+    std::vector<std::string> names;
+    if (Status s = fs.children(dir, names); !s)
+        return Status::ioError("Cannot read the folder " + dir.string() + ": " + s.message());
+    for (const std::string& name : names) {
+        const std::filesystem::path p = dir / name;
+        const std::string r = rel.empty() ? name : rel + "/" + name;
+        FileStatus st;
+        if (Status s = fs.status(p, st); !s)
+            return Status::ioError("Cannot read " + p.string() + ": " + s.message());
+        if (st.kind == FileKind::Directory) {
+            if (Status s = collectBelow(fs, p, r, keep, out); !s)
+                return s;
+        } else if (st.kind == FileKind::File && (!keep || keep(r))) {
+            out.push_back({p, r}); // links and devices are left out
+        }
+    }
+    return Status::success();
+}
+
+} // namespace
+
+Status collectFolder(FileSystem& fs, const std::filesystem::path& folder,
+                     const std::function<bool(const std::string&)>& keep, std::vector<ArchiveItem>& out) {
+    if (!fs.isDirectory(folder))
         return Status::notFound("The folder " + folder.string() + " does not exist");
     std::vector<ArchiveItem> found;
-    fs::recursive_directory_iterator it(folder, fs::directory_options::none, ec), end;
-    if (ec)
-        return Status::ioError("Cannot read the folder " + folder.string() + ": " + ec.message());
-    for (; it != end; it.increment(ec)) {
-        if (ec)
-            return Status::ioError("Cannot read the folder " + folder.string() + ": " + ec.message());
-        fs::file_status st = it->symlink_status(ec);
-        if (ec)
-            return Status::ioError("Cannot read " + it->path().string() + ": " + ec.message());
-        if (!fs::is_regular_file(st))
-            continue; // folders are walked, links and devices left out
-        std::string rel = it->path().lexically_relative(folder).generic_string();
-        if (keep && !keep(rel))
-            continue;
-        found.push_back({it->path(), rel});
-    }
+    if (Status s = collectBelow(fs, folder, "", keep, found); !s)
+        return s;
     std::sort(found.begin(), found.end(),
               [](const ArchiveItem& a, const ArchiveItem& b) { return a.name < b.name; });
     out.insert(out.end(), found.begin(), found.end());

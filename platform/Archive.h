@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/Progress.h"
 #include "platform/Status.h"
 
@@ -92,7 +93,7 @@ std::vector<std::string> entryComponents(std::string_view name);
 // Every regular file of a folder and its subfolders, as items named by their path relative to
 // the folder ("/"-separated), sorted by that name. `keep` (given the relative name) leaves files out; links
 // are never followed or added.
-Status collectFolder(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& keep,
-                     std::vector<ArchiveItem>& out);
+Status collectFolder(FileSystem& fs, const std::filesystem::path& folder,
+                     const std::function<bool(const std::string&)>& keep, std::vector<ArchiveItem>& out);
 
 } // namespace zel

@@ -37,4 +37,29 @@ Status rewriteFileAtomically(FileSystem& fs, const std::filesystem::path& target
     return rewriteFileAtomically(fs, target, [&](File& f) { return f.append(data, n); });
 }
 
+Status copyFileAtomically(FileSystem& fs, const std::filesystem::path& from,
+                          const std::filesystem::path& to) {
+    std::unique_ptr<File> in;
+    if (Status s = fs.open(from, OpenMode::Read, in); !s)
+        return s;
+    return rewriteFileAtomically(fs, to, [&](File& out) {
+        std::vector<std::uint8_t> buf(1 << 20);
+        for (std::uint64_t at = 0;;) {
+            std::size_t got = 0;
+            if (Status s = in->readAt(at, buf.size(), buf.data(), got); !s)
+                return s;
+            if (got == 0)
+                return Status::success();
+            if (Status s = out.append(buf.data(), got); !s)
+                return s;
+            at += got;
+        }
+    });
+}
+
+bool entryExists(FileSystem& fs, const std::filesystem::path& p) {
+    FileStatus st;
+    return fs.status(p, st).ok() && st.kind != FileKind::Missing;
+}
+
 } // namespace zel

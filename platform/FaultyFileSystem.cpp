@@ -22,7 +22,7 @@ class FaultyFile final : public File {
         return s;
     }
     Status append(const std::uint8_t* data, std::size_t n) override {
-        std::uint64_t end;
+        std::uint64_t end = 0;
         if (Status s = base_->size(end); !s)
             return s;
         return writeAt(end, data, n);
@@ -102,16 +102,25 @@ Status FaultyFileSystem::fileSize(const std::filesystem::path& p, std::uint64_t&
     return base_.fileSize(p, out);
 }
 
-Status FaultyFileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+Status FaultyFileSystem::renameLike(const std::string& what, const std::function<Status()>& step) {
     if (Status s = dead(); !s)
         return s;
     ++renames_;
     if (renames_ == failRenameAt_)
-        return Status::ioError("Cannot rename " + from.string() + ": Input/output error");
-    Status s = base_.rename(from, to);
+        return Status::ioError(what + ": Input/output error");
+    Status s = step();
     if (renames_ == crashAfterRename_)
         crashed_ = true;
     return s;
+}
+
+Status FaultyFileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return renameLike("Cannot rename " + from.string(), [&] { return base_.rename(from, to); });
+}
+
+Status FaultyFileSystem::exchange(const std::filesystem::path& a, const std::filesystem::path& b) {
+    return renameLike("Cannot exchange " + b.string() + " with " + a.string(),
+                      [&] { return base_.exchange(a, b); });
 }
 
 Status FaultyFileSystem::remove(const std::filesystem::path& p) {
@@ -136,6 +145,37 @@ Status FaultyFileSystem::syncDirectory(const std::filesystem::path& dir) {
     if (Status s = dead(); !s)
         return s;
     return base_.syncDirectory(dir);
+}
+
+Status FaultyFileSystem::status(const std::filesystem::path& p, FileStatus& out) {
+    if (Status s = dead(); !s)
+        return s;
+    return base_.status(p, out);
+}
+
+Status FaultyFileSystem::removeTree(const std::filesystem::path& p) {
+    if (Status s = dead(); !s)
+        return s;
+    return base_.removeTree(p);
+}
+
+Status FaultyFileSystem::setModified(const std::filesystem::path& p, std::int64_t seconds) {
+    if (Status s = dead(); !s)
+        return s;
+    return base_.setModified(p, seconds);
+}
+
+Status FaultyFileSystem::freeSpace(const std::filesystem::path& dir, std::uint64_t& out) {
+    if (Status s = dead(); !s)
+        return s;
+    return base_.freeSpace(dir, out);
+}
+
+Status FaultyFileSystem::lockFolder(const std::filesystem::path& dir, bool exclusive,
+                                    std::unique_ptr<FolderLock>& out) {
+    if (Status s = dead(); !s)
+        return s;
+    return base_.lockFolder(dir, exclusive, out);
 }
 
 } // namespace zel

@@ -1,9 +1,11 @@
 // A file system that fails on cue, over another one: the n-th write, sync or rename fails with an
 // I/O error, or the machine "stops" once k bytes have been written: the write that crosses the
 // limit lands only in part, and every later operation fails, as after a crash or a full disk.
+// An exchange counts as a rename.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/FileSystem.h"
 
@@ -45,6 +47,13 @@ class FaultyFileSystem final : public FileSystem {
     Status createDirectories(const std::filesystem::path& dir) override;
     Status children(const std::filesystem::path& dir, std::vector<std::string>& names) override;
     Status syncDirectory(const std::filesystem::path& dir) override;
+    Status status(const std::filesystem::path& p, FileStatus& out) override;
+    Status removeTree(const std::filesystem::path& p) override;
+    Status exchange(const std::filesystem::path& a, const std::filesystem::path& b) override;
+    Status setModified(const std::filesystem::path& p, std::int64_t seconds) override;
+    Status freeSpace(const std::filesystem::path& dir, std::uint64_t& out) override;
+    Status lockFolder(const std::filesystem::path& dir, bool exclusive,
+                      std::unique_ptr<FolderLock>& out) override;
 
     // Used by the files it opens.
     Status beforeWrite(const std::filesystem::path& p, std::size_t n, std::size_t& allowed);
@@ -52,6 +61,9 @@ class FaultyFileSystem final : public FileSystem {
     Status dead() const;
 
   private:
+    // Counts a rename or an exchange: whether it fails now, and whether the machine stops after it.
+    Status renameLike(const std::string& what, const std::function<Status()>& step);
+
     FileSystem& base_;
     int failWriteAt_ = 0, failSyncAt_ = 0, failRenameAt_ = 0, crashAfterRename_ = 0;
     int writes_ = 0, syncs_ = 0, renames_ = 0;

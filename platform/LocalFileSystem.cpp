@@ -1,8 +1,11 @@
 // The machine's file system through POSIX descriptors: positioned reads and writes, fsync of
-// files and directories, rename(2) for atomic replacement.
+// files and directories, rename(2) for atomic replacement, renameat2(2) for exchanges and flock(2)
+// for folder locks.
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -53,7 +56,7 @@ class LocalFile final : public File {
     }
 
     Status append(const std::uint8_t* data, std::size_t n) override {
-        std::uint64_t end;
+        std::uint64_t end = 0;
         if (Status s = size(end); !s)
             return s;
         return writeAt(end, data, n);
@@ -88,6 +91,16 @@ class LocalFile final : public File {
     std::filesystem::path path_;
 };
 
+// An flock(2) lock on an open folder: released when the descriptor is closed.
+class LocalFolderLock final : public FolderLock {
+  public:
+    explicit LocalFolderLock(int fd) : fd_(fd) {}
+    ~LocalFolderLock() override { ::close(fd_); }
+
+  private:
+    int fd_;
+};
+
 class LocalFileSystem final : public FileSystem {
   public:
     Status open(const std::filesystem::path& p, OpenMode mode, std::unique_ptr<File>& out) override {
@@ -102,6 +115,9 @@ class LocalFileSystem final : public FileSystem {
             break;
         case OpenMode::Truncate:
             flags |= O_RDWR | O_CREAT | O_TRUNC;
+            break;
+        case OpenMode::CreateNew:
+            flags |= O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
             break;
         }
         int fd = ::open(p.c_str(), flags, 0666);
@@ -181,6 +197,72 @@ class LocalFileSystem final : public FileSystem {
         // Some file systems cannot sync a directory; the rename is then as durable as they make it.
         if (r != 0 && err != EINVAL && err != EROFS)
             return errnoStatus("Cannot write", dir, err);
+        return Status::success();
+    }
+
+    Status status(const std::filesystem::path& p, FileStatus& out) override {
+        out = FileStatus{};
+        struct stat st;
+        if (::lstat(p.c_str(), &st) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR)
+                return Status::success();
+            return errnoStatus("Cannot read", p, errno);
+        }
+        out.kind = S_ISREG(st.st_mode)   ? FileKind::File
+                   : S_ISDIR(st.st_mode) ? FileKind::Directory
+                   : S_ISLNK(st.st_mode) ? FileKind::Link
+                                         : FileKind::Other;
+        out.size = out.kind == FileKind::File ? static_cast<std::uint64_t>(st.st_size) : 0;
+        out.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+        out.volume = static_cast<std::uint64_t>(st.st_dev);
+        return Status::success();
+    }
+
+    Status removeTree(const std::filesystem::path& p) override {
+        std::error_code ec;
+        std::filesystem::remove_all(p, ec);
+        if (ec)
+            return Status::ioError("Cannot delete " + p.string() + ": " + ec.message());
+        return Status::success();
+    }
+
+    Status exchange(const std::filesystem::path& a, const std::filesystem::path& b) override {
+        if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) != 0)
+            return Status::ioError("Cannot exchange " + b.string() + " with " + a.string() + ": " +
+                                   std::strerror(errno));
+        return Status::success();
+    }
+
+    Status setModified(const std::filesystem::path& p, std::int64_t seconds) override {
+        const timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
+        if (::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
+            return errnoStatus("Cannot write", p, errno);
+        return Status::success();
+    }
+
+    Status freeSpace(const std::filesystem::path& dir, std::uint64_t& out) override {
+        std::error_code ec;
+        const std::filesystem::space_info s = std::filesystem::space(dir, ec);
+        if (ec)
+            return Status::ioError("Cannot read the free space of " + dir.string() + ": " + ec.message());
+        out = s.available;
+        return Status::success();
+    }
+
+    Status lockFolder(const std::filesystem::path& dir, bool exclusive,
+                      std::unique_ptr<FolderLock>& out) override {
+        out.reset();
+        int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return Status::notFound("Cannot open the folder " + dir.string() + ": " + std::strerror(errno));
+        if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+            const int err = errno;
+            ::close(fd);
+            if (err == EWOULDBLOCK)
+                return Status::invalidArgument("The folder " + dir.string() + " is locked");
+            return Status::ioError("Cannot lock the folder " + dir.string() + ": " + std::strerror(err));
+        }
+        out = std::make_unique<LocalFolderLock>(fd);
         return Status::success();
     }
 };

@@ -1,10 +1,9 @@
 #include "transfer/Backup.h"
 
 #include <cctype>
-#include <system_error>
-#include <unistd.h>
 
 #include "platform/FileSystem.h"
+#include "platform/ProcessId.h"
 #include "transfer/ArchivePassword.h"
 #include "transfer/DriveSpace.h"
 #include "wellstore/Ansi.h"
@@ -33,8 +32,8 @@ Status failed(const Status& s) {
 }
 
 // Deletes the files of a folder (not of its subfolders) whose names end in one of the suffixes.
-Status deleteFilesEndingIn(const fs::path& folder, std::initializer_list<std::string_view> suffixes) {
-    FileSystem& fsys = currentFileSystem();
+Status deleteFilesEndingIn(FileSystem& fsys, const fs::path& folder,
+                           std::initializer_list<std::string_view> suffixes) {
     std::vector<std::string> names;
     if (Status s = fsys.children(folder, names); !s)
         return s;
@@ -47,27 +46,6 @@ Status deleteFilesEndingIn(const fs::path& folder, std::initializer_list<std::st
                 return s;
     }
     return Status::success();
-}
-
-// Copies a file so that the copy appears whole or not at all.
-Status copyWhole(const fs::path& from, const fs::path& to) {
-    FileSystem& fsys = currentFileSystem();
-    std::unique_ptr<File> in;
-    if (Status s = fsys.open(from, OpenMode::Read, in); !s)
-        return s;
-    return rewriteFileAtomically(fsys, to, [&](File& out) {
-        std::vector<std::uint8_t> buf(1 << 20);
-        for (std::uint64_t at = 0;;) {
-            std::size_t got = 0;
-            if (Status s = in->readAt(at, buf.size(), buf.data(), got); !s)
-                return s;
-            if (got == 0)
-                return Status::success();
-            if (Status s = out.append(buf.data(), got); !s)
-                return s;
-            at += got;
-        }
-    });
 }
 
 // The part of a well file's name that follows the well's name: ".well.GAS" of "A.B.well.GAS" in
@@ -89,7 +67,7 @@ bool backupKeeps(const std::string& relativeName) {
 
 Status MakeBackup(BackupEnvironment& env, const fs::path& folder, bool viewer, BackupResult& result) {
     result = {};
-    FileSystem& fsys = currentFileSystem();
+    FileSystem& fsys = env.files;
     const std::string name = folder.filename().string();
     // The archive restores as the well of its name: a name no restore accepts makes no archive.
     if (Status s = checkWellName(name); !s)
@@ -99,7 +77,7 @@ Status MakeBackup(BackupEnvironment& env, const fs::path& folder, bool viewer, B
     const fs::path send = env.programDir / "send";
     if (Status s = fsys.createDirectories(send); !s)
         return failed(s);
-    if (Status s = deleteFilesEndingIn(send, {".zip"}); !s)
+    if (Status s = deleteFilesEndingIn(fsys, send, {".zip"}); !s)
         return failed(s);
 
     std::string password;
@@ -112,10 +90,10 @@ Status MakeBackup(BackupEnvironment& env, const fs::path& folder, bool viewer, B
         password = p->text;
     }
 
-    if (Status s = deleteFilesEndingIn(folder, {".zip", ".tmp"}); !s)
+    if (Status s = deleteFilesEndingIn(fsys, folder, {".zip", ".tmp"}); !s)
         return failed(s);
     std::vector<ArchiveItem> items;
-    if (Status s = collectFolder(folder, backupKeeps, items); !s)
+    if (Status s = collectFolder(fsys, folder, backupKeeps, items); !s)
         return failed(s);
     result.staged = send / (name + ".zip");
     {
@@ -136,11 +114,11 @@ Status MakeBackup(BackupEnvironment& env, const fs::path& folder, bool viewer, B
     std::uint64_t size = 0;
     if (Status s = fsys.fileSize(result.staged, size); !s)
         return failed(s);
-    std::uint64_t room = env.freeSpace ? env.freeSpace(destination) : freeBytes(destination);
+    std::uint64_t room = env.freeSpace ? env.freeSpace(destination) : freeBytes(fsys, destination);
     if (room < size)
-        return Status::ioError("File too big for drive '" + driveOfFolder(destination).string() + "'");
+        return Status::ioError("File too big for drive '" + driveOfFolder(fsys, destination).string() + "'");
     fs::path copy = destination / (name + (viewer ? ".zip.zelpack" : ".zip"));
-    if (Status s = copyWhole(result.staged, copy); !s)
+    if (Status s = copyFileAtomically(fsys, result.staged, copy); !s)
         return failed(s);
     result.copied = copy;
     return Status::success();
@@ -169,18 +147,16 @@ Status viewerBackup(BackupEnvironment& env, const WellSession& session, BackupRe
 
     // A private parent: the staging folder never meets a well kept in the program directory,
     // whatever the location is called.
-    std::error_code ec;
-    const fs::path parent = env.programDir / (".viewer-staging-" + std::to_string(::getpid()));
-    fs::remove_all(parent, ec);
-    if (!fs::create_directories(parent, ec))
-        return failed(Status::ioError("Cannot create " + parent.string() + ": " + ec.message()));
+    FileSystem& fsys = env.files;
+    const fs::path parent = env.programDir / (".viewer-staging-" + std::to_string(currentProcessId()));
+    (void)fsys.removeTree(parent);
+    if (Status s = fsys.createDirectories(parent); !s)
+        return failed(s);
     struct Cleanup {
+        FileSystem& fsys;
         fs::path p;
-        ~Cleanup() {
-            std::error_code e;
-            fs::remove_all(p, e);
-        }
-    } cleanup{parent};
+        ~Cleanup() { (void)fsys.removeTree(p); }
+    } cleanup{fsys, parent};
 
     name = stagingFolderName(name);
     const std::string fallbacks[] = {
@@ -188,8 +164,7 @@ Status viewerBackup(BackupEnvironment& env, const WellSession& session, BackupRe
         ansi::toUtf8(CleanText(session.header.WellName.str()))};
     fs::path staging;
     for (int attempt = 0;; ++attempt) {
-        if (checkWellName(name) &&
-            (fs::create_directory(parent / name, ec) || fs::is_directory(parent / name))) {
+        if (checkWellName(name) && fsys.createDirectories(parent / name)) {
             staging = parent / name;
             break;
         }
@@ -209,13 +184,13 @@ Status viewerBackup(BackupEnvironment& env, const WellSession& session, BackupRe
     // does "A.B.well" of a well named "A.B".
     const std::string wellName = wellDir.filename().string();
     std::vector<std::string> files;
-    if (Status s = currentFileSystem().children(wellDir, files); !s)
+    if (Status s = fsys.children(wellDir, files); !s)
         return failed(s);
     for (const std::string& file : files) {
         const std::string suffix = suffixAfterWellName(file, wellName);
-        if (suffix.empty() || !fs::is_regular_file(wellDir / file, ec))
+        if (suffix.empty() || !fsys.isFile(wellDir / file))
             continue;
-        if (Status s = copyWhole(wellDir / file, staging / (name + suffix.substr(0, 20))); !s)
+        if (Status s = copyFileAtomically(fsys, wellDir / file, staging / (name + suffix.substr(0, 20))); !s)
             return failed(s);
     }
     return MakeBackup(env, staging, true, result);

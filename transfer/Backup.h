@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/Archive.h"
+#include "platform/FileSystem.h"
 #include "platform/Progress.h"
 #include "platform/Settings.h"
 #include "platform/Status.h"
@@ -37,8 +38,11 @@ struct BackupEnvironment {
     ProgressSink* progress = nullptr;
     // The folder the archive is copied to: the folder chooser's path once it has been shown.
     std::function<std::filesystem::path()> destination;
-    // Free bytes on the drive of a folder; the file system's figure when not set.
+    // Free bytes on the drive of a folder; the file layer's figure when not set.
     std::function<std::uint64_t(const std::filesystem::path&)> freeSpace;
+    // The file layer of the program directory, the well and the destination; the archiver works
+    // on the same.
+    FileSystem& files = localFileSystem();
 };
 
 struct BackupResult {

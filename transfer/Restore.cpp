@@ -1,13 +1,10 @@
 #include "transfer/Restore.h"
 
-#include <cerrno>
-#include <csignal>
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <system_error>
-#include <unistd.h>
 
-#include "platform/FileSystem.h"
 #include "wellstore/WellLock.h"
 #include "wellstore/WellName.h"
 #include "wellstore/WellRules.h"
@@ -26,18 +23,27 @@ Status failed(const Status& s) {
 }
 
 // The file of `dir` whose name is `name` ignoring case; empty when there is none.
-std::string findNoCase(const fs::path& dir, const std::string& name) {
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(dir, ec))
-        if (equalNoCaseAscii(e.path().filename().string(), name) && e.is_regular_file(ec))
-            return e.path().filename().string();
+std::string findNoCase(FileSystem& fsys, const fs::path& dir, const std::string& name) {
+    std::vector<std::string> names;
+    if (!fsys.children(dir, names))
+        return {};
+    std::sort(names.begin(), names.end());
+    for (const std::string& n : names) {
+        FileStatus st;
+        if (equalNoCaseAscii(n, name) && fsys.status(dir / n, st) && st.kind == FileKind::File)
+            return n;
+    }
     return {};
+}
+
+FileKind kindOf(FileSystem& fsys, const fs::path& p) {
+    FileStatus st;
+    return fsys.status(p, st) ? st.kind : FileKind::Other;
 }
 
 // Moves what `from` holds and `to` lacks into `to`, folder by folder. Stops at the first rename
 // that fails: what is left in `from` is moved by a later call.
-Status moveMissing(const fs::path& from, const fs::path& to) {
-    FileSystem& fsys = currentFileSystem();
+Status moveMissing(FileSystem& fsys, const fs::path& from, const fs::path& to) {
     std::vector<std::string> names;
     if (Status s = fsys.children(from, names); !s)
         return s;
@@ -47,7 +53,7 @@ Status moveMissing(const fs::path& from, const fs::path& to) {
             if (Status s = fsys.rename(here, there); !s)
                 return s;
         } else if (fsys.isDirectory(here) && fsys.isDirectory(there)) {
-            if (Status s = moveMissing(here, there); !s)
+            if (Status s = moveMissing(fsys, here, there); !s)
                 return s;
         }
     }
@@ -59,19 +65,19 @@ Status moveMissing(const fs::path& from, const fs::path& to) {
 // and the old folder goes. A failure before the new folder is in place puts the old one back; a
 // failure or a crash at any point leaves a whole well in the target folder or aside, and
 // removeStaleRestoreFolders finishes the work at the next start or restore.
-Status moveIntoPlace(const fs::path& extracted, const fs::path& target, const fs::path& aside) {
-    FileSystem& fsys = currentFileSystem();
+Status moveIntoPlace(FileSystem& fsys, const fs::path& extracted, const fs::path& target,
+                     const fs::path& aside) {
     const fs::path programDir = target.parent_path();
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(target, ec))) {
+    const FileKind there = kindOf(fsys, target);
+    if (there == FileKind::Missing) {
         if (Status s = fsys.rename(extracted, target); !s)
             return Status::ioError("Cannot move the restored well into " + target.string() + ": " +
                                    s.message());
         return fsys.syncDirectory(programDir);
     }
-    if (!fs::is_directory(fs::symlink_status(target, ec)))
+    if (there != FileKind::Directory)
         return Status::ioError("Cannot restore into " + target.string() + ": it is not a folder");
-    fs::remove_all(aside, ec);
+    (void)fsys.removeTree(aside);
     if (Status s = fsys.rename(target, aside); !s)
         return Status::ioError("Cannot replace the well in " + target.string() + ": " + s.message());
     if (Status s = fsys.rename(extracted, target); !s) {
@@ -80,10 +86,10 @@ Status moveIntoPlace(const fs::path& extracted, const fs::path& target, const fs
     }
     if (Status s = fsys.syncDirectory(programDir); !s)
         return s;
-    if (Status s = moveMissing(aside, target); !s)
+    if (Status s = moveMissing(fsys, aside, target); !s)
         return Status::ioError("The files of the replaced well that the archive lacks are still in " +
                                aside.string() + ": " + s.message());
-    fs::remove_all(aside, ec);
+    (void)fsys.removeTree(aside);
     return Status::success();
 }
 
@@ -107,18 +113,14 @@ constexpr std::string_view kAsidePrefix = ".replaced-";
 
 } // namespace
 
-bool processIsRunning(long pid) {
-    if (pid <= 0)
-        return true; // not a process of ours to judge: keep its folder
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-}
-
-void removeStaleRestoreFolders(const fs::path& programDir, const std::function<bool(long)>& running) {
-    std::error_code ec;
-    std::vector<std::string> folders;
-    for (const auto& e : fs::directory_iterator(programDir, ec))
-        if (e.is_directory(ec) && !e.is_symlink(ec))
-            folders.push_back(e.path().filename().string());
+void removeStaleRestoreFolders(FileSystem& fsys, const fs::path& programDir,
+                               const std::function<bool(long)>& running) {
+    std::vector<std::string> names, folders;
+    if (!fsys.children(programDir, names))
+        return;
+    for (const std::string& n : names)
+        if (kindOf(fsys, programDir / n) == FileKind::Directory)
+            folders.push_back(n);
     std::string name;
     long pid = 0;
     // The wells a restore was setting aside first: one whose folder is missing goes back there.
@@ -126,15 +128,16 @@ void removeStaleRestoreFolders(const fs::path& programDir, const std::function<b
         if (!workFolder(folder, kAsidePrefix, name, pid) || running(pid))
             continue;
         const fs::path aside = programDir / folder, target = programDir / name;
-        if (!fs::exists(fs::symlink_status(target, ec))) {
-            (void)currentFileSystem().rename(aside, target);
-        } else if (fs::is_directory(fs::symlink_status(target, ec)) && moveMissing(aside, target)) {
-            fs::remove_all(aside, ec);
+        const FileKind there = kindOf(fsys, target);
+        if (there == FileKind::Missing) {
+            (void)fsys.rename(aside, target);
+        } else if (there == FileKind::Directory && moveMissing(fsys, aside, target)) {
+            (void)fsys.removeTree(aside);
         }
     }
     for (const std::string& folder : folders)
         if (workFolder(folder, kExtractPrefix, name, pid) && !running(pid))
-            fs::remove_all(programDir / folder, ec);
+            (void)fsys.removeTree(programDir / folder);
 }
 
 std::string unquotedArgument(std::string text) {
@@ -162,15 +165,12 @@ std::string restoredWellName(const fs::path& archive) {
 
 Status RestoreWell(RestoreEnvironment& env, fs::path archive, bool viewer, RestoreResult& result) {
     result = {};
-    std::error_code ec;
+    FileSystem& fsys = env.files;
     // A numbered download takes its plain name back, unless a file of that name is there already.
     fs::path plain = withoutBracketedPart(archive);
-    if (plain != archive && fs::is_regular_file(archive, ec) && !fs::exists(plain, ec)) {
-        fs::rename(archive, plain, ec);
-        if (!ec)
-            archive = plain;
-    }
-    if (!fs::is_regular_file(archive, ec))
+    if (plain != archive && fsys.isFile(archive) && !entryExists(fsys, plain) && fsys.rename(archive, plain))
+        archive = plain;
+    if (!fsys.isFile(archive))
         return Status::notFound(kFileDoesNotExist);
     if (upperAscii(plain.filename().string()).find(".ZIP") == std::string::npos)
         return Status::invalidArgument(kNotAZipFile);
@@ -178,7 +178,7 @@ Status RestoreWell(RestoreEnvironment& env, fs::path archive, bool viewer, Resto
     if (Status s = checkWellName(well); !s)
         return Status::invalidArgument("The name of the archive " + archive.filename().string() +
                                        " names no well: " + s.message() + " " + kRestoreFailed);
-    removeStaleRestoreFolders(env.programDir);
+    removeStaleRestoreFolders(fsys, env.programDir);
 
     // A well has a few dozen files: an archive of thousands of entries is not a backup of one, and
     // extracting it would only keep the program busy.
@@ -211,9 +211,9 @@ Status RestoreWell(RestoreEnvironment& env, fs::path archive, bool viewer, Resto
     if (!fits)
         return failed(fits);
 
-    const fs::path extracted =
-        env.programDir / (std::string(kExtractPrefix) + well + "-" + std::to_string(::getpid()));
-    fs::remove_all(extracted, ec);
+    const std::string pid = std::to_string(currentProcessId());
+    const fs::path extracted = env.programDir / (std::string(kExtractPrefix) + well + "-" + pid);
+    (void)fsys.removeTree(extracted);
     {
         BusyScope busy(env.progress);
         if (env.progress)
@@ -225,39 +225,48 @@ Status RestoreWell(RestoreEnvironment& env, fs::path archive, bool viewer, Resto
             return failed(s);
     }
     // The well inside: "<well>.hdr" and "<well>.well", in whatever case the archive spells them.
-    std::string header = findNoCase(extracted, well + ".hdr");
+    std::string header = findNoCase(fsys, extracted, well + ".hdr");
     std::string base = header.empty() ? std::string() : fs::path(header).stem().string();
-    if (base.empty() || !fs::is_regular_file(extracted / (base + ".well"), ec)) {
-        fs::remove_all(extracted, ec);
+    if (base.empty() || !fsys.isFile(extracted / (base + ".well"))) {
+        (void)fsys.removeTree(extracted);
         return Status::corruption("The archive " + archive.filename().string() + " holds no well named " +
                                   well + " " + kRestoreFailed);
     }
     const fs::path target = env.programDir / base;
-    const fs::path aside =
-        env.programDir / (std::string(kAsidePrefix) + base + "-" + std::to_string(::getpid()));
+    const fs::path aside = env.programDir / (std::string(kAsidePrefix) + base + "-" + pid);
     // The command line replaces a well that exists only when told to.
-    if (!env.replaceExisting && fs::exists(target / (base + ".hdr"), ec)) {
-        fs::remove_all(extracted, ec);
+    if (!env.replaceExisting && fsys.isFile(target / (base + ".hdr"))) {
+        (void)fsys.removeTree(extracted);
         // A file of the well newer than the archive is work the archive does not hold.
-        const auto made = fs::last_write_time(archive, ec);
+        FileStatus made;
+        (void)fsys.status(archive, made);
         bool changed = false;
-        for (const auto& e : fs::directory_iterator(target, ec))
-            changed |= e.is_regular_file(ec) && fs::last_write_time(e.path(), ec) > made;
+        std::vector<std::string> names;
+        (void)fsys.children(target, names);
+        for (const std::string& n : names) {
+            FileStatus st;
+            changed |=
+                fsys.status(target / n, st) && st.kind == FileKind::File && st.modified > made.modified;
+        }
         return Status::invalidArgument(
             "a well exists in " + target.string() +
             (changed ? ", changed since the archive was made (it would lose that work)" : "") +
             " (use --replace to replace it); nothing was restored");
     }
-    // A well open in a window would later write its stale record window over the restored one.
+    // A well open in a window would later write its stale record window over the restored one. The
+    // calling window's own well is known by its path, however it is spelled.
     WellLock lock;
-    const bool openHere = !env.openHere.empty() && fs::equivalent(env.openHere, target, ec);
-    if (!openHere && fs::is_directory(target, ec))
-        if (Status s = WellLock::exclusive(target, lock); !s) {
-            fs::remove_all(extracted, ec);
+    std::error_code ec;
+    const bool openHere =
+        !env.openHere.empty() && (env.openHere.lexically_normal() == target.lexically_normal() ||
+                                  fs::equivalent(env.openHere, target, ec));
+    if (!openHere && fsys.isDirectory(target))
+        if (Status s = WellLock::exclusive(fsys, target, lock); !s) {
+            (void)fsys.removeTree(extracted);
             return Status::invalidArgument(s.message() + " " + kRestoreFailed);
         }
-    if (Status s = moveIntoPlace(extracted, target, aside); !s) {
-        fs::remove_all(extracted, ec);
+    if (Status s = moveIntoPlace(fsys, extracted, target, aside); !s) {
+        (void)fsys.removeTree(extracted);
         return failed(s);
     }
     result.paths = wellPathsFor(target);

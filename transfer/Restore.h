@@ -16,6 +16,8 @@
 #include <string>
 
 #include "platform/Archive.h"
+#include "platform/FileSystem.h"
+#include "platform/ProcessId.h"
 #include "platform/Progress.h"
 #include "platform/Settings.h"
 #include "platform/Status.h"
@@ -48,6 +50,8 @@ struct RestoreEnvironment {
     // open in the calling window itself, which writes its record window back before the restore
     // and reads it again afterwards.
     std::filesystem::path openHere;
+    // The file layer of the program directory and of the archive; the archiver works on the same.
+    FileSystem& files = localFileSystem();
 };
 
 // An archive named on the command line: the text without the double quotes around it, if any.
@@ -75,15 +79,12 @@ struct RestoreResult {
 Status RestoreWell(RestoreEnvironment& env, std::filesystem::path archive, bool viewer,
                    RestoreResult& result);
 
-// Whether a process of this machine is running (one of another user counts as running).
-bool processIsRunning(long pid);
-
 // Cleans up after restores whose process has ended (by `running`) before they finished: a well
 // set aside (".replaced-<well>-<pid>") goes back into its folder when that folder is missing; when
 // the restored well is in place, what only the old one held moves into it and the old one goes.
 // Extracted archives (".restore-<well>-<pid>") are removed. Errors are ignored: the next call
 // tries again.
-void removeStaleRestoreFolders(const std::filesystem::path& programDir,
+void removeStaleRestoreFolders(FileSystem& fs, const std::filesystem::path& programDir,
                                const std::function<bool(long)>& running = processIsRunning);
 
 } // namespace zel

@@ -34,8 +34,8 @@ std::string describe(const std::vector<Sent>& sent) {
 class LasReplay final : public ReplaySource {
   public:
     LasReplay(const std::filesystem::path& file, LasHeader header, std::size_t set, std::vector<Sent> sent)
-        : source_(file), in_(source_), header_(std::move(header)), scan_(in_, nullptr, &header_), set_(set),
-          sent_(std::move(sent)),
+        : source_(currentFileSystem(), file), in_(source_), header_(std::move(header)),
+          scan_(in_, nullptr, &header_), set_(set), sent_(std::move(sent)),
           row_(header_.sets[set].curves.size(), needed(), header_.delimiter, textColumns()) {}
 
     bool next(ReplayRow& row) override {

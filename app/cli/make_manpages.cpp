@@ -1,21 +1,18 @@
 // Writes zel.1 and zelcli.1 into the folder given first and zelcli's bash completion into the file
 // given second, all from the command declarations.
 #include <cstdio>
-#include <fstream>
 
 #include "app/cli/ZelcliDeclarations.h"
+#include "platform/FileSystem.h"
 
 namespace {
 
 bool writeFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "zel-make-manpages: cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
+    const zel::Status s = zel::rewriteFileAtomically(
+        zel::localFileSystem(), path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (!s)
+        std::fprintf(stderr, "zel-make-manpages: %s\n", s.message().c_str());
+    return s.ok();
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <map>
 
-#include "transfer/tests/ToolRun.h"
+#include "platform/testing/ToolRun.h"
 #include "wellstore/WellLock.h"
 #include "wellstore/tests/WellFixture.h"
 

@@ -8,8 +8,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <set>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/ProgramWiring.h"
 #include "catalogs/SymbolCatalog.h"
@@ -18,6 +16,7 @@
 #include "platform/testing/ModalWatch.h"
 #include "platform/testing/ProgramDirCopy.h"
 #include "platform/testing/ScriptedGateway.h"
+#include "platform/testing/TestProcess.h"
 #include "transfer/ui/BackupRestore.h"
 #include "transfer/ui/CopyToDrive.h"
 #include "view/ui/MainScreen.h"
@@ -268,11 +267,7 @@ TEST(ProgramStart, PutsBackTheWorkOfARestoreThatWasKilled) {
                                     e.path().extension() == ".dic"))
             fs::copy_file(e.path(), home.path() / e.path().filename());
     // A restore of "W1" killed after it set the old well aside, before the new one was in place.
-    pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    const std::string gone = std::to_string(child);
+    const std::string gone = std::to_string(testing::endedProcessId());
     fs::create_directories(home.path() / (".restore-W1-" + gone));
     testing::writeSmallWell(home.path() / "W1");
     fs::rename(home.path() / "W1", home.path() / (".replaced-W1-" + gone));

@@ -1,6 +1,6 @@
 // Peak memory of every export of a 500,000-step well. Each export runs in a process of its own
-// (this program started again with --export-child), so its peak resident set, which wait4
-// reports, is that export's: the counter peak_MiB. MB is the size of what it wrote.
+// (this program started again with --export-child), so its peak resident set, which the system
+// reports when the process ends, is that export's: the counter peak_MiB. MB is the size of what it wrote.
 //
 // usage: export_memory_bench [--steps N] [google benchmark options]
 #include <benchmark/benchmark.h>
@@ -8,21 +8,17 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <vector>
 
 #include "demo/DemoWell.h"
 #include "export/ExportJob.h"
 #include "platform/Clock.h"
+#include "platform/testing/ResourceUse.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/OpenWell.h"
 #include "wellstore/WellPaths.h"
 #include "wellstore/tests/WellFixture.h"
-
-extern char** environ;
 
 namespace {
 
@@ -49,22 +45,6 @@ const Export kExports[] = {
     {"synopsis", zel::exportSynopsis},
 };
 
-// Starts this program again with the arguments and waits for it; its resource use in `usage`.
-// True when it ended with status 0.
-bool runSelf(const std::vector<std::string>& arguments, struct rusage& usage) {
-    std::vector<std::string> args = {"/proc/self/exe"};
-    args.insert(args.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return false;
-    int status = 0;
-    return wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // The demo well at one metre a step (scale 240), so that its range stays within the depth limits
 // however many steps it has.
 int makeWell(const fs::path& dir, int steps) {
@@ -90,8 +70,7 @@ struct LongWell {
     bool made = false;
     LongWell() {
         dir = tmp.path() / "LONG";
-        struct rusage usage {};
-        made = runSelf({"--make-well", dir.string(), std::to_string(gSteps)}, usage);
+        made = zel::testing::runSelf({"--make-well", dir.string(), std::to_string(gSteps)}).ok;
     }
 };
 
@@ -138,12 +117,13 @@ void BM_ExportPeakMemory(benchmark::State& state, const Export* e) {
     for (auto _ : state) {
         fs::remove_all(out);
         fs::create_directories(out);
-        struct rusage usage {};
-        if (!runSelf({"--export-child", e->name, w.dir.string(), out.string()}, usage)) {
+        const zel::testing::ChildRun run =
+            zel::testing::runSelf({"--export-child", e->name, w.dir.string(), out.string()});
+        if (!run.ok) {
             state.SkipWithError("the export failed");
             return;
         }
-        state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
+        state.counters["peak_MiB"] = run.peakMiB;
     }
     std::uintmax_t bytes = 0;
     for (const auto& f : fs::recursive_directory_iterator(out))

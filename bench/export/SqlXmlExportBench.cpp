@@ -2,10 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "demo/DemoWell.h"
 #include "export/ExportJob.h"
+#include "platform/testing/TempFolder.h"
 #include "wellstore/OpenWell.h"
 
 namespace {
@@ -17,8 +17,7 @@ struct BigWell {
     zel::WellSession session;
 
     BigWell() {
-        dir = fs::temp_directory_path() / ("zel-export-db-bench-" + std::to_string(::getpid())) / "Bench";
-        fs::remove_all(dir.parent_path());
+        dir = zel::testing::makeTempFolder("zel-export-db-bench-") / "Bench";
         zel::writeDemoWell(dir, {100000, 8});
         zel::WellPaths p = zel::wellPathsFor(dir);
         session.dataPath = p.data;

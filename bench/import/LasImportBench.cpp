@@ -4,10 +4,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 
 #include "fuzz/ScratchWell.h"
 #include "import/LasImport.h"
+#include "platform/testing/TempFolder.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr int kRows = 1'000'000;
 const zel::CurveExtensions kCurves = {".GAS", ".ROP", ".GAMMA", ".TVD", ".SP", ".CNL", ".FDC", ".SONIC"};
 
 struct Setup {
-    fs::path dir = fs::temp_directory_path() / ("zel-import-bench-" + std::to_string(::getpid()));
+    fs::path dir = zel::testing::makeTempFolder("zel-import-bench-");
     fs::path las = dir / "big.las";
     zel::WellSession well;
     std::uintmax_t bytes = 0;

@@ -15,13 +15,13 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
 
 #include "demo/DemoWell.h"
 #include "office/Publish.h"
 #include "office/Pull.h"
 #include "office/mariadb/MariaDbStore.h"
+#include "platform/testing/ResourceUse.h"
 #include "wellstore/DepthRecord.h"
 #include "wellstore/WellPaths.h"
 
@@ -34,25 +34,6 @@ double seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-// CPU seconds (user and system) of a process so far, from /proc; 0 when it cannot be read.
-double cpuSeconds(const std::string& pid) {
-    std::ifstream in("/proc/" + pid + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::size_t close = stat.rfind(')');
-    if (close == std::string::npos)
-        return 0;
-    std::istringstream fields(stat.substr(close + 2));
-    std::string f;
-    double user = 0, system = 0;
-    for (int i = 3; i <= 15 && fields >> f; ++i) {
-        if (i == 14)
-            user = std::atof(f.c_str());
-        if (i == 15)
-            system = std::atof(f.c_str());
-    }
-    return (user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
-}
-
 // Wall time and the CPU time of this process and of the server (when its pid is known): on a
 // machine shared with other work the CPU times say what the work costs, the wall time how long
 // it took there.
@@ -62,12 +43,12 @@ struct Measure {
     double client = 0, server = 0;
     void start() {
         wall = std::chrono::steady_clock::now();
-        client = cpuSeconds("self");
-        server = serverPid.empty() ? 0 : cpuSeconds(serverPid);
+        client = zel::testing::cpuSeconds("self");
+        server = serverPid.empty() ? 0 : zel::testing::cpuSeconds(serverPid);
     }
     std::array<double, 3> stop() const {
-        return {seconds(std::chrono::steady_clock::now() - wall), cpuSeconds("self") - client,
-                serverPid.empty() ? 0 : cpuSeconds(serverPid) - server};
+        return {seconds(std::chrono::steady_clock::now() - wall), zel::testing::cpuSeconds("self") - client,
+                serverPid.empty() ? 0 : zel::testing::cpuSeconds(serverPid) - server};
     }
 };
 
@@ -178,7 +159,7 @@ int main(int argc, char** argv) {
         const fs::path into = work / ("pulled_" + std::to_string(r));
         office::PullReport pulled;
         m.start();
-        if (Status s = office::pullWell(*store, report.key, into, {}, nullptr, pulled); !s)
+        if (Status s = office::pullWell(localFileSystem(), *store, report.key, into, {}, nullptr, pulled); !s)
             return fail(s);
         keep(pull, m.stop());
         if (!sameFolder(well, pulled.folder)) {

@@ -99,7 +99,7 @@ void BM_ReceiveThousandSteps(benchmark::State& state) {
     }
     for (auto _ : state) {
         XmtReceivePlan plan;
-        if (!LoadXMT(w.tmp.path() / "r.zip", w.tmp.path() / "recv", archiver, "pw") ||
+        if (!LoadXMT(zel::localFileSystem(), w.tmp.path() / "r.zip", w.tmp.path() / "recv", archiver, "pw") ||
             !receiveTransmission(w.office, w.tmp.path() / "recv", plan))
             state.SkipWithError("receive failed");
     }

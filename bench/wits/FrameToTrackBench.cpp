@@ -8,14 +8,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <arpa/inet.h>
 #include <chrono>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "app/ProgramWiring.h"
+#include "platform/testing/LoopbackTcp.h"
 #include "platform/testing/ProgramDirCopy.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "session/numbers/NumberParsing.h"
@@ -73,17 +69,13 @@ void FrameToRepaintedTrack(benchmark::State& state) {
         if (link.rfind("listening on ", 0) == 0)
             port = std::stoi(link.substr(link.rfind(':') + 1));
     }
-    const int sock = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<std::uint16_t>(port));
-    if (!port || connect(sock, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    testing::TcpConnection sock =
+        port ? testing::TcpConnection::connectTo(static_cast<std::uint16_t>(port), true)
+             : testing::TcpConnection();
+    if (!sock.open()) {
         state.SkipWithError("cannot connect to the feed");
         return;
     }
-    int one = 1;
-    setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 
     // The repaint that shows a frame's sample: the first one to end with the sample in the file.
     const WellSession& well = window.view().session();
@@ -110,7 +102,7 @@ void FrameToRepaintedTrack(benchmark::State& state) {
         std::string text;
         appendWitsFrame(text, {{108, depth}, {113, 5}, {140, value}});
         const auto sent = std::chrono::steady_clock::now();
-        (void)!write(sock, text.data(), text.size());
+        (void)sock.writeAll(text.data(), text.size());
         while (!shown) {
             QApplication::processEvents(QEventLoop::AllEvents, 1);
             if (std::chrono::steady_clock::now() - sent > std::chrono::seconds(5)) {
@@ -123,7 +115,7 @@ void FrameToRepaintedTrack(benchmark::State& state) {
         state.SetIterationTime(took);
     }
     state.counters["longest_ms"] = longest * 1000;
-    close(sock);
+    sock.close();
     control->stop();
 }
 BENCHMARK(FrameToRepaintedTrack)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);

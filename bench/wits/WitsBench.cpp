@@ -8,17 +8,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <arpa/inet.h>
 #include <chrono>
 #include <cstdio>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 #include "fuzz/ScratchWell.h"
+#include "platform/testing/LoopbackTcp.h"
+#include "platform/testing/TempFolder.h"
 #include "wellstore/Coding.h"
 #include "wellstore/CurveFile.h"
 #include "wits/FrameText.h"
@@ -63,7 +59,7 @@ void ParseFrames(benchmark::State& state) {
 BENCHMARK(ParseFrames)->Unit(benchmark::kMillisecond);
 
 void FrameToCurveFile(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / ("zel-wits-bench-" + std::to_string(getpid()));
+    const auto dir = zel::testing::makeTempFolder("zel-wits-bench-");
     const zel::WellSession well =
         zel::makeScratchWell(dir, 1000, 3000, {".ROP", ".GAS", "", "", "", "", "", ""});
     zel::SteadyClock clock;
@@ -81,18 +77,14 @@ void FrameToCurveFile(benchmark::State& state) {
             port = std::stoi(link.substr(link.rfind(':') + 1));
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    const int sock = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<std::uint16_t>(port));
-    if (!port || connect(sock, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    zel::testing::TcpConnection sock;
+    if (port)
+        sock = zel::testing::TcpConnection::connectTo(static_cast<std::uint16_t>(port), true);
+    std::unique_ptr<zel::File> gas;
+    if (!sock.open() || !zel::localFileSystem().open(well.file(".GAS"), zel::OpenMode::Read, gas)) {
         state.SkipWithError("cannot connect to the feed");
         return;
     }
-    int one = 1;
-    setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    const int gas = open(well.file(".GAS").c_str(), O_RDONLY | O_CLOEXEC);
     int i = 0;
     double longest = 0;
     auto next = std::chrono::steady_clock::now();
@@ -105,10 +97,12 @@ void FrameToCurveFile(benchmark::State& state) {
         const std::int64_t index = i; // 1100 is sample 1000 of a well from 1000, step 1
         ++i;
         const auto sent = std::chrono::steady_clock::now();
-        (void)!write(sock, text.data(), text.size());
+        (void)sock.writeAll(text.data(), text.size());
         std::uint8_t b[4];
         for (;;) {
-            if (pread(gas, b, 4, (1000 + index) * 4) == 4 && zel::getF32(b) == static_cast<float>(value))
+            std::size_t got = 0;
+            if (gas->readAt(static_cast<std::uint64_t>(1000 + index) * 4, 4, b, got) && got == 4 &&
+                zel::getF32(b) == static_cast<float>(value))
                 break;
             if (std::chrono::steady_clock::now() - sent > std::chrono::seconds(5)) {
                 state.SkipWithError("the sample did not arrive");
@@ -121,8 +115,8 @@ void FrameToCurveFile(benchmark::State& state) {
         state.SetIterationTime(took);
     }
     state.counters["longest_ms"] = longest * 1000;
-    close(gas);
-    close(sock);
+    gas.reset();
+    sock.close();
     feed.stop();
     std::filesystem::remove_all(dir);
 }

@@ -1,10 +1,9 @@
 #include "catalogs/draw/InstallPictures.h"
 
-#include <system_error>
-
 #include "catalogs/GridPicture.h"
 #include "catalogs/SymbolCatalog.h"
 #include "catalogs/draw/SymbolDrawings.h"
+#include "platform/FileSystem.h"
 
 namespace zel {
 
@@ -25,8 +24,8 @@ std::vector<InstallPicture> installPictures() {
 }
 
 Status writeInstallPictures(const std::filesystem::path& programDir) {
-    std::error_code ec;
-    std::filesystem::create_directories(programDir, ec);
+    if (Status s = currentFileSystem().createDirectories(programDir); !s)
+        return s;
     for (const InstallPicture& p : installPictures())
         if (Status s = writeBmp(programDir / p.file, p.picture); !s)
             return s;

@@ -1,15 +1,15 @@
 // libFuzzer target: the column text import; the first three bytes choose the settings.
 #include <cstdint>
 #include <string_view>
-#include <unistd.h>
 
 #include "fuzz/ScratchWell.h"
 #include "import/AsciiImport.h"
+#include "platform/testing/TempFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const zel::WellSession well = zel::makeScratchWell(
-        std::filesystem::temp_directory_path() / ("zel-fuzz-ascii-" + std::to_string(::getpid())), 0, 3000,
-        {".GAS", ".ROP", ".GAMMA", ".TVD", "", ".SP", "", ""});
+    static const zel::WellSession well =
+        zel::makeScratchWell(zel::testing::makeTempFolder("zel-fuzz-ascii-"), 0, 3000,
+                             {".GAS", ".ROP", ".GAMMA", ".TVD", "", ".SP", "", ""});
     if (size < 3)
         return 0;
     zel::AsciiImportSettings s;

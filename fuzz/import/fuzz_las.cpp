@@ -2,17 +2,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
-#include <unistd.h>
 
 #include "fuzz/ScratchWell.h"
 #include "import/LasHeader.h"
 #include "import/LasImport.h"
+#include "platform/testing/TempFolder.h"
 
 namespace {
 const zel::WellSession& well() {
-    static const zel::WellSession s = zel::makeScratchWell(std::filesystem::temp_directory_path() /
-                                                               ("zel-fuzz-las-" + std::to_string(::getpid())),
-                                                           0, 3000, {".GAS", ".TVD", "", "", "", "", "", ""});
+    static const zel::WellSession s = zel::makeScratchWell(zel::testing::makeTempFolder("zel-fuzz-las-"), 0,
+                                                           3000, {".GAS", ".TVD", "", "", "", "", "", ""});
     return s;
 }
 void importSet(std::string_view bytes, std::size_t set, std::size_t curves) {

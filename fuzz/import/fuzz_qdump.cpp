@@ -1,15 +1,15 @@
 // libFuzzer target: the gas-detector dump import; the first byte chooses the filament.
 #include <cstdint>
 #include <string_view>
-#include <unistd.h>
 
 #include "fuzz/ScratchWell.h"
 #include "import/QdumpImport.h"
+#include "platform/testing/TempFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const zel::WellSession well = zel::makeScratchWell(
-        std::filesystem::temp_directory_path() / ("zel-fuzz-qdump-" + std::to_string(::getpid())), 0, 3000,
-        {".ROP", ".GAS", ".GAS2", "", "", "", "", ""});
+    static const zel::WellSession well =
+        zel::makeScratchWell(zel::testing::makeTempFolder("zel-fuzz-qdump-"), 0, 3000,
+                             {".ROP", ".GAS", ".GAS2", "", "", "", "", ""});
     if (size < 1)
         return 0;
     zel::QdumpKind kind = data[0] & 1 ? zel::QdumpKind::Dual : zel::QdumpKind::Single;

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <limits>
 #include <string>
-#include <unistd.h>
 
 #include "demo/DemoWell.h"
 #include "fuzz/well/WellPack.h"
+#include "platform/testing/TempFolder.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/ValidateWell.h"
 #include "wellstore/WellPaths.h"
@@ -23,8 +23,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path corpus = argv[1];
-    const fs::path work = fs::temp_directory_path() / ("zel-fuzz-seeds-" + std::to_string(::getpid()));
-    fs::remove_all(work);
+    const fs::path work = zel::testing::makeTempFolder("zel-fuzz-seeds-");
     const fs::path demo = work / "DEMO";
     if (zel::Status s = zel::writeDemoWell(demo, {.steps = 40, .curves = 4}); !s) {
         std::fprintf(stderr, "%s\n", s.message().c_str());

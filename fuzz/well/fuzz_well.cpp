@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "export/ExportJob.h"
 #include "fuzz/well/WellPack.h"
 #include "platform/Clock.h"
 #include "platform/UserGateway.h"
+#include "platform/testing/TempFolder.h"
 #include "session/LogView.h"
 #include "view/render/PaintLog.h"
 #include "view/render/RecordingSurface.h"
@@ -46,7 +46,7 @@ class FixedClock : public zel::Clock {
 };
 
 const fs::path& scratch() {
-    static const fs::path p = fs::temp_directory_path() / ("zel-fuzz-well-" + std::to_string(::getpid()));
+    static const fs::path p = zel::testing::makeTempFolder("zel-fuzz-well-");
     return p;
 }
 

@@ -182,8 +182,8 @@ int runPullCommand(const std::filesystem::path& programDir, const ParsedArgs& ar
     office::PullReport r;
     std::error_code ec;
     std::unique_ptr<ProgressSink> progress = consoleProgressFor("pull", args.has("--quiet"));
-    if (Status s =
-            office::pullWell(*store, a.key, std::filesystem::absolute(a.out, ec), options, progress.get(), r);
+    if (Status s = office::pullWell(localFileSystem(), *store, a.key, std::filesystem::absolute(a.out, ec),
+                                    options, progress.get(), r);
         !s)
         return fail("pull", s.message());
     std::cout << r.folder.string() << "\n";

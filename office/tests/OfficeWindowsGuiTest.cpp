@@ -4,6 +4,8 @@
 // the office into the program directory.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -11,7 +13,6 @@
 #include <QSettings>
 #include <QTest>
 #include <QTreeWidget>
-#include <sys/stat.h>
 
 #include "office/OfficeLogin.h"
 #include "office/Publish.h"
@@ -212,9 +213,8 @@ TEST(OfficeSettingsWindow, KeepsTheServerWhereTheCommandLineReadsItOnceTheServer
     EXPECT_EQ(settings.officeServer(),
               "mariadb://rig7@localhost/zel_office?socket=/run/mysqld/mysqld.sock&tls=required");
     EXPECT_EQ(settings.officePassword(), "s3cret");
-    struct stat st {};
-    ASSERT_EQ(::stat((p.home / "zel.ini").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600);
+    EXPECT_EQ(std::filesystem::status(p.home / "zel.ini").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     // The command line finds the same server, TLS required, and its password without asking.
     office::OfficeAddress a;
     ASSERT_TRUE(office::officeAddress("", settings, a).ok());

@@ -36,7 +36,7 @@ class PublishTest : public ::testing::Test {
         return publishWell(store_, parts, installation, options, nullptr, r);
     }
     Status pull(const std::filesystem::path& into, PullReport& r, PullOptions options = {}) {
-        return pullWell(store_, kKey, into, options, nullptr, r);
+        return pullWell(localFileSystem(), store_, kKey, into, options, nullptr, r);
     }
     // Flips a byte of a file of the well.
     void flip(const std::string& file, std::size_t at) {
@@ -294,7 +294,7 @@ TEST_F(PublishTest, PullRefusesAServerCopyThatWouldLeaveTheFolderOrDoesNotMatchI
         c.spoil(store_.wells.at(kKey));
         zel::testing::TempDir into;
         PullReport p;
-        Status s = pullWell(store_, kKey, into.path() / "office", {}, nullptr, p);
+        Status s = pullWell(localFileSystem(), store_, kKey, into.path() / "office", {}, nullptr, p);
         EXPECT_TRUE(s.isCorruption()) << c.name << ": " << s.message();
         EXPECT_NE(s.message().find(c.why), std::string::npos) << c.name << ": " << s.message();
         EXPECT_FALSE(std::filesystem::exists(into.path() / "office" / "DEMO")) << c.name;

@@ -113,7 +113,8 @@ TEST(ArchiveEntries, CollectFolderTakesFilesRecursivelyByRelativeNameWithoutLink
 
     std::vector<ArchiveItem> items;
     ASSERT_TRUE(collectFolder(
-                    root, [](const std::string& rel) { return rel.find(".tmp") == std::string::npos; }, items)
+                    localFileSystem(), root,
+                    [](const std::string& rel) { return rel.find(".tmp") == std::string::npos; }, items)
                     .ok());
     std::vector<std::string> names;
     for (const auto& i : items) {
@@ -123,7 +124,7 @@ TEST(ArchiveEntries, CollectFolderTakesFilesRecursivelyByRelativeNameWithoutLink
     EXPECT_EQ(names,
               (std::vector<std::string>{"W.hdr", "W.well", "records/Wellfile.doc", "records/deep/x.pdf"}));
 
-    EXPECT_TRUE(collectFolder(tmp.path() / "missing", nullptr, items).isNotFound());
+    EXPECT_TRUE(collectFolder(localFileSystem(), tmp.path() / "missing", nullptr, items).isNotFound());
 }
 
 } // namespace

@@ -84,6 +84,91 @@ TEST(FileSystem, LocalAndInMemoryBehaveAlike) {
     exerciseFileSystem(mem, "/well");
 }
 
+void put(FileSystem& fs, const std::filesystem::path& p, const std::string& text) {
+    std::unique_ptr<File> f;
+    ASSERT_TRUE(fs.open(p, OpenMode::Truncate, f).ok()) << p;
+    ASSERT_TRUE(f->append(text).ok());
+}
+
+FileKind kindOf(FileSystem& fs, const std::filesystem::path& p) {
+    FileStatus st;
+    EXPECT_TRUE(fs.status(p, st).ok()) << p;
+    return st.kind;
+}
+
+// The operations on folders that restores, backups and archives use: both file systems give the
+// same results.
+void exerciseFolders(FileSystem& fs, const std::filesystem::path& root) {
+    SCOPED_TRACE(root.string());
+    ASSERT_TRUE(fs.createDirectories(root / "old" / "sub").ok());
+    put(fs, root / "old" / "o.hdr", "old header");
+    put(fs, root / "old" / "sub" / "r.xls", "report");
+    ASSERT_TRUE(fs.createDirectories(root / "new").ok());
+    put(fs, root / "new" / "n.hdr", "new");
+
+    FileStatus st;
+    ASSERT_TRUE(fs.status(root / "old" / "o.hdr", st).ok());
+    EXPECT_EQ(st.kind, FileKind::File);
+    EXPECT_EQ(st.size, 10u);
+    EXPECT_EQ(kindOf(fs, root / "old"), FileKind::Directory);
+    EXPECT_EQ(kindOf(fs, root / "none"), FileKind::Missing); // missing is no error
+    EXPECT_EQ(kindOf(fs, root / "old" / "o.hdr" / "below"), FileKind::Missing);
+    EXPECT_TRUE(entryExists(fs, root / "old"));
+    EXPECT_FALSE(entryExists(fs, root / "none"));
+
+    ASSERT_TRUE(fs.setModified(root / "old" / "o.hdr", 1'000'000'000).ok());
+    ASSERT_TRUE(fs.status(root / "old" / "o.hdr", st).ok());
+    EXPECT_EQ(st.modified, 1'000'000'000);
+
+    // A new file refuses a name that is taken, by a file or a folder, and leaves it as it was.
+    std::unique_ptr<File> f;
+    EXPECT_FALSE(fs.open(root / "old" / "o.hdr", OpenMode::CreateNew, f).ok());
+    EXPECT_FALSE(fs.open(root / "old" / "sub", OpenMode::CreateNew, f).ok());
+    EXPECT_EQ(readAll(fs, root / "old" / "o.hdr"), bytesOf("old header"));
+    ASSERT_TRUE(fs.open(root / "old" / "fresh", OpenMode::CreateNew, f).ok());
+    ASSERT_TRUE(f->append(std::string("x")).ok());
+    f.reset();
+    EXPECT_EQ(readAll(fs, root / "old" / "fresh"), bytesOf("x"));
+
+    // Folders rename with what they hold, and exchange places in one step.
+    ASSERT_TRUE(fs.rename(root / "old", root / "aside").ok());
+    EXPECT_EQ(kindOf(fs, root / "old"), FileKind::Missing);
+    EXPECT_EQ(readAll(fs, root / "aside" / "sub" / "r.xls"), bytesOf("report"));
+    ASSERT_TRUE(fs.exchange(root / "aside", root / "new").ok());
+    EXPECT_EQ(readAll(fs, root / "new" / "o.hdr"), bytesOf("old header"));
+    EXPECT_EQ(readAll(fs, root / "aside" / "n.hdr"), bytesOf("new"));
+    EXPECT_FALSE(fs.exchange(root / "aside", root / "none").ok());
+    EXPECT_EQ(readAll(fs, root / "aside" / "n.hdr"), bytesOf("new"));
+
+    ASSERT_TRUE(fs.removeTree(root / "new").ok());
+    EXPECT_EQ(kindOf(fs, root / "new"), FileKind::Missing);
+    EXPECT_EQ(kindOf(fs, root / "new" / "sub" / "r.xls"), FileKind::Missing);
+    EXPECT_TRUE(fs.removeTree(root / "new").ok()); // already gone
+    EXPECT_EQ(kindOf(fs, root / "aside"), FileKind::Directory);
+
+    std::uint64_t room = 0;
+    EXPECT_TRUE(fs.freeSpace(root, room).ok());
+    EXPECT_GT(room, 0u);
+
+    // Shared locks go together; an exclusive one goes alone, until the holders let go.
+    std::unique_ptr<FolderLock> a, b, c;
+    ASSERT_TRUE(fs.lockFolder(root / "aside", false, a).ok());
+    ASSERT_TRUE(fs.lockFolder(root / "aside", false, b).ok());
+    EXPECT_TRUE(fs.lockFolder(root / "aside", true, c).isInvalidArgument());
+    a.reset();
+    b.reset();
+    ASSERT_TRUE(fs.lockFolder(root / "aside", true, c).ok());
+    EXPECT_TRUE(fs.lockFolder(root / "aside", false, a).isInvalidArgument());
+    EXPECT_TRUE(fs.lockFolder(root / "none", true, b).isNotFound());
+}
+
+TEST(FileSystem, LocalAndInMemoryTreatFoldersAlike) {
+    testing::TempDir dir;
+    exerciseFolders(localFileSystem(), dir.path());
+    MemFileSystem mem;
+    exerciseFolders(mem, "/wells");
+}
+
 TEST(FileSystem, CurrentIsSwappedForTheScopeOnly) {
     MemFileSystem mem;
     EXPECT_EQ(&currentFileSystem(), &localFileSystem());

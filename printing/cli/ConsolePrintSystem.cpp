@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "platform/cups/CupsPrinters.h"
 #include "printing/PdfSettings.h"
-#include "printing/cups/CupsPrinters.h"
 #include "printing/qt/PdfDocument.h"
 
 namespace zel::print {

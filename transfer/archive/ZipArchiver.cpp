@@ -1,15 +1,10 @@
 #include "transfer/archive/ZipArchiver.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <system_error>
-#include <unistd.h>
 #include <zip.h>
 
 #include "transfer/archive/WinZipAesCheck.h"
+#include "transfer/archive/ZipSources.h"
 
 namespace zel {
 namespace {
@@ -36,11 +31,36 @@ std::string codeText(int code) {
     return text;
 }
 
-Status openForReading(const fs::path& archive, ZipHandle& h) {
-    int err = 0;
-    h.z = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
+// The type bits of a Unix mode as a ZIP entry's external attributes carry them (their upper 16
+// bits): the format's values, whatever the machine reading the archive uses.
+constexpr std::uint32_t kUnixTypeMask = 0170000, kUnixDirectory = 0040000, kUnixRegular = 0100000;
+
+Status openForReading(FileSystem& files, const fs::path& archive, ZipHandle& h) {
+    FileStatus info;
+    if (Status s = files.status(archive, info); !s)
+        return Status::ioError("Cannot open the archive " + archive.string() + ": " + s.message());
+    if (info.kind == FileKind::Missing)
+        return Status::notFound("No such file: " + archive.string());
+    // libzip opens an empty source as an empty archive; an empty file is no archive at all.
+    if (info.kind == FileKind::File && info.size == 0)
+        return Status::corruption("The archive " + archive.string() +
+                                  " is damaged, truncated or not a ZIP archive (" + codeText(ZIP_ER_NOZIP) +
+                                  ")");
+    Status failure;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* src = readSourceOf(files, archive, &failure, &error);
+    if (src) {
+        h.z = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+        if (!h.z)
+            zip_source_free(src);
+    }
+    const int err = zip_error_code_zip(&error);
+    zip_error_fini(&error);
     if (h.z)
         return Status::success();
+    if (!failure.ok())
+        return Status::ioError("Cannot open the archive " + archive.string() + ": " + failure.message());
     switch (err) {
     case ZIP_ER_NOENT:
         return Status::notFound("No such file: " + archive.string());
@@ -74,10 +94,10 @@ ArchiveEntryInfo entryInfo(zip_t* z, zip_uint64_t i) {
     zip_uint8_t opsys = 0;
     zip_uint32_t attributes = 0;
     if (zip_file_get_external_attributes(z, i, 0, &opsys, &attributes) == 0 && opsys == ZIP_OPSYS_UNIX) {
-        mode_t type = (attributes >> 16) & S_IFMT;
-        if (type == S_IFDIR)
+        const std::uint32_t type = (attributes >> 16) & kUnixTypeMask;
+        if (type == kUnixDirectory)
             info.directory = true;
-        else if (type != 0 && type != S_IFREG)
+        else if (type != 0 && type != kUnixRegular)
             info.special = true;
     }
     return info;
@@ -167,44 +187,28 @@ Status readEntry(zip_t* z, zip_uint64_t index, const ArchiveEntryInfo& info, con
     return result;
 }
 
-Status errnoStatus(const std::string& what, const fs::path& p, int err) {
-    return Status::ioError(what + " " + p.string() + ": " + std::strerror(err));
-}
-
 // Writes one extracted file. The file must not exist: a second entry of the same name, or a name
 // that meets a link, is refused instead of followed.
-Status writeEntryFile(zip_t* z, zip_uint64_t index, const ArchiveEntryInfo& info, const fs::path& archive,
-                      const std::string& password, const fs::path& path,
+Status writeEntryFile(FileSystem& files, zip_t* z, zip_uint64_t index, const ArchiveEntryInfo& info,
+                      const fs::path& archive, const std::string& password, const fs::path& path,
                       const std::function<bool(std::uint64_t)>& advanced) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return errnoStatus("Cannot create", path, errno);
+    std::unique_ptr<File> out;
+    if (Status s = files.open(path, OpenMode::CreateNew, out); !s)
+        return s;
     Status s = readEntry(
         z, index, info, archive, password,
         [&](const char* data, std::size_t n) {
-            while (n > 0) {
-                ssize_t w = ::write(fd, data, n);
-                if (w < 0) {
-                    if (errno == EINTR)
-                        continue;
-                    return errnoStatus("Cannot write", path, errno);
-                }
-                data += w;
-                n -= static_cast<std::size_t>(w);
-            }
-            return Status::success();
+            return out->append(reinterpret_cast<const std::uint8_t*>(data), n);
         },
         advanced);
-    if (s && ::fsync(fd) != 0)
-        s = errnoStatus("Cannot write", path, errno);
+    if (s)
+        s = out->sync();
+    if (Status c = out->close(); s && !c)
+        s = c;
     zip_stat_t st;
     zip_stat_init(&st);
-    if (s && zip_stat_index(z, index, 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME)) {
-        timespec times[2] = {{st.mtime, 0}, {st.mtime, 0}};
-        ::futimens(fd, times);
-    }
-    if (::close(fd) != 0 && s)
-        s = errnoStatus("Cannot write", path, errno);
+    if (s && zip_stat_index(z, index, 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME))
+        (void)files.setModified(path, static_cast<std::int64_t>(st.mtime));
     return s;
 }
 
@@ -232,19 +236,33 @@ Status ZipArchiver::create(const fs::path& archive, const std::vector<ArchiveIte
         return Status::invalidArgument(
             std::string("This installation's ZIP library cannot write ") +
             (encryption == ArchiveEncryption::Traditional ? "traditional" : "AES") + " encryption");
+    // Declared before the handle, so that it outlives the sources libzip frees with the handle.
+    Status failure;
     ZipHandle h;
-    int err = 0;
-    h.z = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    if (!h.z)
-        return Status::ioError("Cannot create the archive " + archive.string() + ": " + codeText(err));
+    {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* target = archiveSourceOf(files_, archive, &failure, &error);
+        if (target) {
+            h.z = zip_open_from_source(target, ZIP_CREATE | ZIP_TRUNCATE, &error);
+            if (!h.z)
+                zip_source_free(target);
+        }
+        const int err = zip_error_code_zip(&error);
+        zip_error_fini(&error);
+        if (!h.z)
+            return Status::ioError("Cannot create the archive " + archive.string() + ": " +
+                                   (failure.ok() ? codeText(err) : failure.message()));
+    }
     for (const ArchiveItem& item : items) {
-        // libzip opens the files only when it writes the archive, and then does not say which
+        // libzip reads the files only when it writes the archive, and then does not say which
         // one failed: each is checked here first.
-        int fd = ::open(item.source.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return errnoStatus("Cannot read", item.source, errno);
-        ::close(fd);
-        zip_source_t* src = zip_source_file(h.z, item.source.c_str(), 0, -1);
+        {
+            std::unique_ptr<File> check;
+            if (Status s = files_.open(item.source, OpenMode::Read, check); !s)
+                return s;
+        }
+        zip_source_t* src = readSourceOf(files_, item.source, &failure, zip_get_error(h.z));
         if (!src)
             return Status::ioError("Cannot read " + item.source.string() + ": " + zip_strerror(h.z));
         zip_int64_t index = zip_file_add(h.z, item.name.c_str(), src, ZIP_FL_OVERWRITE);
@@ -264,10 +282,10 @@ Status ZipArchiver::create(const fs::path& archive, const std::vector<ArchiveIte
         zip_register_progress_callback_with_state(h.z, 0.01, reportProgress, nullptr, progress);
         zip_register_cancel_callback_with_state(h.z, cancelRequested, nullptr, progress);
     }
-    // libzip writes a file beside the archive and renames it into place when it is complete.
+    // The archive is written beside its place and renamed into it when it is complete.
     if (zip_close(h.z) != 0) {
         int code = zip_error_code_zip(zip_get_error(h.z));
-        std::string text = zip_strerror(h.z);
+        std::string text = failure.ok() ? std::string(zip_strerror(h.z)) : failure.message();
         if (code == ZIP_ER_CANCELLED)
             return Status::cancelled("Stopped by the user: the archive " + archive.string() +
                                      " was not written");
@@ -279,14 +297,14 @@ Status ZipArchiver::create(const fs::path& archive, const std::vector<ArchiveIte
 
 Status ZipArchiver::list(const fs::path& archive, std::vector<ArchiveEntryInfo>& out) {
     ZipHandle h;
-    if (Status s = openForReading(archive, h); !s)
+    if (Status s = openForReading(files_, archive, h); !s)
         return s;
     return listOpen(h.z, out);
 }
 
 Status ZipArchiver::test(const fs::path& archive, const std::string& password, ProgressSink* progress) {
     ZipHandle h;
-    if (Status s = openForReading(archive, h); !s)
+    if (Status s = openForReading(files_, archive, h); !s)
         return s;
     std::vector<ArchiveEntryInfo> entries;
     listOpen(h.z, entries);
@@ -307,7 +325,7 @@ Status ZipArchiver::test(const fs::path& archive, const std::string& password, P
 
 Status ZipArchiver::checkPassword(const fs::path& archive, const std::string& password) {
     ZipHandle h;
-    if (Status s = openForReading(archive, h); !s)
+    if (Status s = openForReading(files_, archive, h); !s)
         return s;
     std::vector<ArchiveEntryInfo> entries;
     listOpen(h.z, entries);
@@ -332,30 +350,27 @@ Status ZipArchiver::checkPassword(const fs::path& archive, const std::string& pa
 
 Status ZipArchiver::extract(const fs::path& archive, const std::string& password, const fs::path& targetDir,
                             ProgressSink* progress) {
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(targetDir, ec)))
+    if (entryExists(files_, targetDir))
         return Status::invalidArgument("Cannot extract into " + targetDir.string() + ": it exists already");
     ZipHandle h;
-    if (Status s = openForReading(archive, h); !s)
+    if (Status s = openForReading(files_, archive, h); !s)
         return s;
     std::vector<ArchiveEntryInfo> entries;
     listOpen(h.z, entries);
-    std::uint64_t archiveSize = fs::file_size(archive, ec);
-    if (ec)
-        return Status::ioError("Cannot read the archive " + archive.string() + ": " + ec.message());
+    std::uint64_t archiveSize = 0;
+    if (Status s = files_.fileSize(archive, archiveSize); !s)
+        return Status::ioError("Cannot read the archive " + archive.string() + ": " + s.message());
     fs::path parent = targetDir.parent_path().empty() ? fs::path(".") : targetDir.parent_path();
     std::uint64_t freeSpace = 0;
-    if (options_.freeSpace) {
+    if (options_.freeSpace)
         freeSpace = options_.freeSpace(parent);
-    } else {
-        fs::space_info space = fs::space(parent, ec);
-        freeSpace = ec ? 0 : space.available;
-    }
+    else if (!files_.freeSpace(parent, freeSpace))
+        freeSpace = 0;
     if (Status s = checkEntriesForExtraction(entries, archiveSize, freeSpace); !s)
         return s;
 
-    if (!fs::create_directory(targetDir, ec) || ec)
-        return Status::ioError("Cannot create the folder " + targetDir.string() + ": " + ec.message());
+    if (Status s = files_.createDirectories(targetDir); !s)
+        return Status::ioError("Cannot create the folder " + targetDir.string() + ": " + s.message());
     zip_set_default_password(h.z, password.c_str());
     std::uint64_t total = 0, done = 0;
     for (const auto& e : entries)
@@ -372,22 +387,16 @@ Status ZipArchiver::extract(const fs::path& archive, const std::string& password
         fs::path path = targetDir;
         for (const std::string& c : entryComponents(entries[i].name))
             path /= c;
-        if (entries[i].directory) {
-            fs::create_directories(path, ec);
-            if (ec)
-                result = Status::ioError("Cannot create the folder " + path.string() + ": " + ec.message());
-            continue;
-        }
-        fs::create_directories(path.parent_path(), ec);
-        if (ec) {
-            result = Status::ioError("Cannot create the folder " + path.parent_path().string() + ": " +
-                                     ec.message());
+        const fs::path folder = entries[i].directory ? path : path.parent_path();
+        if (Status s = files_.createDirectories(folder); !s) {
+            result = Status::ioError("Cannot create the folder " + folder.string() + ": " + s.message());
             break;
         }
-        result = writeEntryFile(h.z, i, entries[i], archive, password, path, advanced);
+        if (!entries[i].directory)
+            result = writeEntryFile(files_, h.z, i, entries[i], archive, password, path, advanced);
     }
     if (!result) {
-        fs::remove_all(targetDir, ec);
+        (void)files_.removeTree(targetDir);
         return result;
     }
     return Status::success();

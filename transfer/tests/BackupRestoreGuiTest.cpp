@@ -99,7 +99,7 @@ fs::path viewerPackage(const fs::path& tmp) {
     fs::path src = tmp / "src" / "abc";
     zel::testing::writeSmallWell(src, zel::testing::SmallWell{1000, 1200});
     std::vector<ArchiveItem> items;
-    EXPECT_TRUE(collectFolder(src, nullptr, items).ok());
+    EXPECT_TRUE(collectFolder(localFileSystem(), src, nullptr, items).ok());
     fs::create_directories(tmp / "dl");
     fs::path archive = tmp / "dl" / "abc[1].zip.zelpack";
     ZipArchiver zip;

@@ -2,20 +2,23 @@
 // archives that leave nothing behind, and a well replaced in place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/FaultyFileSystem.h"
+#include "platform/MemFileSystem.h"
 #include "platform/MemSettings.h"
+#include "platform/ProcessId.h"
 #include "platform/testing/ScriptedArchiver.h"
 #include "platform/testing/ScriptedGateway.h"
+#include "platform/testing/TestProcess.h"
+#include "platform/testing/ToolRun.h"
 #include "transfer/Restore.h"
 #include "transfer/archive/ZipArchiver.h"
-#include "transfer/tests/ToolRun.h"
 #include "wellstore/OpenWell.h"
 #include "wellstore/WellLock.h"
 #include "wellstore/tests/WellFixture.h"
@@ -85,7 +88,7 @@ class RestoreTest : public ::testing::Test {
     fs::path archiveOf(const fs::path& dir, const fs::path& archive, const std::string& password,
                        ArchiveEncryption e = ArchiveEncryption::Aes256) {
         std::vector<ArchiveItem> items;
-        EXPECT_TRUE(collectFolder(dir, nullptr, items).ok());
+        EXPECT_TRUE(collectFolder(localFileSystem(), dir, nullptr, items).ok());
         EXPECT_TRUE(zip.create(archive, items, password, e).ok());
         return archive;
     }
@@ -313,18 +316,9 @@ TEST_F(RestoreTest, AWellOpenInAWindowIsNotReplacedUnlessItIsTheCallingWindowsOw
     expectSameWell(target);
 }
 
-// The pid of a process that has ended.
-long endedProcess() {
-    pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
-}
-
 TEST_F(RestoreTest, FoldersOfAnInterruptedRestoreAreCleanedUpByTheNextOne) {
-    const std::string gone = std::to_string(endedProcess()), alive = std::to_string(::getpid());
+    const std::string gone = std::to_string(testing::endedProcessId()),
+                      alive = std::to_string(currentProcessId());
     // An extraction of an ended process, and one of a restore still running.
     writeFile(programDir / (".restore-abc-" + gone) / "abc.hdr", "half");
     writeFile(programDir / (".restore-xyz-" + alive) / "xyz.hdr", "running");
@@ -377,9 +371,10 @@ TEST_F(RestoreTest, ARestoreOverAWellLeavesTheOldOrTheNewWhateverFails) {
     int renames = 0;
     {
         FaultyFileSystem counting(localFileSystem());
-        UseFileSystem use(counting);
+        ZipArchiver zipHere(counting);
+        RestoreEnvironment here{programDir, zipHere, settings, gateway, nullptr, {}, counting};
         RestoreResult r;
-        ASSERT_TRUE(RestoreWell(env, archive, false, r).ok());
+        ASSERT_TRUE(RestoreWell(here, archive, false, r).ok());
         renames = counting.renames();
     }
     const auto after = tree(programDir);
@@ -395,13 +390,12 @@ TEST_F(RestoreTest, ARestoreOverAWellLeavesTheOldOrTheNewWhateverFails) {
                 faulty.crashAfterRenames(n);
             else
                 faulty.failRename(n);
-            Status s;
-            {
-                UseFileSystem use(faulty);
-                RestoreResult r;
-                s = RestoreWell(env, archive, false, r);
-            }
-            removeStaleRestoreFolders(programDir, [](long) { return false; }); // the next start
+            ZipArchiver zipHere(faulty);
+            RestoreEnvironment here{programDir, zipHere, settings, gateway, nullptr, {}, faulty};
+            RestoreResult r;
+            Status s = RestoreWell(here, archive, false, r);
+            removeStaleRestoreFolders(localFileSystem(), programDir,
+                                      [](long) { return false; }); // the next start
             const auto now = tree(programDir);
             EXPECT_TRUE(now == before || now == after) << "a mixture of the old and the new well";
             if (s.ok()) {
@@ -411,6 +405,130 @@ TEST_F(RestoreTest, ARestoreOverAWellLeavesTheOldOrTheNewWhateverFails) {
                 EXPECT_EQ(e.path(), target) << "left behind: " << e.path();
         }
     }
+}
+
+// The files and folders of a file system below `root`: what a restore may leave behind.
+struct Tree {
+    std::map<std::string, MemFileSystem::Content> files;
+    std::set<std::string> folders;
+    bool operator==(const Tree&) const = default;
+};
+
+Tree treeOf(const MemFileSystem& mem, const fs::path& root) {
+    const std::string prefix = root.string() + "/";
+    Tree t;
+    for (const std::string& f : mem.files())
+        if (f.rfind(prefix, 0) == 0)
+            t.files[f.substr(prefix.size())] = *mem.content(f);
+    for (const std::string& d : mem.folders())
+        if (d.rfind(prefix, 0) == 0)
+            t.folders.insert(d.substr(prefix.size()));
+    return t;
+}
+
+// The same as above for every write, sync and rename of the restore failing in turn, for a crash
+// after every rename and for a crash after every count of bytes written, in memory. Writes are the
+// extraction's; the renames move the old well aside, the new one into place and what only the old
+// one held over. Once the next start has cleaned up, the program directory holds the old well or
+// the restored one whole, and no work folder.
+TEST_F(RestoreTest, ARestoreOverAWellLeavesTheOldOrTheNewAtEveryWriteSyncRenameAndByte) {
+    const fs::path archive = archiveOf(source, downloads / "abc.zip", kInstallationPassword);
+    const fs::path target = programDir / "abc";
+    testing::writeSmallWell(target, testing::SmallWell{500, 900});
+    writeFile(target / "abc.pdf", "printed log");
+    writeFile(target / "records" / "am-report.xls", "report");
+    std::map<fs::path, MemFileSystem::Content> start;
+    for (const fs::path& dir : {programDir, downloads})
+        for (const auto& e : fs::recursive_directory_iterator(dir))
+            if (e.is_regular_file()) {
+                const std::string bytes = readFile(e.path());
+                start[e.path()] = MemFileSystem::Content(bytes.begin(), bytes.end());
+            }
+
+    struct Counts {
+        int writes = 0, syncs = 0, renames = 0;
+        std::uint64_t bytes = 0;
+    };
+    // Runs the restore on a fresh copy of `start` failing as `arm` says, then the next start's
+    // clean-up; `now` is what the program directory holds afterwards.
+    auto attempt = [&](const std::function<void(FaultyFileSystem&)>& arm, Tree& now,
+                       Counts* counts = nullptr) {
+        MemFileSystem mem;
+        for (const auto& [path, bytes] : start)
+            mem.put(path, bytes);
+        FaultyFileSystem faulty(mem);
+        arm(faulty);
+        ZipArchiver zipHere(faulty);
+        RestoreEnvironment here{programDir, zipHere, settings, gateway, nullptr, {}, faulty};
+        RestoreResult r;
+        const Status s = RestoreWell(here, archive, false, r);
+        if (counts)
+            *counts = {faulty.writes(), faulty.syncs(), faulty.renames(), faulty.bytesWritten()};
+        removeStaleRestoreFolders(mem, programDir, [](long) { return false; });
+        now = treeOf(mem, programDir);
+        if (!s.ok() && !faulty.crashed())
+            EXPECT_NE(s.message().find(kRestoreFailed), std::string::npos) << s.message();
+        return s.ok();
+    };
+
+    Tree before, after;
+    Counts counting;
+    ASSERT_TRUE(attempt([](FaultyFileSystem&) {}, after, &counting));
+    {
+        MemFileSystem mem;
+        for (const auto& [path, bytes] : start)
+            mem.put(path, bytes);
+        before = treeOf(mem, programDir);
+    }
+    ASSERT_NE(after, before);
+    EXPECT_EQ(after.files.at("abc/abc.pdf"), before.files.at("abc/abc.pdf")); // kept from the old well
+    const std::string restoredData = readFile(source / "abc.well");
+    EXPECT_EQ(after.files.at("abc/abc.well"),
+              MemFileSystem::Content(restoredData.begin(), restoredData.end()));
+    EXPECT_EQ(after.folders, (std::set<std::string>{"abc", "abc/records"}));
+    ASSERT_GT(counting.writes, 0);
+    ASSERT_GT(counting.syncs, 0);
+    ASSERT_GE(counting.renames, 3);
+
+    struct Fault {
+        std::string name;
+        std::function<void(FaultyFileSystem&)> arm;
+    };
+    std::vector<Fault> faults;
+    for (int n = 1; n <= counting.writes; ++n)
+        faults.push_back(
+            {"write " + std::to_string(n) + " fails", [n](FaultyFileSystem& f) { f.failWrite(n); }});
+    for (int n = 1; n <= counting.syncs; ++n)
+        faults.push_back(
+            {"sync " + std::to_string(n) + " fails", [n](FaultyFileSystem& f) { f.failSync(n); }});
+    for (int n = 1; n <= counting.renames; ++n) {
+        faults.push_back(
+            {"rename " + std::to_string(n) + " fails", [n](FaultyFileSystem& f) { f.failRename(n); }});
+        faults.push_back({"crash after rename " + std::to_string(n),
+                          [n](FaultyFileSystem& f) { f.crashAfterRenames(n); }});
+    }
+    // A crash after every byte count while that is cheap; past that, evenly spread counts. The last
+    // one stops the machine as the last byte lands.
+    const std::uint64_t step = std::max<std::uint64_t>(1, counting.bytes / 400);
+    std::vector<std::uint64_t> crashes;
+    for (std::uint64_t k = 0; k < counting.bytes; k += step)
+        crashes.push_back(k);
+    crashes.push_back(counting.bytes);
+    for (std::uint64_t k : crashes)
+        faults.push_back({"crash after " + std::to_string(k) + " bytes",
+                          [k](FaultyFileSystem& f) { f.crashAfterBytes(k); }});
+
+    int failures = 0;
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        Tree now;
+        const bool ok = attempt(fault.arm, now);
+        EXPECT_TRUE(now == before || now == after) << "a mixture of the old and the new well";
+        if (ok)
+            EXPECT_TRUE(now == after) << "success reported, but the old well is there";
+        failures += ok ? 0 : 1;
+    }
+    EXPECT_GT(failures, 0);
 }
 
 } // namespace

@@ -2,9 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sys/stat.h>
 
-#include "transfer/tests/ToolRun.h"
+#include "platform/testing/ToolRun.h"
 #include "wellstore/tests/WellFixture.h"
 
 namespace zel {
@@ -30,9 +29,8 @@ TEST(TransferCli, BackupAsksForThePasswordOnStandardInputAndRestoreUsesTheStored
     ASSERT_EQ(backup.status, 0) << backup.out;
     EXPECT_NE(backup.out.find((usb / "DEMO.zip").string()), std::string::npos) << backup.out;
     EXPECT_EQ(backup.out.find("cli-Secret9"), std::string::npos) << backup.out;
-    struct stat st {};
-    ASSERT_EQ(::stat((home / "zel.ini").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    const fs::perms mode = fs::status(home / "zel.ini").permissions();
+    EXPECT_EQ(mode & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 
     auto restore =
         runTool(zelcli(home) + "restore " + shellQuoted((usb / "DEMO.zip").string()) + " < /dev/null");

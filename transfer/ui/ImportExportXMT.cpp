@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/FileSystem.h"
 #include "platform/qt/SettingsFile.h"
 #include "session/LogView.h"
 #include "session/WellRewrite.h"
@@ -123,7 +124,7 @@ std::filesystem::path ImportExportXMT::recvDir() const {
 }
 
 void ImportExportXMT::showEvent(QShowEvent* e) {
-    removeXmtFiles(sendDir());
+    removeXmtFiles(localFileSystem(), sendDir());
     const QString unit = isMeter(ctx_.view.session()) ? "m" : "ft";
     fromUnit_->setText(unit);
     toUnit_->setText(unit);
@@ -181,11 +182,13 @@ bool ImportExportXMT::receive() {
     auto path = ctx_.chooser.openFile("Receive a transmission", {}, "All Files (*)");
     if (!path)
         return false;
-    if (!std::filesystem::is_regular_file(*path)) {
+    if (!localFileSystem().isFile(*path)) {
         ctx_.gateway.message(xmt::kNoArchive, Icon::Warning);
         return false;
     }
-    if (Status s = LoadXMT(*path, recvDir(), *archiver_, *settings_, ctx_.gateway, &ctx_.progress); !s) {
+    if (Status s = LoadXMT(localFileSystem(), *path, recvDir(), *archiver_, *settings_, ctx_.gateway,
+                           &ctx_.progress);
+        !s) {
         // Without a password the receive cannot go on: the user is told so, as a warning.
         ctx_.gateway.message(s.message(),
                              s.isInvalidArgument() || s.isCancelled() ? Icon::Warning : Icon::Critical);

@@ -67,9 +67,8 @@ bool endsWithIgnoringCase(std::string_view name, std::string_view suffix) {
                       });
 }
 
-Status listXmtFiles(const std::filesystem::path& dir, std::vector<std::string>& names) {
+Status listXmtFiles(FileSystem& fs, const std::filesystem::path& dir, std::vector<std::string>& names) {
     names.clear();
-    FileSystem& fs = currentFileSystem();
     if (!fs.isDirectory(dir))
         return Status::success();
     std::vector<std::string> all;
@@ -82,12 +81,12 @@ Status listXmtFiles(const std::filesystem::path& dir, std::vector<std::string>& 
     return Status::success();
 }
 
-Status removeXmtFiles(const std::filesystem::path& dir) {
+Status removeXmtFiles(FileSystem& fs, const std::filesystem::path& dir) {
     std::vector<std::string> names;
-    if (Status s = listXmtFiles(dir, names); !s)
+    if (Status s = listXmtFiles(fs, dir, names); !s)
         return s;
     for (const std::string& n : names)
-        if (Status s = currentFileSystem().remove(dir / n); !s)
+        if (Status s = fs.remove(dir / n); !s)
             return s;
     return Status::success();
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/Status.h"
 #include "wellstore/Coding.h"
 
@@ -67,10 +68,10 @@ std::string extendMessage(float from, float to, const std::string& kindWord);
 bool endsWithIgnoringCase(std::string_view name, std::string_view suffix);
 
 // The names of the files in a folder whose names end with ".xmt" in any case, sorted.
-Status listXmtFiles(const std::filesystem::path& dir, std::vector<std::string>& names);
+Status listXmtFiles(FileSystem& fs, const std::filesystem::path& dir, std::vector<std::string>& names);
 
 // Removes every ".xmt" file of a folder; a missing folder is not an error.
-Status removeXmtFiles(const std::filesystem::path& dir);
+Status removeXmtFiles(FileSystem& fs, const std::filesystem::path& dir);
 
 // Copies a file whole; the target is replaced atomically.
 Status copyFileWhole(const std::filesystem::path& from, const std::filesystem::path& to);

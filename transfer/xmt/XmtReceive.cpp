@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 #include <map>
-#include <system_error>
 
 #include "platform/FileSystem.h"
 #include "transfer/xmt/XmtPassword.h"
@@ -73,48 +72,46 @@ Status damaged(const std::string& name, const std::string& what) {
 
 } // namespace
 
-Status LoadXMT(const std::filesystem::path& archivePath, const std::filesystem::path& recvDir,
+Status LoadXMT(FileSystem& fs, const std::filesystem::path& archivePath, const std::filesystem::path& recvDir,
                Archiver& archiver, const std::string& password) {
-    if (!std::filesystem::is_regular_file(archivePath))
+    if (!fs.isFile(archivePath))
         return Status::notFound(xmt::kNoArchive);
     auto readError = [](const Status& s) {
         return Status(s.isNotFound() ? Status::notFound(s.message() + "\n" + xmt::kReadError)
                                      : Status::ioError(s.message() + "\n" + xmt::kReadError));
     };
-    FileSystem& fs = currentFileSystem();
     if (Status s = fs.createDirectories(recvDir); !s)
         return readError(s);
     const std::filesystem::path incoming = recvDir / ".incoming";
-    std::error_code ec;
-    std::filesystem::remove_all(incoming, ec);
+    (void)fs.removeTree(incoming);
     if (Status s = archiver.extract(archivePath, password, incoming); !s) {
-        std::filesystem::remove_all(incoming, ec);
+        (void)fs.removeTree(incoming);
         return readError(s);
     }
-    if (Status s = removeXmtFiles(recvDir); !s) {
-        std::filesystem::remove_all(incoming, ec);
+    if (Status s = removeXmtFiles(fs, recvDir); !s) {
+        (void)fs.removeTree(incoming);
         return readError(s);
     }
     std::vector<std::string> names;
-    Status s = listXmtFiles(incoming, names);
+    Status s = listXmtFiles(fs, incoming, names);
     for (std::size_t i = 0; s && i < names.size(); ++i)
         s = fs.rename(incoming / names[i], recvDir / names[i]);
-    std::filesystem::remove_all(incoming, ec);
+    (void)fs.removeTree(incoming);
     if (s)
         s = fs.syncDirectory(recvDir);
     return s ? s : readError(s);
 }
 
-Status LoadXMT(const std::filesystem::path& archivePath, const std::filesystem::path& recvDir,
+Status LoadXMT(FileSystem& fs, const std::filesystem::path& archivePath, const std::filesystem::path& recvDir,
                Archiver& archiver, InstallationSettings& settings, UserGateway& gateway, ProgressSink* busy) {
-    if (!std::filesystem::is_regular_file(archivePath))
+    if (!fs.isFile(archivePath))
         return Status::notFound(xmt::kNoArchive);
     ArchivePassword password;
     if (Status s = transmissionPassword(settings, gateway, false, password); !s)
         return s;
     {
         BusyScope scope(busy);
-        if (Status s = LoadXMT(archivePath, recvDir, archiver, password.text); !s)
+        if (Status s = LoadXMT(fs, archivePath, recvDir, archiver, password.text); !s)
             return s;
     }
     // The receive goes on when the password cannot be stored: it is asked for again next time.
@@ -130,7 +127,7 @@ Status prepareReceive(const WellSession& session, const std::filesystem::path& r
     if (!fileio::exists(header)) {
         // A transmission of another well names its files after that well.
         std::vector<std::string> names;
-        listXmtFiles(recvDir, names);
+        listXmtFiles(currentFileSystem(), recvDir, names);
         for (const std::string& n : names)
             if (endsWithIgnoringCase(n, xmt::kHeaderSuffix))
                 return Status::invalidArgument(
@@ -317,7 +314,7 @@ Status receiveTransmission(const WellSession& session, const std::filesystem::pa
 
 std::vector<ReceivedPrintout> receivedPrintouts(const std::filesystem::path& recvDir) {
     std::vector<std::string> names;
-    listXmtFiles(recvDir, names);
+    listXmtFiles(currentFileSystem(), recvDir, names);
     std::vector<ReceivedPrintout> out;
     for (const char* half : {".AM", ".PM"}) {
         for (const std::string& n : names) {

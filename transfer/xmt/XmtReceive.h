@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Archive.h"
+#include "platform/FileSystem.h"
 #include "platform/Progress.h"
 #include "platform/Settings.h"
 #include "platform/Status.h"
@@ -21,14 +22,15 @@ namespace zel {
 
 // LoadXMT: extracts the archive safely into a fresh folder, then moves its ".xmt" files into
 // recvDir. The ".xmt" files of an older transmission are removed first, so that none of them is
-// taken for part of this one.
-Status LoadXMT(const std::filesystem::path& archivePath, const std::filesystem::path& recvDir,
+// taken for part of this one. `fs` is the file layer of the archive and of recvDir; the archiver
+// works on the same.
+Status LoadXMT(FileSystem& fs, const std::filesystem::path& archivePath, const std::filesystem::path& recvDir,
                Archiver& archiver, const std::string& password);
 
 // LoadXMT with the installation's archive password: the stored one, else one the user types once.
 // A typed password is stored only after it has opened the archive, so that a slip is not kept
 // for every later receive and backup. `busy` shows the extraction as long work.
-Status LoadXMT(const std::filesystem::path& archivePath, const std::filesystem::path& recvDir,
+Status LoadXMT(FileSystem& fs, const std::filesystem::path& archivePath, const std::filesystem::path& recvDir,
                Archiver& archiver, InstallationSettings& settings, UserGateway& gateway,
                ProgressSink* busy = nullptr);
 

@@ -163,7 +163,7 @@ AddReportOutcome addReports(const std::filesystem::path& records, const std::fil
 Status StoreXMT(const std::filesystem::path& sendDir, const std::filesystem::path& archivePath,
                 Archiver& archiver, const std::string& password, ArchiveEncryption encryption) {
     std::vector<std::string> names;
-    Status s = listXmtFiles(sendDir, names);
+    Status s = listXmtFiles(currentFileSystem(), sendDir, names);
     std::vector<ArchiveItem> items;
     for (const std::string& n : names)
         items.push_back({sendDir / n, n});

@@ -1,10 +1,8 @@
 #include "wells/maintain/SaveAs.h"
 
 #include <system_error>
-#include <unistd.h>
 
-#include "platform/FileSystem.h"
-#include "wellstore/FileIO.h"
+#include "platform/ProcessId.h"
 #include "wellstore/WellLock.h"
 #include "wellstore/WellName.h"
 #include "wellstore/WellRules.h"
@@ -22,9 +20,8 @@ bool within(const fs::path& inner, const fs::path& outer) {
     return !rel.empty() && *rel.begin() != "..";
 }
 
-Status copyTree(const fs::path& from, const fs::path& to, const std::string& oldName,
+Status copyTree(FileSystem& fsys, const fs::path& from, const fs::path& to, const std::string& oldName,
                 const std::string& newName) {
-    FileSystem& fsys = currentFileSystem();
     if (Status s = fsys.createDirectories(to); !s)
         return s;
     std::vector<std::string> names;
@@ -33,15 +30,12 @@ Status copyTree(const fs::path& from, const fs::path& to, const std::string& old
     // Folders first, then the files of this folder.
     for (const std::string& name : names)
         if (fsys.isDirectory(from / name))
-            if (Status s = copyTree(from / name, to / name, oldName, newName); !s)
+            if (Status s = copyTree(fsys, from / name, to / name, oldName, newName); !s)
                 return s;
     for (const std::string& name : names) {
         if (!fsys.isFile(from / name))
             continue;
-        Bytes bytes;
-        if (Status s = fileio::readWhole(from / name, bytes); !s)
-            return s;
-        if (Status s = fileio::writeWhole(to / renamedForWell(name, oldName, newName), bytes); !s)
+        if (Status s = copyFileAtomically(fsys, from / name, to / renamedForWell(name, oldName, newName)); !s)
             return s;
     }
     return Status::success();
@@ -67,8 +61,8 @@ std::string renamedForWell(const std::string& fileName, const std::string& oldNa
     return fileName.substr(0, at) + newName + fileName.substr(at + oldName.size());
 }
 
-Status saveWellAs(const WellSession& session, const fs::path& programDir, const std::string& typed,
-                  UserGateway& gateway, SaveAsResult& result) {
+Status saveWellAs(FileSystem& fsys, const WellSession& session, const fs::path& programDir,
+                  const std::string& typed, UserGateway& gateway, SaveAsResult& result) {
     result = {};
     if (!session.isOpen())
         return Status::invalidArgument(kStartOrOpenWellFirst);
@@ -82,8 +76,7 @@ Status saveWellAs(const WellSession& session, const fs::path& programDir, const 
         return Status::invalidArgument("The name " + name + " names the well itself (" + source.string() +
                                        "). Nothing was saved.");
 
-    std::error_code ec;
-    if (fs::exists(result.target, ec)) {
+    if (entryExists(fsys, result.target)) {
         if (gateway.ask("The folder " + result.target.string() + " exists already. Write the well " +
                             oldName + " into it?",
                         Buttons::YesNo, Icon::Warning) != Answer::Yes) {
@@ -92,21 +85,21 @@ Status saveWellAs(const WellSession& session, const fs::path& programDir, const 
         }
         // A well open in a window there would later write its stale record window over the copy.
         WellLock lock;
-        if (Status s = WellLock::exclusive(result.target, lock); !s)
+        if (Status s = WellLock::exclusive(fsys, result.target, lock); !s)
             return s;
-        return copyTree(source, result.target, oldName, name);
+        return copyTree(fsys, source, result.target, oldName, name);
     }
     // A new well is copied beside its place and renamed into it when complete.
-    const fs::path partial = programDir / ("." + name + ".saving-" + std::to_string(::getpid()));
-    fs::remove_all(partial, ec);
-    Status s = copyTree(source, partial, oldName, name);
+    const fs::path partial = programDir / ("." + name + ".saving-" + std::to_string(currentProcessId()));
+    (void)fsys.removeTree(partial);
+    Status s = copyTree(fsys, source, partial, oldName, name);
     if (s)
-        s = currentFileSystem().rename(partial, result.target);
+        s = fsys.rename(partial, result.target);
     if (!s) {
-        fs::remove_all(partial, ec);
+        (void)fsys.removeTree(partial);
         return s;
     }
-    return currentFileSystem().syncDirectory(programDir);
+    return fsys.syncDirectory(programDir);
 }
 
 } // namespace zel

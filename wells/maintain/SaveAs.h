@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/FileSystem.h"
 #include "platform/Status.h"
 #include "platform/UserGateway.h"
 #include "wellstore/WellSession.h"
@@ -29,10 +30,11 @@ struct SaveAsResult {
     std::filesystem::path target; // the new well's directory
 };
 
-// Copies the open well to programDir / name. A name that names the well itself (or a folder
-// inside it, or one it lies in) is refused. An existing target is written only after the user
-// agreed, and only while no window holds it open (WellLock); a new one appears whole or not at all.
-Status saveWellAs(const WellSession& session, const std::filesystem::path& programDir,
+// Copies the open well to programDir / name, both on the file layer `fs`. A name that names the
+// well itself (or a folder inside it, or one it lies in) is refused. An existing target is written
+// only after the user agreed, and only while no window holds it open (WellLock); a new one appears
+// whole or not at all.
+Status saveWellAs(FileSystem& fs, const WellSession& session, const std::filesystem::path& programDir,
                   const std::string& typed, UserGateway& gateway, SaveAsResult& result);
 
 } // namespace zel

@@ -1,22 +1,15 @@
 #include "wellstore/tests/WellFixture.h"
 
-#include <atomic>
 #include <cstdlib>
-#include <unistd.h>
 
+#include "platform/testing/TempFolder.h"
 #include "wellstore/CurveFile.h"
 #include "wellstore/CurveSlotFiles.h"
 #include "wellstore/FileIO.h"
 
 namespace zel::testing {
 
-TempDir::TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("zeltest-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
+TempDir::TempDir() : path_(makeTempFolder("zeltest-")) {}
 
 TempDir::~TempDir() {
     std::error_code ec;

@@ -1,51 +1,29 @@
 #include "wits/tests/ScriptedUnit.h"
 
-#include <arpa/inet.h>
 #include <chrono>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace zel::testing {
 
-ScriptedUnit::ScriptedUnit() {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = 0;
-    socklen_t len = sizeof a;
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        ::listen(listener_, 4) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
-        return;
-    port_ = ntohs(a.sin_port);
-}
+ScriptedUnit::ScriptedUnit() = default;
 
 ScriptedUnit::~ScriptedUnit() {
     finish();
-    if (conn_ >= 0)
-        ::close(conn_);
-    if (listener_ >= 0)
-        ::close(listener_);
 }
 
 void ScriptedUnit::play(std::vector<std::string> texts, int intervalMs) {
     finish();
     busy_ = true;
     thread_ = std::thread([this, texts = std::move(texts), intervalMs] {
-        if (conn_ < 0) {
-            pollfd p{listener_, POLLIN, 0};
-            if (::poll(&p, 1, 10000) != 1) {
+        if (!conn_.open()) {
+            if (!listener_.waitForConnection(10000)) {
                 ok_ = false;
                 busy_ = false;
                 return;
             }
-            conn_ = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            conn_ = listener_.accept();
         }
         for (const std::string& t : texts) {
-            if (conn_ < 0 ||
-                ::send(conn_, t.data(), t.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(t.size())) {
+            if (!conn_.open() || !conn_.writeAll(t.data(), t.size())) {
                 ok_ = false;
                 break;
             }
@@ -64,18 +42,13 @@ bool ScriptedUnit::finish() {
 
 bool ScriptedUnit::closedByFeed(int timeoutMs) {
     finish();
-    if (conn_ < 0)
+    if (!conn_.open())
         return false;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     char buf[256];
-    while (std::chrono::steady_clock::now() < end) {
-        pollfd p{conn_, POLLIN, 0};
-        if (::poll(&p, 1, 50) == 1) {
-            const ssize_t n = ::recv(conn_, buf, sizeof buf, 0);
-            if (n <= 0)
-                return true;
-        }
-    }
+    while (std::chrono::steady_clock::now() < end)
+        if (conn_.waitReadable(50) && conn_.read(buf, sizeof buf) <= 0)
+            return true;
     return false;
 }
 

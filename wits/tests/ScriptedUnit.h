@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/testing/LoopbackTcp.h"
+
 namespace zel::testing {
 
 class ScriptedUnit {
@@ -18,7 +20,7 @@ class ScriptedUnit {
     ScriptedUnit(const ScriptedUnit&) = delete;
     ScriptedUnit& operator=(const ScriptedUnit&) = delete;
 
-    int port() const { return port_; }
+    int port() const { return listener_.port(); }
     // Accepts the connection (the first time) and sends each text, one every intervalMs; returns
     // at once. A play waits for the one before it.
     void play(std::vector<std::string> texts, int intervalMs = 0);
@@ -31,9 +33,8 @@ class ScriptedUnit {
     bool closedByFeed(int timeoutMs);
 
   private:
-    int listener_ = -1;
-    int conn_ = -1;
-    int port_ = 0;
+    TcpListener listener_;
+    TcpConnection conn_;
     std::thread thread_;
     std::atomic<bool> busy_{false};
     std::atomic<bool> ok_{true};

@@ -2,17 +2,13 @@
 // ways, a socat serial pair, a proxy that drops the link), and their refusals.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <atomic>
 #include <csignal>
-#include <netinet/in.h>
-#include <poll.h>
 #include <regex>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 #include "demo/DemoWell.h"
+#include "platform/testing/LoopbackTcp.h"
 #include "session/numbers/Rounding.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/WellLock.h"
@@ -162,70 +158,51 @@ TEST(WitsCommands, ASerialPairMadeBySocatCarriesTheFeed) {
 class CuttingProxy {
   public:
     CuttingProxy(std::uint16_t to, std::size_t cut) : to_(to), cut_(cut) {
-        listen_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listen_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(listen_, 4);
-        socklen_t len = sizeof a;
-        getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
         thread_ = std::thread([this] { run(); });
     }
     ~CuttingProxy() {
         stop_ = true;
         thread_.join();
-        close(listen_);
     }
-    std::uint16_t port() const { return port_; }
+    std::uint16_t port() const { return listener_.port(); }
     int connections() const { return connections_; }
 
   private:
-    bool waitReadable(int fd) {
-        while (!stop_) {
-            pollfd p{fd, POLLIN, 0};
-            if (poll(&p, 1, 100) > 0)
+    // Waits in short steps until `ready` says so, or the proxy is stopped.
+    template <class Ready> bool until(const Ready& ready) {
+        while (!stop_)
+            if (ready())
                 return true;
-        }
         return false;
     }
     void run() {
         bool cutDone = false;
-        while (connections_ < 2 && waitReadable(listen_)) {
-            const int from = accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
-            const int to = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockaddr_in a{};
-            a.sin_family = AF_INET;
-            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            a.sin_port = htons(to_);
-            connect(to, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        while (connections_ < 2 && until([&] { return listener_.waitForConnection(100); })) {
+            testing::TcpConnection from = listener_.accept();
+            testing::TcpConnection to = testing::TcpConnection::connectTo(to_);
             ++connections_;
             std::size_t forwarded = 0;
             char buf[4096];
-            while (waitReadable(from)) {
-                ssize_t n = read(from, buf, sizeof buf);
+            while (until([&] { return from.waitReadable(100); })) {
+                const long n = from.read(buf, sizeof buf);
                 if (n <= 0)
                     break;
                 std::size_t send = static_cast<std::size_t>(n);
                 const bool cutting = !cutDone && forwarded + send > cut_;
                 if (cutting)
                     send = cut_ - forwarded;
-                (void)!write(to, buf, send);
+                (void)to.writeAll(buf, send);
                 forwarded += send;
                 if (cutting) {
                     cutDone = true;
                     break;
                 }
             }
-            close(from);
-            close(to);
         }
     }
+    testing::TcpListener listener_;
     std::uint16_t to_;
     std::size_t cut_;
-    int listen_ = -1;
-    std::uint16_t port_ = 0;
     std::atomic<bool> stop_{false};
     std::atomic<int> connections_{0};
     std::thread thread_;

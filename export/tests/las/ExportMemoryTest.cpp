@@ -5,11 +5,11 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <malloc.h>
 #include <new>
 
 #include "demo/DemoWell.h"
 #include "export/ExportJob.h"
+#include "platform/testing/ResourceUse.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "wellstore/OpenWell.h"
 #include "wellstore/WellPaths.h"
@@ -23,7 +23,7 @@ void* counted(std::size_t n) {
     void* p = std::malloc(n ? n : 1);
     if (!p)
         throw std::bad_alloc();
-    const std::size_t now = liveBytes += malloc_usable_size(p);
+    const std::size_t now = liveBytes += zel::testing::heapBlockBytes(p);
     std::size_t peak = peakBytes.load();
     while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
     }
@@ -33,7 +33,7 @@ void* counted(std::size_t n) {
 void uncounted(void* p) noexcept {
     if (!p)
         return;
-    liveBytes -= malloc_usable_size(p);
+    liveBytes -= zel::testing::heapBlockBytes(p);
     std::free(p);
 }
 

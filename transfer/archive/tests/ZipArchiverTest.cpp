@@ -7,12 +7,11 @@
 #include <iterator>
 #include <map>
 #include <random>
-#include <sys/stat.h>
 #include <zip.h>
 
 #include "platform/testing/ScriptedGateway.h"
+#include "platform/testing/ToolRun.h"
 #include "transfer/archive/ZipArchiver.h"
-#include "transfer/tests/ToolRun.h"
 #include "wellstore/tests/WellFixture.h"
 
 namespace zel {
@@ -72,7 +71,7 @@ std::map<std::string, std::string> treeOf(const fs::path& dir) {
 
 std::vector<ArchiveItem> itemsOf(const fs::path& dir) {
     std::vector<ArchiveItem> items;
-    EXPECT_TRUE(collectFolder(dir, nullptr, items).ok());
+    EXPECT_TRUE(collectFolder(localFileSystem(), dir, nullptr, items).ok());
     return items;
 }
 
@@ -247,6 +246,9 @@ TEST_F(ZipArchiverTest, ProgressRunsToTheEndForCreateAndExtract) {
         EXPECT_LE(progress.steps[i - 1].first, progress.steps[i].first);
 }
 
+// The file types of Unix modes as ZIP entries record them (the format's values).
+constexpr std::uint32_t kRegular = 0100000, kLink = 0120000, kCharDevice = 0020000;
+
 // A progress bar whose stop button was pressed.
 class StoppedProgress : public ProgressSink {
   public:
@@ -274,7 +276,7 @@ TEST_F(ZipArchiverTest, AStopIsACancelAndLeavesNeitherArchiveNorFolder) {
 struct Entry {
     std::string name;
     std::string content;
-    mode_t type = S_IFREG;
+    std::uint32_t type = kRegular;
 };
 
 void craft(const fs::path& archive, const std::vector<Entry>& entries) {
@@ -306,8 +308,8 @@ TEST_F(ZipArchiverTest, HostileEntriesRefuseTheWholeArchiveAndNothingIsWritten) 
         {{"C:evil.txt", "x"}, "drive"},
         {{"NUL", "x"}, "device"},
         {{"records/com1.txt", "x"}, "device"},
-        {{"link.txt", "/etc/passwd", S_IFLNK}, "link"},
-        {{"tty", "", S_IFCHR}, "link or a device"},
+        {{"link.txt", "/etc/passwd", kLink}, "link"},
+        {{"tty", "", kCharDevice}, "link or a device"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bad.name);

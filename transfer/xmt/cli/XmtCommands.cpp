@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/Console.h"
+#include "platform/FileSystem.h"
 #include "platform/qt/SettingsFile.h"
 #include "transfer/archive/ZipArchiver.h"
 #include "transfer/reports/AmPmReport.h"
@@ -62,7 +63,7 @@ int runXmtSendCommand(const std::filesystem::path& programDir, const ParsedArgs&
 
     // As the dialog does when it opens: the files of an older transmission go.
     const std::filesystem::path send = programDir / xmt::kSendFolder;
-    if (Status s = removeXmtFiles(send); !s)
+    if (Status s = removeXmtFiles(localFileSystem(), send); !s)
         return fail("xmt-send", s.message());
     for (const auto& [date, pm] : reports) {
         if (addReports(recordsFolder(session), send, date, pm, gateway, nullptr) != AddReportOutcome::Added)
@@ -94,7 +95,9 @@ int runXmtReceiveCommand(const std::filesystem::path& programDir, const ParsedAr
     const std::filesystem::path recv = programDir / xmt::kRecvFolder;
     ZipArchiver archiver;
     std::unique_ptr<ProgressSink> progress = consoleProgressFor("xmt-receive", args.has("--quiet"));
-    if (Status s = LoadXMT(args.positional(1), recv, archiver, settings, gateway, progress.get()); !s)
+    if (Status s =
+            LoadXMT(localFileSystem(), args.positional(1), recv, archiver, settings, gateway, progress.get());
+        !s)
         return fail("xmt-receive", s.message());
     XmtReceivePlan plan;
     if (Status s = receiveTransmission(session, recv, plan); !s)

@@ -84,7 +84,7 @@ TEST(XmtReceive, ATransmissionLandsItsTextsInTheReceivingWellsFirstFreeRecords) 
     ASSERT_TRUE(StoreXMT(send, archive, archiver, "office pw", ArchiveEncryption::Aes256));
     EXPECT_EQ(sevenZipTest(archive, "office pw"), 0) << "7z t refused the archive";
 
-    ASSERT_TRUE(LoadXMT(archive, recv, archiver, "office pw"));
+    ASSERT_TRUE(LoadXMT(localFileSystem(), archive, recv, archiver, "office pw"));
     XmtReceivePlan plan;
     ASSERT_TRUE(receiveTransmission(receiver, recv, plan)) << plan.missingCurves.size();
     EXPECT_TRUE(plan.missingCurves.empty());
@@ -248,7 +248,7 @@ TEST(XmtReceive, APasswordTypedForAReceiveIsStoredOnlyOnceItHasOpenedTheArchive)
         gateway.inputs.assign(c.typed.begin(), c.typed.end());
         const std::filesystem::path recv = tmp.path() / "recv";
         std::filesystem::remove_all(recv);
-        Status s = LoadXMT(archive, recv, archiver, settings, gateway);
+        Status s = LoadXMT(localFileSystem(), archive, recv, archiver, settings, gateway);
         EXPECT_EQ(s.ok(), c.opens) << s.message();
         EXPECT_TRUE(gateway.inputs.empty());
         EXPECT_EQ(settings.archivePassword(), c.storedAfter);
@@ -354,7 +354,7 @@ TEST(XmtReceive, LoadingReplacesTheFilesOfAnOlderTransmissionOnlyWhenTheArchiveO
     std::filesystem::create_directories(recv);
     ASSERT_TRUE(fileio::writeWhole(recv / "W1.well.CUSTOM5.xmt", Bytes(40, 1)));
 
-    Status wrong = LoadXMT(archive, recv, archiver, "wrong");
+    Status wrong = LoadXMT(localFileSystem(), archive, recv, archiver, "wrong");
     EXPECT_FALSE(wrong);
     EXPECT_NE(wrong.message().find(xmt::kReadError), std::string::npos) << wrong.message();
     EXPECT_EQ(wrong.message().find("wrong"), std::string::npos) << "the password must not be shown";
@@ -362,12 +362,13 @@ TEST(XmtReceive, LoadingReplacesTheFilesOfAnOlderTransmissionOnlyWhenTheArchiveO
     EXPECT_FALSE(std::filesystem::exists(recv / "W1.well.xmt"));
     EXPECT_FALSE(std::filesystem::exists(recv / ".incoming"));
 
-    EXPECT_EQ(LoadXMT(tmp.path() / "missing.zip", recv, archiver, "right").message(), xmt::kNoArchive);
+    EXPECT_EQ(LoadXMT(localFileSystem(), tmp.path() / "missing.zip", recv, archiver, "right").message(),
+              xmt::kNoArchive);
 
-    ASSERT_TRUE(LoadXMT(archive, recv, archiver, "right"));
+    ASSERT_TRUE(LoadXMT(localFileSystem(), archive, recv, archiver, "right"));
     EXPECT_FALSE(std::filesystem::exists(recv / "W1.well.CUSTOM5.xmt")); // stale: not of this transmission
     std::vector<std::string> names;
-    ASSERT_TRUE(listXmtFiles(recv, names));
+    ASSERT_TRUE(listXmtFiles(localFileSystem(), recv, names));
     EXPECT_EQ(names.size(), sent.files.size());
 }
 

@@ -44,7 +44,7 @@ TEST(XmtAddReport, CopiesTheSpreadsheetReportsOfTheDateUnderTheirOwnNames) {
     EXPECT_EQ(f.add({"3", "5", "2004"}, true), AddReportOutcome::Added);
     EXPECT_TRUE(f.gateway.shown.empty());
     std::vector<std::string> names;
-    ASSERT_TRUE(listXmtFiles(f.send, names));
+    ASSERT_TRUE(listXmtFiles(localFileSystem(), f.send, names));
     EXPECT_EQ(names, (std::vector<std::string>{"3-5-2004.PM.XMT", "3-5-2004.fax.PM.xls.xmt",
                                                "3-5-2004.hub.PM.xls.xmt"}));
     EXPECT_EQ(readText(f.send / "3-5-2004.hub.PM.xls.xmt"), "hub pm");

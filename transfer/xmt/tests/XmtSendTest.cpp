@@ -136,7 +136,7 @@ TEST(XmtSend, CarriesTheExpandedSamplesAndOnlyTheCurvesInUse) {
     ASSERT_TRUE(writeTransmission(s, 1000, 1100, tmp.path() / "send", result));
     EXPECT_EQ(result.steps, 21);
     std::vector<std::string> names;
-    ASSERT_TRUE(listXmtFiles(tmp.path() / "send", names));
+    ASSERT_TRUE(listXmtFiles(localFileSystem(), tmp.path() / "send", names));
     EXPECT_EQ(names, (std::vector<std::string>{"W1.well.GAS.xmt", "W1.well.SPL1.xmt", "W1.well.TVD.xmt",
                                                "W1.well.etxt.xmt", "W1.well.hdr.xmt", "W1.well.ltxt.xmt",
                                                "W1.well.xmt"}));

@@ -49,8 +49,9 @@ int runCreateCommand(const std::filesystem::path& programDirIn, const ParsedArgs
         return fail("create", s.message());
     if (Status s = checkWellName(wellPathsFor(dir).data.parent_path().filename().string()); !s)
         return fail("create", s.message());
+    if (Status s = currentFileSystem().createDirectories(dir); !s)
+        return fail("create", s.message());
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
     dir = std::filesystem::absolute(dir, ec);
     CreateWellRequest request;
     request.paths = wellPathsFor(dir, LogKind::Well);

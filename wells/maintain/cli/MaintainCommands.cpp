@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Console.h"
+#include "platform/FileSystem.h"
 #include "platform/ProgramDir.h"
 #include "wells/maintain/Crop.h"
 #include "wells/maintain/Extend.h"
@@ -125,10 +126,11 @@ int runSaveAsCommand(const std::filesystem::path& programDir, const ParsedArgs& 
     } else if (!args.has("--home")) {
         if (Status s = userDataDir(processEnvironment(), folder); !s)
             return fail("save-as", s.message() + "; give NAME with its folder, such as ./" + name);
-        std::filesystem::create_directories(folder, ec);
+        if (Status s = currentFileSystem().createDirectories(folder); !s)
+            return fail("save-as", s.message());
     }
     SaveAsResult result;
-    if (Status s = saveWellAs(session, folder, name, gateway, result); !s)
+    if (Status s = saveWellAs(currentFileSystem(), session, folder, name, gateway, result); !s)
         return fail("save-as", s.message());
     if (result.declined)
         return fail("save-as", "nothing was written (use --replace to write into the existing folder)");

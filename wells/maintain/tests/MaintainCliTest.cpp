@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "transfer/tests/ToolRun.h"
+#include "platform/testing/ToolRun.h"
 #include "wellstore/WellLock.h"
 #include "wellstore/tests/WellFixture.h"
 

@@ -87,7 +87,7 @@ class SaveAsTest : public ::testing::Test {
 TEST_F(SaveAsTest, CopiesTheTreeUnderTheNewNameAndTheOldWellStays) {
     const auto sourceBefore = tree(source);
     SaveAsResult r;
-    ASSERT_TRUE(saveWellAs(session, programDir, "copy", gateway, r).ok());
+    ASSERT_TRUE(saveWellAs(localFileSystem(), session, programDir, "copy", gateway, r).ok());
     EXPECT_EQ(r.target, programDir / "COPY");
     EXPECT_EQ(tree(r.target),
               (std::vector<std::string>{"COPY.hdr", "COPY.well", "COPY.well.GAMMA", "COPY.well.GAS",
@@ -116,19 +116,19 @@ TEST_F(SaveAsTest, TheWellItselfIsRefusedAndAnExistingTargetIsWrittenOnlyAfterYe
     own.dataPath = wellPathsFor(inProgram).data;
     own.headerPath = wellPathsFor(inProgram).header;
     SaveAsResult r;
-    Status s = saveWellAs(own, programDir, "demo", gateway, r);
+    Status s = saveWellAs(localFileSystem(), own, programDir, "demo", gateway, r);
     EXPECT_TRUE(s.isInvalidArgument());
     EXPECT_NE(s.message().find("names the well itself"), std::string::npos) << s.message();
 
     fs::create_directories(programDir / "OTHER");
     std::ofstream(programDir / "OTHER" / "mine.txt") << "mine";
     gateway.answers = {Answer::No};
-    ASSERT_TRUE(saveWellAs(session, programDir, "other", gateway, r).ok());
+    ASSERT_TRUE(saveWellAs(localFileSystem(), session, programDir, "other", gateway, r).ok());
     EXPECT_TRUE(r.declined);
     EXPECT_EQ(tree(programDir / "OTHER"), (std::vector<std::string>{"mine.txt"}));
 
     gateway.answers = {Answer::Yes};
-    ASSERT_TRUE(saveWellAs(session, programDir, "other", gateway, r).ok());
+    ASSERT_TRUE(saveWellAs(localFileSystem(), session, programDir, "other", gateway, r).ok());
     EXPECT_FALSE(r.declined);
     EXPECT_TRUE(fs::exists(programDir / "OTHER" / "OTHER.hdr"));
     EXPECT_TRUE(fs::exists(programDir / "OTHER" / "mine.txt"));
@@ -141,11 +141,7 @@ TEST_F(SaveAsTest, AFailedCopyLeavesNoHalfWell) {
         FaultyFileSystem faulty(localFileSystem());
         faulty.failWrite(n);
         SaveAsResult r;
-        Status s;
-        {
-            UseFileSystem use(faulty);
-            s = saveWellAs(session, programDir, "copy", gateway, r);
-        }
+        Status s = saveWellAs(faulty, session, programDir, "copy", gateway, r);
         if (s.ok()) {
             ++done;
             EXPECT_TRUE(fs::exists(programDir / "COPY" / "COPY.hdr"));

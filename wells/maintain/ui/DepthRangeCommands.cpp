@@ -111,7 +111,7 @@ void saveWellAs(AppContext& ctx) {
     Status s;
     {
         BusyScope busy(&ctx.progress);
-        s = zel::saveWellAs(view.session(), ctx.programDir, *typed, ctx.gateway, result);
+        s = zel::saveWellAs(currentFileSystem(), view.session(), ctx.programDir, *typed, ctx.gateway, result);
     }
     if (!s) {
         ctx.gateway.message(s.message(), Icon::Warning);

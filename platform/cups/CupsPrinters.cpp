@@ -1,4 +1,4 @@
-#include "printing/cups/CupsPrinters.h"
+#include "platform/cups/CupsPrinters.h"
 
 #include <cups/cups.h>
 

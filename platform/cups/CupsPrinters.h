@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/Status.h"
-#include "printing/PrintSystem.h"
 
 namespace zel::print {
 
