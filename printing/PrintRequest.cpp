@@ -4,6 +4,7 @@
 
 #include "printing/LastDepth.h"
 #include "printing/PrintSession.h"
+#include "session/numbers/NumberParsing.h"
 #include "session/numbers/Rounding.h"
 #include "wellstore/TextHelpers.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "printing/RecordingPrintSurface.h"
+#include "session/numbers/NumberParsing.h"
 #include "session/numbers/Rounding.h"
 #include "wellstore/TextHelpers.h"
 
