@@ -1,5 +1,9 @@
 #include "export/ExportDatabase.h"
 
+#include <tuple>
+
+#include <algorithm>
+
 #include <utility>
 
 #include "session/numbers/NumberForms.h"
@@ -51,7 +55,7 @@ ExportJob ExportDatabaseState::job(const WellSession& session, const Clock& cloc
 ExportOutcome runExportSequence(ExportDatabaseState& state, const WellSession& session,
                                 const std::filesystem::path& destination,
                                 const std::filesystem::path& wellFolder, const Clock& clock,
-                                UserGateway& gateway, const ExportWriters& writers) {
+                                UserGateway& gateway, const ExportWriters& writers, ProgressSink* progress) {
     auto failed = [&](const Status& s) {
         if (s)
             return false;
@@ -61,28 +65,48 @@ ExportOutcome runExportSequence(ExportDatabaseState& state, const WellSession& s
     if (state.las && trimBlanks(state.filename).empty())
         state.filename = "Export.las";
     const ExportJob job = state.job(session, clock, destination, wellFolder);
+    const long outputs = (state.synopsis ? 1 : 0) + (state.las ? 1 : 0) +
+                         std::count(std::begin(state.databases), std::end(state.databases), true);
+    long written = 0;
+    auto next = [&](const char* what) {
+        if (!progress)
+            return;
+        progress->status(std::string("Writing ") + what);
+        progress->progress(written++, outputs);
+    };
 
     // A synopsis that cannot be written is reported, and the next output is written all the same.
-    if (state.synopsis)
+    if (state.synopsis) {
+        next("the synopsis");
         failed(writers.synopsis(job));
+    }
 
-    if (state.las && failed(writers.las(job)))
-        return ExportOutcome::Stopped;
+    if (state.las) {
+        next("the LAS file");
+        if (failed(writers.las(job)))
+            return ExportOutcome::Stopped;
+    }
 
     if (state.databases[kPpdm] && CleanText(session.header.Uwi.rawView()).empty()) {
         gateway.message(kNoUwiMessage);
         return ExportOutcome::Stopped;
     }
-    const std::pair<DatabaseRow, const ExportWriter*> rows[] = {
-        {kPpdm, &writers.ppdm},
-        {kGeologAsc, &writers.geologAsc},
-        {kGeologDat, &writers.geologDat},
-        {kSql, &writers.sql},
-        {kXml, &writers.xml},
+    const std::tuple<DatabaseRow, const ExportWriter*, const char*> rows[] = {
+        {kPpdm, &writers.ppdm, "the PPDM file"},
+        {kGeologAsc, &writers.geologAsc, "the Geolog text"},
+        {kGeologDat, &writers.geologDat, "the Geolog DAT"},
+        {kSql, &writers.sql, "the SQL script"},
+        {kXml, &writers.xml, "the XML file"},
     };
-    for (const auto& [row, writer] : rows)
-        if (state.databases[row] && failed((*writer)(job)))
+    for (const auto& [row, writer, what] : rows) {
+        if (!state.databases[row])
+            continue;
+        next(what);
+        if (failed((*writer)(job)))
             return ExportOutcome::Stopped;
+    }
+    if (progress)
+        progress->progress(outputs, outputs);
     return ExportOutcome::Finished;
 }
 

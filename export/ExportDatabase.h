@@ -10,6 +10,7 @@
 #include "export/ExportShared.h"
 #include "export/LasWriter.h"
 #include "platform/Clock.h"
+#include "platform/Progress.h"
 #include "platform/Status.h"
 #include "platform/UserGateway.h"
 #include "wellstore/WellSession.h"
@@ -75,10 +76,12 @@ enum class ExportOutcome {
 // wellFolder), then each ticked database row into destination. The window program passes the open
 // well's folder as wellFolder. A blank UWI with "PPDM" ticked stops with "Enter the Unique Well ID
 // in the header"; a writer's failure is shown and stops the sequence as well, except the
-// synopsis's: after its message the sequence goes on with the next output.
+// synopsis's: after its message the sequence goes on with the next output. The progress counts
+// the outputs written out of those ticked.
 ExportOutcome runExportSequence(ExportDatabaseState& state, const WellSession& session,
                                 const std::filesystem::path& destination,
                                 const std::filesystem::path& wellFolder, const Clock& clock,
-                                UserGateway& gateway, const ExportWriters& writers = {});
+                                UserGateway& gateway, const ExportWriters& writers = {},
+                                ProgressSink* progress = nullptr);
 
 } // namespace zel

@@ -1,6 +1,8 @@
 #include "app/cli/ZelcliDispatch.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "app/cli/ZelcliDeclarations.h"
 #include "import/LengthUnits.h"
@@ -47,6 +49,17 @@ std::optional<int> checkWellArguments(const CommandDecl& command, const ParsedAr
     if (!std::filesystem::exists(paths.header, ec))
         return fail(command.name, "no well at " + dir + " (expects " + paths.header.string() +
                                       "); make one with `zelcli create` or `zelcli demo`");
+    // The window's words for a half-made well ("Create a blank new file first") tell a command-line
+    // user nothing: name the file that is missing or short, and what brings the well back.
+    const std::uintmax_t headerBytes = std::filesystem::file_size(paths.header, ec);
+    if (!ec && headerBytes <= 50)
+        return fail(command.name, "the header " + paths.header.string() + " holds only " +
+                                      std::to_string(headerBytes) +
+                                      " bytes; restore the well from a backup with `zelcli restore`");
+    if (!std::filesystem::exists(paths.data, ec))
+        return fail(command.name, "the well at " + dir + " has a header but no data file (expects " +
+                                      paths.data.string() +
+                                      "); restore it from a backup with `zelcli restore`");
     WellHeader header;
     if (Status s = validateWell(paths.header, paths.data, header); !s)
         return fail(command.name, s.message());

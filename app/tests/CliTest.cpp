@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "wellstore/FileIO.h"
@@ -83,6 +84,35 @@ TEST(Cli, EveryCommandOnAWellRefusesADamagedHeaderBeforeReadingIt) {
             << r.out;
     }
     EXPECT_FALSE(std::filesystem::exists(out)) << "nothing was written";
+}
+
+// A half-made well is named by the file that is missing or short, never with the window's words.
+TEST(Cli, AHalfMadeWellIsNamedByItsMissingOrShortFile) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path& wellDir)> damage;
+        std::string said;
+    } cases[] = {
+        {"no data file", [](const std::filesystem::path& w) { std::filesystem::remove(w / "DEMO.well"); },
+         "has a header but no data file"},
+        {"a short header",
+         [](const std::filesystem::path& w) { std::filesystem::resize_file(w / "DEMO.hdr", 10); },
+         "holds only 10 bytes"},
+    };
+    for (const Case& c : cases) {
+        zel::testing::TempDir dir;
+        const auto well = (dir.path() / "DEMO").string();
+        ASSERT_EQ(run("demo " + well + " --steps 40").status, 0);
+        c.damage(dir.path() / "DEMO");
+        for (const std::string& command : {"info " + well, "render " + well + " --out " + well + "/x.png"}) {
+            CliRun r = run(command);
+            EXPECT_EQ(r.status, 1) << c.what << ": " << command;
+            EXPECT_NE(r.out.find(c.said), std::string::npos) << c.what << ": " << r.out;
+            EXPECT_NE(r.out.find("zelcli restore"), std::string::npos) << c.what << ": " << r.out;
+            EXPECT_EQ(r.out.find("Create a blank new file first"), std::string::npos)
+                << c.what << ": " << r.out;
+        }
+    }
 }
 
 // A new well's gamma and SP are not plotted and SP has no scale; "curve" switches them on, "info"

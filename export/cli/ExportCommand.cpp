@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -58,7 +59,9 @@ int runExportCommand(const std::filesystem::path&, const ParsedArgs& args) {
     SystemClock clock;
     ConsoleGateway gateway("export");
     // OUTDIR stands in for the open well's folder: the synopsis and a relative --file go there.
-    ExportOutcome outcome = runExportSequence(state, session, outDir, outDir, clock, gateway);
+    std::unique_ptr<ProgressSink> progress = consoleProgressFor("export", args.has("--quiet"));
+    ExportOutcome outcome =
+        runExportSequence(state, session, outDir, outDir, clock, gateway, {}, progress.get());
     return outcome == ExportOutcome::Finished && gateway.shown() == 0 ? 0 : 1;
 }
 

@@ -161,14 +161,15 @@ AddReportOutcome addReports(const std::filesystem::path& records, const std::fil
 }
 
 Status StoreXMT(const std::filesystem::path& sendDir, const std::filesystem::path& archivePath,
-                Archiver& archiver, const std::string& password, ArchiveEncryption encryption) {
+                Archiver& archiver, const std::string& password, ArchiveEncryption encryption,
+                ProgressSink* progress) {
     std::vector<std::string> names;
     Status s = listXmtFiles(currentFileSystem(), sendDir, names);
     std::vector<ArchiveItem> items;
     for (const std::string& n : names)
         items.push_back({sendDir / n, n});
     if (s)
-        s = archiver.create(archivePath, items, password, encryption);
+        s = archiver.create(archivePath, items, password, encryption, progress);
     if (s)
         return s;
     return Status::ioError(s.message() + "\n" + xmt::kWriteError);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Archive.h"
+#include "platform/Progress.h"
 #include "platform/Status.h"
 #include "platform/UserGateway.h"
 #include "transfer/reports/ReportDate.h"
@@ -52,6 +53,7 @@ AddReportOutcome addReports(const std::filesystem::path& records, const std::fil
 // StoreXMT: every ".xmt" file of sendDir into the archive, encrypted with the installation's
 // archive password. A failure shows as its description followed by the program's text.
 Status StoreXMT(const std::filesystem::path& sendDir, const std::filesystem::path& archivePath,
-                Archiver& archiver, const std::string& password, ArchiveEncryption encryption);
+                Archiver& archiver, const std::string& password, ArchiveEncryption encryption,
+                ProgressSink* progress = nullptr);
 
 } // namespace zel

@@ -134,6 +134,28 @@ TEST(ExportDatabase, OkSequenceRunsEveryTickedFormatIntoTheDestination) {
     EXPECT_EQ(gateway.texts(), std::vector<std::string>{"Cannot create /readonly/Well.XML"});
 }
 
+// The progress counts the ticked outputs as each one starts, and names it; a run that finishes
+// ends at the full count.
+TEST(ExportDatabase, ProgressCountsTheTickedOutputs) {
+    testing::TempDir tmp;
+    WellSession s = testing::writeFixtureWell(tmp.path());
+    ExportDatabaseState st;
+    st.synopsis = true;
+    st.databases = {false, true, false, true, false};
+    ExportWriters quiet;
+    auto none = [](const ExportJob&) { return Status::success(); };
+    quiet.synopsis = quiet.las = quiet.ppdm = quiet.geologAsc = quiet.geologDat = quiet.sql = quiet.xml =
+        none;
+    testing::ScriptedGateway gateway;
+    testing::RecordingProgress progress;
+    SystemClock clock;
+    ASSERT_EQ(runExportSequence(st, s, tmp.path(), tmp.path(), clock, gateway, quiet, &progress),
+              ExportOutcome::Finished);
+    EXPECT_EQ(progress.steps, (std::vector<std::pair<long, long>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(progress.statuses, (std::vector<std::string>{"Writing the synopsis", "Writing the Geolog text",
+                                                           "Writing the SQL script"}));
+}
+
 TEST(ExportDatabase, AFailedSynopsisIsReportedAndTheNextOutputsAreStillWritten) {
     testing::TempDir tmp;
     WellSession s = testing::writeFixtureWell(tmp.path());

@@ -74,7 +74,9 @@ int runXmtSendCommand(const std::filesystem::path& programDir, const ParsedArgs&
     if (Status s = writeTransmission(session, *from, *to, send, result); !s)
         return fail("xmt-send", s.message());
     ZipArchiver archiver;
-    if (Status s = StoreXMT(send, out, archiver, password.text, settings.archiveEncryption()); !s)
+    std::unique_ptr<ProgressSink> progress = consoleProgressFor("xmt-send", args.has("--quiet"));
+    if (Status s = StoreXMT(send, out, archiver, password.text, settings.archiveEncryption(), progress.get());
+        !s)
         return fail("xmt-send", s.message());
     std::cout << out.string() << ": " << result.steps << " steps, " << result.lithoTexts << " descriptions, "
               << result.engTexts << " engineering texts, " << reports.size() << " reports\n";
