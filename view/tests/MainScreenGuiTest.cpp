@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include "demo/DemoWell.h"
+#include "platform/testing/ModalWatch.h"
 #include "platform/testing/ProgramDirCopy.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "view/ui/AboutWindow.h"
@@ -65,6 +67,23 @@ TEST(MainScreen, ViewerConfigurationHidesEditing) {
         EXPECT_FALSE(w.screen->action(QString("Button%1").arg(i))->isEnabled()) << i;
     EXPECT_TRUE(w.screen->action("Button2")->isEnabled());
     EXPECT_TRUE(w.screen->action("MnuFileOpen")->isEnabled());
+}
+
+// F1 is help wherever the focus is: it opens the About window.
+TEST(MainScreen, F1OpensTheAboutWindow) {
+    Window w(true);
+    w.screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.screen.get()));
+    std::string opened;
+    {
+        testing::ModalWatch watch([&](QWidget& modal) {
+            opened = modal.objectName().toStdString();
+            testing::closeModalWindows();
+        });
+        QTest::keyClick(w.screen.get(), Qt::Key_F1);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(opened, "About");
 }
 
 TEST(MainScreen, FullConfigurationShowsEveryEntryButUnbuiltOnesStayDisabled) {
