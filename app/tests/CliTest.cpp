@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/testing/ToolRun.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/tests/WellFixture.h"
 
@@ -19,15 +20,9 @@ struct CliRun {
 
 // Every run is given 60 s: a command that steps a depth without end fails instead of hanging.
 CliRun run(const std::string& args) {
-    std::string cmd = "timeout 60 " + std::string(ZELCLI_PATH) + " " + args + " 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
-    std::string out;
-    std::array<char, 4096> buf;
-    std::size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), pipe.get())) > 0)
-        out.append(buf.data(), n);
-    int status = pclose(pipe.release());
-    return {WEXITSTATUS(status), out};
+    const zel::testing::ToolRun r =
+        zel::testing::runTool("timeout 60 " + std::string(ZELCLI_PATH) + " " + args + " 2>&1");
+    return {r.status, r.out};
 }
 
 TEST(Cli, DemoWellThenInfo) {
@@ -177,15 +172,9 @@ TEST(Cli, WindowProgramReadsItsCommandLineWithoutADisplay) {
     for (const auto& c : cases) {
         const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 " +
                                 std::string(ZEL_PATH) + " " + c.args + " 2>&1";
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
-        std::string out;
-        std::array<char, 4096> buf;
-        std::size_t n;
-        while ((n = std::fread(buf.data(), 1, buf.size(), pipe.get())) > 0)
-            out.append(buf.data(), n);
-        const int status = pclose(pipe.release());
-        EXPECT_EQ(WEXITSTATUS(status), c.status) << c.args << "\n" << out;
-        EXPECT_EQ(out.rfind(c.start, 0), 0u) << c.args << "\n" << out;
+        const zel::testing::ToolRun r = zel::testing::runTool(cmd);
+        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
+        EXPECT_EQ(r.out.rfind(c.start, 0), 0u) << c.args << "\n" << r.out;
     }
 }
 #endif
