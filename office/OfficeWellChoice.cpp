@@ -54,7 +54,7 @@ Status OfficeWellChoice::pull(OfficeStore& store, int row, const std::filesystem
         options.replace = true;
     }
     PullReport report;
-    if (Status s = pullWell(store, w.key, intoDir, options, progress, report); !s)
+    if (Status s = pullWell(currentFileSystem(), store, w.key, intoDir, options, progress, report); !s)
         return s;
     folder = report.folder;
     return Status::success();

@@ -372,7 +372,7 @@ TEST_F(RestoreTest, ARestoreOverAWellLeavesTheOldOrTheNewWhateverFails) {
     {
         FaultyFileSystem counting(localFileSystem());
         ZipArchiver zipHere(counting);
-        RestoreEnvironment here{programDir, zipHere, settings, gateway, nullptr, {}, counting};
+        RestoreEnvironment here{programDir, zipHere, settings, gateway, nullptr, true, {}, counting};
         RestoreResult r;
         ASSERT_TRUE(RestoreWell(here, archive, false, r).ok());
         renames = counting.renames();
@@ -391,7 +391,7 @@ TEST_F(RestoreTest, ARestoreOverAWellLeavesTheOldOrTheNewWhateverFails) {
             else
                 faulty.failRename(n);
             ZipArchiver zipHere(faulty);
-            RestoreEnvironment here{programDir, zipHere, settings, gateway, nullptr, {}, faulty};
+            RestoreEnvironment here{programDir, zipHere, settings, gateway, nullptr, true, {}, faulty};
             RestoreResult r;
             Status s = RestoreWell(here, archive, false, r);
             removeStaleRestoreFolders(localFileSystem(), programDir,
@@ -459,7 +459,7 @@ TEST_F(RestoreTest, ARestoreOverAWellLeavesTheOldOrTheNewAtEveryWriteSyncRenameA
         FaultyFileSystem faulty(mem);
         arm(faulty);
         ZipArchiver zipHere(faulty);
-        RestoreEnvironment here{programDir, zipHere, settings, gateway, nullptr, {}, faulty};
+        RestoreEnvironment here{programDir, zipHere, settings, gateway, nullptr, true, {}, faulty};
         RestoreResult r;
         const Status s = RestoreWell(here, archive, false, r);
         if (counts)
