@@ -123,7 +123,9 @@ TEST(PublishToOffice, WritesTheWindowAndEditorBackThenPublishesWithTheProgressBa
 
     // The office's copy holds the change: pulled back, it is the folder byte for byte.
     office::PullReport pulled;
-    ASSERT_TRUE(office::pullWell(p.office->server, kKey, p.tmp.path() / "pulled", {}, nullptr, pulled).ok());
+    ASSERT_TRUE(office::pullWell(currentFileSystem(), p.office->server, kKey, p.tmp.path() / "pulled", {},
+                                 nullptr, pulled)
+                    .ok());
     EXPECT_EQ(folderBytes(pulled.folder), folderBytes(well));
 }
 
