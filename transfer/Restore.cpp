@@ -237,16 +237,17 @@ Status RestoreWell(RestoreEnvironment& env, fs::path archive, bool viewer, Resto
     // The command line replaces a well that exists only when told to.
     if (!env.replaceExisting && fsys.isFile(target / (base + ".hdr"))) {
         (void)fsys.removeTree(extracted);
-        // A file of the well newer than the archive is work the archive does not hold.
-        FileStatus made;
-        (void)fsys.status(archive, made);
+        // A file of the well newer than the archive is work the archive does not hold (read with the
+        // clock's full precision: a file changed in the second the archive was made still counts).
+        std::error_code ec;
+        const auto made = fs::last_write_time(archive, ec);
         bool changed = false;
         std::vector<std::string> names;
         (void)fsys.children(target, names);
         for (const std::string& n : names) {
-            FileStatus st;
-            changed |=
-                fsys.status(target / n, st) && st.kind == FileKind::File && st.modified > made.modified;
+            std::error_code e;
+            const auto at = fs::last_write_time(target / n, e);
+            changed |= !ec && !e && fsys.isFile(target / n) && at > made;
         }
         return Status::invalidArgument(
             "a well exists in " + target.string() +

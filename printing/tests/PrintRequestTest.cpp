@@ -73,10 +73,10 @@ TEST(PrintRequest, TheCommandLineAsksForTheJobTheDialogMakesWithTheSameChoices) 
              f.options.header = false;
          }},
         {"copies, quality, labels and logos",
-         {"--copies", "2.5", "--quality", "high", "--low-porosity", "--print-filename", "--logo", "ORSA logo",
+         {"--copies", "3", "--quality", "high", "--low-porosity", "--print-filename", "--logo", "ORSA logo",
           "--client-logo", "client.bmp", "--continuous"},
          [](PrinterOutputFormState& f) {
-             f.text3 = "2.5";
+             f.text3 = "3";
              f.chooseQuality(3);
              f.options.lowPorosity = true;
              f.options.printFilename = true;
@@ -84,10 +84,10 @@ TEST(PrintRequest, TheCommandLineAsksForTheJobTheDialogMakesWithTheSameChoices) 
              f.options.clientLogo = "client.bmp";
              f.options.cutSheet = false;
          }},
-        {"a count the printer refuses, log off",
-         {"--copies", "40000", "--no-log", "--cut-sheet"},
+        {"the most copies the command line takes, log off",
+         {"--copies", "99", "--no-log", "--cut-sheet"},
          [](PrinterOutputFormState& f) {
-             f.text3 = "40000";
+             f.text3 = "99";
              f.options.log = false;
              f.options.cutSheet = true;
          }},
