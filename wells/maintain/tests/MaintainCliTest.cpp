@@ -72,8 +72,15 @@ TEST(MaintainCli, ExtendEraseAndSaveAs) {
     EXPECT_EQ(readFile(home / "COPY" / "COPY.well"), readFile(p.data));
     EXPECT_NE(runTool(saveAs).status, 0); // exists: only with --replace
     EXPECT_EQ(runTool(saveAs + " --replace").status, 0);
-    auto slash = runTool(zelcli("--home " + shellQuoted(home.string()) + " save-as " + w + " a/b"));
-    EXPECT_NE(slash.status, 0);
+    // A name with a folder puts the copy there; the well-name rule still holds for its last part.
+    const fs::path elsewhere = tmp.path() / "elsewhere";
+    auto there = runTool(zelcli("save-as " + w + " " + shellQuoted((elsewhere / "copy2").string())));
+    ASSERT_EQ(there.status, 0) << there.out;
+    EXPECT_EQ(readFile(elsewhere / "COPY2" / "COPY2.well"), readFile(p.data));
+    auto dotted = runTool(zelcli("save-as " + w + " " + shellQuoted((elsewhere / "w.2").string())));
+    EXPECT_NE(dotted.status, 0) << dotted.out;
+    EXPECT_FALSE(fs::exists(elsewhere / "W.2"));
+    EXPECT_FALSE(fs::exists(elsewhere / "w.2"));
 }
 
 // Numbers that are not finite, or depths beyond the well's limits, are refused at once and leave
