@@ -29,32 +29,32 @@ std::string trimmed(std::string_view s) {
 
 } // namespace
 
-Status LiveFeedSetup::check(LinkSpec& out) const {
-    LinkSpec spec;
+Status LiveFeedSetup::check(LinkTarget& out) const {
+    LinkTarget target;
     switch (transport) {
     case LinkKind::TcpClient:
         if (trimmed(tcpAddress).empty())
             return Status::invalidArgument("Enter the address of the mud-logging unit as HOST:PORT");
-        if (Status s = parseTcpAddress(trimmed(tcpAddress), spec); !s)
+        if (Status s = parseTcpAddress(trimmed(tcpAddress), target); !s)
             return s;
         break;
     case LinkKind::TcpServer:
         if (trimmed(listenAddress).empty())
             return Status::invalidArgument("Enter the port to listen on");
-        if (Status s = parseListenAddress(trimmed(listenAddress), spec); !s)
+        if (Status s = parseListenAddress(trimmed(listenAddress), target); !s)
             return s;
         break;
     case LinkKind::Serial:
-        spec.kind = LinkKind::Serial;
-        spec.device = trimmed(device);
-        if (spec.device.empty())
+        target.kind = LinkKind::Serial;
+        target.device = trimmed(device);
+        if (target.device.empty())
             return Status::invalidArgument("Enter the serial device, such as /dev/ttyS0");
-        if (Status s = parseBaud(trimmed(baud), spec.baud); !s)
+        if (Status s = parseBaud(trimmed(baud), target.baud); !s)
             return s;
-        spec.parity = parity;
+        target.parity = parity;
         break;
     }
-    out = spec;
+    out = target;
     return Status::success();
 }
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "platform/Status.h"
-#include "wits/LinkSpec.h"
+#include "wits/LinkTarget.h"
 #include "wits/WitsMap.h"
 
 namespace zel {
@@ -28,7 +28,7 @@ struct LiveFeedSetup {
 
     // The link to start, or a message saying what is missing or wrong in the chosen transport's
     // fields (the other transports' fields are not looked at).
-    Status check(LinkSpec& out) const;
+    Status check(LinkTarget& out) const;
     // The map file read, or the default map when none is named.
     Status loadMap(WitsMap& out) const;
 

@@ -65,10 +65,10 @@ void FrameToCurveFile(benchmark::State& state) {
     zel::SteadyClock clock;
     zel::LiveWriter writer(well, zel::defaultWitsMap(), zel::localFileSystem(), clock);
     writer.open();
-    zel::LinkSpec spec;
-    spec.kind = zel::LinkKind::TcpServer;
-    spec.host = "127.0.0.1";
-    zel::LiveFeed feed(spec, writer, clock);
+    zel::LinkTarget target;
+    target.kind = zel::LinkKind::TcpServer;
+    target.host = "127.0.0.1";
+    zel::LiveFeed feed(target, writer, clock);
     feed.start();
     int port = 0;
     for (int i = 0; i < 500 && !port; ++i) {

@@ -56,7 +56,7 @@ std::string number(double v) {
 
 // Options shared by both commands: the transport and the map.
 struct LinkOptions {
-    std::optional<LinkSpec> link;
+    std::optional<LinkTarget> link;
     std::optional<std::string> map;
     std::optional<std::string> baud, parity;
 };
@@ -73,19 +73,19 @@ void takeLinkOptions(const ParsedArgs& args, LinkOptions& o, std::string& error)
         if (!args.has(a))
             continue;
         const std::string v = args.text(a);
-        LinkSpec spec;
+        LinkTarget target;
         Status s;
         if (std::string(a) == "--tcp") {
-            s = parseTcpAddress(v, spec);
+            s = parseTcpAddress(v, target);
         } else if (std::string(a) == "--listen") {
-            s = parseListenAddress(v, spec);
+            s = parseListenAddress(v, target);
         } else {
-            spec.kind = LinkKind::Serial;
-            spec.device = v;
+            target.kind = LinkKind::Serial;
+            target.device = v;
         }
         if (!s)
             error = std::string(a) + ": " + s.message();
-        o.link = spec;
+        o.link = target;
     }
 }
 

@@ -21,7 +21,7 @@ class FeedWorker final : public QObject {
         tick_ = new QTimer(this);
         connect(tick_, &QTimer::timeout, this, [this] { publish(); });
         tick_->start(1000);
-        link_ = makeWitsLink(owner_.spec_);
+        link_ = makeWitsLink(owner_.target_);
         WitsLink* l = link_.get();
         connect(l, &WitsLink::received, this, [this](const QByteArray& b) {
             Status s = feed_.received(std::string_view(b.constData(), static_cast<std::size_t>(b.size())));
@@ -105,8 +105,8 @@ class FeedWorker final : public QObject {
     bool failing_ = false;
 };
 
-LiveFeed::LiveFeed(LinkSpec spec, LiveWriter& writer, const MonotonicClock& clock)
-    : spec_(std::move(spec)), writer_(writer), clock_(clock) {}
+LiveFeed::LiveFeed(LinkTarget target, LiveWriter& writer, const MonotonicClock& clock)
+    : target_(std::move(target)), writer_(writer), clock_(clock) {}
 
 LiveFeed::~LiveFeed() {
     stop();

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/MonotonicClock.h"
-#include "wits/LinkSpec.h"
+#include "wits/LinkTarget.h"
 #include "wits/LiveWriter.h"
 #include "wits/WitsFeed.h"
 
@@ -22,7 +22,7 @@ class FeedWorker;
 class LiveFeed : public QObject {
     Q_OBJECT
   public:
-    LiveFeed(LinkSpec spec, LiveWriter& writer, const MonotonicClock& clock);
+    LiveFeed(LinkTarget target, LiveWriter& writer, const MonotonicClock& clock);
     ~LiveFeed() override;
 
     // Called on the feed's thread for every frame taken; set before start().
@@ -53,7 +53,7 @@ class LiveFeed : public QObject {
     friend class FeedWorker;
     void publish(const FeedStatus& s);
 
-    LinkSpec spec_;
+    LinkTarget target_;
     LiveWriter& writer_;
     const MonotonicClock& clock_;
     WitsFeed::FrameObserver observer_;

@@ -6,16 +6,16 @@
 
 namespace zel {
 
-std::unique_ptr<WitsLink> makeWitsLink(const LinkSpec& spec) {
-    switch (spec.kind) {
+std::unique_ptr<WitsLink> makeWitsLink(const LinkTarget& target) {
+    switch (target.kind) {
     case LinkKind::TcpClient:
-        return std::make_unique<TcpClientLink>(QString::fromStdString(spec.host), spec.port);
+        return std::make_unique<TcpClientLink>(QString::fromStdString(target.host), target.port);
     case LinkKind::TcpServer:
-        return std::make_unique<TcpServerLink>(QString::fromStdString(spec.host), spec.port);
+        return std::make_unique<TcpServerLink>(QString::fromStdString(target.host), target.port);
     case LinkKind::Serial:
         break;
     }
-    return std::make_unique<SerialLink>(QString::fromStdString(spec.device), spec.baud, spec.parity);
+    return std::make_unique<SerialLink>(QString::fromStdString(target.device), target.baud, target.parity);
 }
 
 } // namespace zel

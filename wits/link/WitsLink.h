@@ -9,7 +9,7 @@
 #include <QString>
 #include <memory>
 
-#include "wits/LinkSpec.h"
+#include "wits/LinkTarget.h"
 
 namespace zel {
 
@@ -41,6 +41,6 @@ class WitsLink : public QObject {
     void failed(const QString& message);
 };
 
-std::unique_ptr<WitsLink> makeWitsLink(const LinkSpec& spec);
+std::unique_ptr<WitsLink> makeWitsLink(const LinkTarget& target);
 
 } // namespace zel

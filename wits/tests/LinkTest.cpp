@@ -100,16 +100,16 @@ class ScriptedUnit {
     explicit ScriptedUnit(LinkKind feedKind) : feedKind_(feedKind) {
         if (feedKind_ == LinkKind::TcpClient) {
             server_.listen(QHostAddress::LocalHost, 0);
-            spec_.kind = LinkKind::TcpClient;
-            spec_.host = "127.0.0.1";
-            spec_.port = server_.serverPort();
+            target_.kind = LinkKind::TcpClient;
+            target_.host = "127.0.0.1";
+            target_.port = server_.serverPort();
         } else {
-            spec_.kind = LinkKind::TcpServer;
-            spec_.host = "127.0.0.1";
-            spec_.port = 0;
+            target_.kind = LinkKind::TcpServer;
+            target_.host = "127.0.0.1";
+            target_.port = 0;
         }
     }
-    const LinkSpec& spec() const { return spec_; }
+    const LinkTarget& target() const { return target_; }
     // The feed listening: the port it chose, from its note.
     void feedSays(const QString& note) {
         const int colon = note.lastIndexOf(':');
@@ -145,7 +145,7 @@ class ScriptedUnit {
 
   private:
     LinkKind feedKind_;
-    LinkSpec spec_;
+    LinkTarget target_;
     QTcpServer server_;
     quint16 feedPort_ = 0;
     std::unique_ptr<QTcpSocket> socket_;
@@ -153,7 +153,7 @@ class ScriptedUnit {
 
 struct RunningFeed {
     RunningFeed(const testing::LiveWell& well, WitsMap map, ScriptedUnit& unit)
-        : writer(well.session, std::move(map), localFileSystem(), clock), feed(unit.spec(), writer, clock) {
+        : writer(well.session, std::move(map), localFileSystem(), clock), feed(unit.target(), writer, clock) {
         EXPECT_TRUE(writer.open());
         // Queued to this thread (the feed's signals come from its own).
         QObject::connect(&feed, &LiveFeed::linkNote, &feed, [&unit](const QString& n) { unit.feedSays(n); });
@@ -256,7 +256,7 @@ TEST_F(Link, FramesPerMinuteFallWhenTheUnitFallsSilent) {
     SteppedClock clock;
     LiveWriter writer(well.session, meanGas(), localFileSystem(), clock);
     ASSERT_TRUE(writer.open());
-    LiveFeed feed(unit.spec(), writer, clock);
+    LiveFeed feed(unit.target(), writer, clock);
     QObject::connect(&feed, &LiveFeed::linkNote, &feed, [&unit](const QString& n) { unit.feedSays(n); });
     feed.start();
     ASSERT_TRUE(unit.connect(5000));
@@ -271,19 +271,19 @@ TEST_F(Link, AFeedThatCannotListenSaysWhy) {
     QTcpServer taken;
     ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, 0));
     testing::LiveWell well;
-    LinkSpec spec;
-    spec.kind = LinkKind::TcpServer;
-    spec.host = "127.0.0.1";
-    spec.port = taken.serverPort();
+    LinkTarget target;
+    target.kind = LinkKind::TcpServer;
+    target.host = "127.0.0.1";
+    target.port = taken.serverPort();
     SteadyClock clock;
     LiveWriter writer(well.session, meanGas(), localFileSystem(), clock);
     ASSERT_TRUE(writer.open());
-    LiveFeed feed(spec, writer, clock);
+    LiveFeed feed(target, writer, clock);
     QString failure;
     QObject::connect(&feed, &LiveFeed::failed, &feed, [&](const QString& m) { failure = m; });
     feed.start();
     ASSERT_TRUE(runUntil([&] { return !failure.isEmpty(); }, 5000));
-    EXPECT_TRUE(failure.startsWith(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(spec.port)))
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(target.port)))
         << failure.toStdString();
     EXPECT_TRUE(feed.stop());
 }

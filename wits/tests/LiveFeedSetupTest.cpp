@@ -19,7 +19,7 @@ TEST(LiveFeedSetup, ChecksOnlyTheChosenTransport) {
         const char* device;
         const char* baud;
         const char* error; // a part of the message; null when the setup is valid
-        const char* link;  // LinkSpec::describe() of a valid setup
+        const char* link;  // LinkTarget::describe() of a valid setup
     };
     const Case cases[] = {
         {LinkKind::TcpClient, "127.0.0.1:5000", "", "", "x", nullptr, "127.0.0.1:5000"},
@@ -43,15 +43,15 @@ TEST(LiveFeedSetup, ChecksOnlyTheChosenTransport) {
         s.device = c.device;
         s.baud = c.baud;
         s.parity = Parity::Even;
-        LinkSpec spec;
-        Status st = s.check(spec);
+        LinkTarget target;
+        Status st = s.check(target);
         if (c.error) {
             EXPECT_FALSE(st) << c.tcp << c.listen << c.device;
             EXPECT_NE(st.message().find(c.error), std::string::npos) << st.message();
         } else {
             ASSERT_TRUE(st) << st.message();
-            EXPECT_EQ(spec.kind, c.transport);
-            EXPECT_EQ(spec.describe(), c.link);
+            EXPECT_EQ(target.kind, c.transport);
+            EXPECT_EQ(target.describe(), c.link);
         }
     }
 }

@@ -43,8 +43,8 @@ Status LiveFeedControl::start(const LiveFeedSetup& setup, std::vector<std::strin
         return Status::invalidArgument("The live feed is running already");
     if (!view.session().isOpen())
         return Status::invalidArgument(view.noWellMessage());
-    LinkSpec spec;
-    if (Status s = setup.check(spec); !s)
+    LinkTarget target;
+    if (Status s = setup.check(target); !s)
         return s;
     WitsMap map;
     if (Status s = setup.loadMap(map); !s)
@@ -65,7 +65,7 @@ Status LiveFeedControl::start(const LiveFeedSetup& setup, std::vector<std::strin
             QMetaObject::invokeMethod(
                 this, [this] { samplesWritten(); }, Qt::QueuedConnection);
     });
-    feed_ = std::make_unique<LiveFeed>(spec, *writer_, clock_);
+    feed_ = std::make_unique<LiveFeed>(target, *writer_, clock_);
     connect(feed_.get(), &LiveFeed::changed, this, [this] { feedChanged(); });
     connect(feed_.get(), &LiveFeed::failed, this,
             [this](const QString& m) { stopWith("The live feed stopped: " + m.toStdString()); });

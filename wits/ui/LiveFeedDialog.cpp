@@ -127,8 +127,8 @@ void LiveFeedDialog::takeControls() {
 
 void LiveFeedDialog::refresh() {
     const bool running = control_.running();
-    LinkSpec spec;
-    const Status valid = setup_.check(spec);
+    LinkTarget target;
+    const Status valid = setup_.check(target);
     message_->setText(running || valid ? QString() : QString::fromStdString(valid.message()));
     start_->setEnabled(!running && valid.ok());
     stop_->setEnabled(running);

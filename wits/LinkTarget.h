@@ -13,7 +13,7 @@ namespace zel {
 enum class LinkKind { TcpClient, TcpServer, Serial };
 enum class Parity { None, Even, Odd };
 
-struct LinkSpec {
+struct LinkTarget {
     LinkKind kind = LinkKind::TcpClient;
     std::string
         host; // TcpClient: the host to connect to; TcpServer: the address to listen on (empty: every address)
@@ -27,9 +27,9 @@ struct LinkSpec {
 };
 
 // "HOST:PORT" with a port from 1 to 65535.
-Status parseTcpAddress(std::string_view text, LinkSpec& out);
+Status parseTcpAddress(std::string_view text, LinkTarget& out);
 // "PORT" or "HOST:PORT", a port from 0 to 65535 (0: any free port).
-Status parseListenAddress(std::string_view text, LinkSpec& out);
+Status parseListenAddress(std::string_view text, LinkTarget& out);
 // A speed in baud from 50 to 4000000.
 Status parseBaud(std::string_view text, int& out);
 // "none", "even" or "odd".

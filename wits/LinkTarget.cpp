@@ -1,4 +1,4 @@
-#include "wits/LinkSpec.h"
+#include "wits/LinkTarget.h"
 
 #include <charconv>
 
@@ -16,7 +16,7 @@ bool parseInt(std::string_view s, long min, long max, long& out) {
 
 } // namespace
 
-std::string LinkSpec::describe() const {
+std::string LinkTarget::describe() const {
     switch (kind) {
     case LinkKind::TcpClient:
         return host + ":" + std::to_string(port);
@@ -29,7 +29,7 @@ std::string LinkSpec::describe() const {
     return device + " at " + std::to_string(baud) + " baud 8" + p + "1";
 }
 
-Status parseTcpAddress(std::string_view text, LinkSpec& out) {
+Status parseTcpAddress(std::string_view text, LinkTarget& out) {
     const std::size_t colon = text.rfind(':');
     long port = 0;
     if (colon == std::string_view::npos || colon == 0 || !parseInt(text.substr(colon + 1), 1, 65535, port))
@@ -41,7 +41,7 @@ Status parseTcpAddress(std::string_view text, LinkSpec& out) {
     return Status::success();
 }
 
-Status parseListenAddress(std::string_view text, LinkSpec& out) {
+Status parseListenAddress(std::string_view text, LinkTarget& out) {
     const std::size_t colon = text.rfind(':');
     std::string_view host = colon == std::string_view::npos ? std::string_view() : text.substr(0, colon);
     std::string_view portText = colon == std::string_view::npos ? text : text.substr(colon + 1);

@@ -1,4 +1,4 @@
-#include "wits/LinkSpec.h"
+#include "wits/LinkTarget.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 namespace zel {
 namespace {
 
-TEST(LinkSpec, Addresses) {
+TEST(LinkTarget, Addresses) {
     struct Case {
         bool listen;
         const char* text;
@@ -32,20 +32,20 @@ TEST(LinkSpec, Addresses) {
         {true, "-1", false, "", 0},
     };
     for (const Case& c : cases) {
-        LinkSpec spec;
-        Status s = c.listen ? parseListenAddress(c.text, spec) : parseTcpAddress(c.text, spec);
+        LinkTarget target;
+        Status s = c.listen ? parseListenAddress(c.text, target) : parseTcpAddress(c.text, target);
         ASSERT_EQ(s.ok(), c.ok) << c.text;
         if (!c.ok) {
             EXPECT_NE(s.message().find(c.text), std::string::npos) << s.message();
             continue;
         }
-        EXPECT_EQ(spec.kind, c.listen ? LinkKind::TcpServer : LinkKind::TcpClient);
-        EXPECT_EQ(spec.host, c.host);
-        EXPECT_EQ(spec.port, c.port);
+        EXPECT_EQ(target.kind, c.listen ? LinkKind::TcpServer : LinkKind::TcpClient);
+        EXPECT_EQ(target.host, c.host);
+        EXPECT_EQ(target.port, c.port);
     }
 }
 
-TEST(LinkSpec, SerialSettings) {
+TEST(LinkTarget, SerialSettings) {
     int baud = 0;
     EXPECT_TRUE(parseBaud("19200", baud));
     EXPECT_EQ(baud, 19200);
@@ -55,13 +55,13 @@ TEST(LinkSpec, SerialSettings) {
     EXPECT_TRUE(parseParity("even", p));
     EXPECT_EQ(p, Parity::Even);
     EXPECT_FALSE(parseParity("mark", p));
-    LinkSpec spec;
-    spec.kind = LinkKind::Serial;
-    spec.device = "/dev/ttyUSB0";
-    EXPECT_EQ(spec.describe(), "/dev/ttyUSB0 at 9600 baud 8N1"); // the defaults
-    spec.parity = Parity::Odd;
-    spec.baud = 19200;
-    EXPECT_EQ(spec.describe(), "/dev/ttyUSB0 at 19200 baud 8O1");
+    LinkTarget target;
+    target.kind = LinkKind::Serial;
+    target.device = "/dev/ttyUSB0";
+    EXPECT_EQ(target.describe(), "/dev/ttyUSB0 at 9600 baud 8N1"); // the defaults
+    target.parity = Parity::Odd;
+    target.baud = 19200;
+    EXPECT_EQ(target.describe(), "/dev/ttyUSB0 at 19200 baud 8O1");
 }
 
 TEST(Backoff, DoublesFromOneSecondToThirtyAndStartsOverOnceLinked) {
