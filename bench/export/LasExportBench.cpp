@@ -1,6 +1,7 @@
 // LAS 2.0 export of a 100,000-step well with eight curves, and the same well's LAS 3.0 export.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "demo/DemoWell.h"
@@ -42,6 +43,12 @@ void exportLas(benchmark::State& state, zel::LasVersion version, int row) {
             state.SkipWithError(s.message().c_str());
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(o.file));
+    // ZEL_BENCH_KEEP_LAS names a folder that receives the written file, for comparing the output
+    // of two builds.
+    if (const char* keep = std::getenv("ZEL_BENCH_KEEP_LAS"); keep && *keep)
+        std::filesystem::copy_file(
+            o.file, std::filesystem::path(keep) / (version == zel::LasVersion::V2 ? "v2.las" : "v3.las"),
+            std::filesystem::copy_options::overwrite_existing);
 }
 
 void BM_Las2Export100kSteps8Curves(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -78,6 +79,12 @@ void BM_PrintDemoWell(benchmark::State& state) {
     state.counters["pages"] = pdfPages(out);
     state.counters["pdf_bytes"] = static_cast<double>(fileio::size(out).value_or(0));
     state.counters["steps"] = steps;
+    // ZEL_BENCH_KEEP_PDF names a folder that receives the printed file, for comparing PDFs
+    // printed before and after a change.
+    if (const char* keep = std::getenv("ZEL_BENCH_KEEP_PDF"); keep && *keep)
+        std::filesystem::copy_file(out,
+                                   std::filesystem::path(keep) / ("demo-" + std::to_string(steps) + ".pdf"),
+                                   std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PrintDemoWell)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -104,21 +104,56 @@ std::string pictureOf(const Digits& digits, bool zero, bool negative, std::strin
 } // namespace
 
 std::string decimalDigits(double magnitude, int sigDigits) {
+    // Built in one buffer: this runs for every value of every exported row, and the digits and
+    // parts as separate strings cost more than the conversion itself.
     magnitude = std::fabs(magnitude);
     if (magnitude == 0)
         return "0";
-    Digits d = splitDigits(magnitude, sigDigits);
-    if (d.exponent >= 7 || d.exponent < -4) {
-        std::string s(1, d.digits[0]);
-        if (d.digits.size() > 1)
-            s += "." + d.digits.substr(1);
-        char e[16];
-        std::snprintf(e, sizeof e, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
-        return s + e;
+    char sci[64];
+    auto r =
+        std::to_chars(sci, sci + sizeof sci - 1, magnitude, std::chars_format::scientific, sigDigits - 1);
+    *r.ptr = '\0';
+    char digits[64];
+    int count = 0;
+    const char* p = sci;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits[count++] = *p;
+    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+
+    char out[160];
+    int n = 0;
+    if (exponent >= 7 || exponent < -4) {
+        out[n++] = digits[0];
+        if (count > 1) {
+            out[n++] = '.';
+            for (int i = 1; i < count; ++i)
+                out[n++] = digits[i];
+        }
+        n += std::snprintf(out + n, sizeof out - static_cast<std::size_t>(n), "E%c%02d",
+                           exponent < 0 ? '-' : '+', std::abs(exponent));
+        return std::string(out, static_cast<std::size_t>(n));
     }
-    std::string intPart, fracPart;
-    toFixed(d, intPart, fracPart);
-    return fracPart.empty() ? intPart : intPart + "." + fracPart;
+    if (count == 1 && digits[0] == '0')
+        return {};
+    if (exponent >= 0) {
+        for (int i = 0; i <= exponent; ++i)
+            out[n++] = i < count ? digits[i] : '0';
+        if (count > exponent + 1) {
+            out[n++] = '.';
+            for (int i = exponent + 1; i < count; ++i)
+                out[n++] = digits[i];
+        }
+    } else {
+        out[n++] = '.';
+        for (int i = 0; i < -exponent - 1; ++i)
+            out[n++] = '0';
+        for (int i = 0; i < count; ++i)
+            out[n++] = digits[i];
+    }
+    return std::string(out, static_cast<std::size_t>(n));
 }
 
 std::string textForm(float value) {
