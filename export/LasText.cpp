@@ -1,5 +1,7 @@
 #include "export/LasText.h"
 
+#include <optional>
+
 #include "wellstore/FileIO.h"
 #include "wellstore/TextHelpers.h"
 #include "wellstore/TextRecords.h"
@@ -70,13 +72,19 @@ Status ReadLithologyDescription(const std::filesystem::path& dataPath, int n, st
 Status ReadEngineeringTexts(const std::filesystem::path& dataPath, const DepthRecord& record,
                             std::string& out) {
     out.clear();
-    std::filesystem::path file = withSuffix(dataPath, ".etxt");
-    bool present = fileio::exists(file);
+    // Most rows name no text: the file is looked for only when one does, since this runs for
+    // every row of a LAS 3.0 export and asking the disk each time was a fifth of its time.
+    std::filesystem::path file;
+    std::optional<bool> present;
     for (std::int16_t m : record.EngTextRecNo) {
         if (m <= 0)
             continue;
+        if (!present) {
+            file = withSuffix(dataPath, ".etxt");
+            present = fileio::exists(file);
+        }
         EngTextRecord r;
-        if (present) {
+        if (*present) {
             Status s = readEngText(file, m, r);
             if (!s)
                 return s;
