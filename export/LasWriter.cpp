@@ -6,6 +6,7 @@
 
 #include "export/AnsiTextWriter.h"
 #include "export/LasText.h"
+#include "session/numbers/CentsText.h"
 #include "session/numbers/NumberForms.h"
 #include "session/numbers/Rounding.h"
 #include "wellstore/TextHelpers.h"
@@ -319,23 +320,25 @@ Status CreateLAS(const WellSession& s, const LasExportOptions& o) {
                 return st;
             const double rounded = roundUpTwoDecimals(static_cast<double>(depth));
             line.clear();
+            appendCentsPicture(line, rounded);
             if (o.version == LasVersion::V2) {
-                PrintLine row;
-                (row << formatPicture(rounded, "#####.00")).nextZone();
-                for (auto& f : curveFiles)
-                    (row << printForm(roundToCents(maxSample(f.step(e), offset, offset + perRow))))
-                        .nextZone();
-                row << " ";
-                out.line(row);
+                padToNextZone(line);
+                for (auto& f : curveFiles) {
+                    appendCentsPrintForm(line, maxSample(f.step(e), offset, offset + perRow));
+                    padToNextZone(line);
+                }
+                line += ' ';
             } else {
-                line = formatPicture(rounded, "#####.00") + "  \t";
-                for (auto& f : curveFiles)
-                    line += printForm(roundToCents(maxSample(f.step(e), offset, offset + perRow))) + "  \t";
+                line += "  \t";
+                for (auto& f : curveFiles) {
+                    appendCentsPrintForm(line, maxSample(f.step(e), offset, offset + perRow));
+                    line += "  \t";
+                }
                 // A code outside its table ends the geology columns of this row; the row itself goes on.
                 WriteLAS3GeologyColumns(line, tables, s.dataPath, record, offset <= 4 ? 0 : 1);
-                line += " ";
-                out.line(line);
+                line += ' ';
             }
+            out.line(line);
         }
         return Status::success();
     });

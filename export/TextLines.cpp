@@ -7,8 +7,7 @@
 namespace zel {
 
 PrintLine& PrintLine::nextZone() {
-    std::size_t next = (text_.size() / kZoneWidth + 1) * kZoneWidth;
-    text_.resize(next, ' ');
+    padToNextZone(text_, kZoneWidth);
     return *this;
 }
 

@@ -10,6 +10,11 @@
 
 namespace zel {
 
+// Pads the text with blanks to the start of the next print zone (always at least one blank).
+inline void padToNextZone(std::string& text, std::size_t zoneWidth = 14) {
+    text.resize((text.size() / zoneWidth + 1) * zoneWidth, ' ');
+}
+
 // A line of items written back to back; nextZone() pads with blanks to the start of the next
 // print zone (columns 1, 15, 29, ...). An item that ends exactly on a zone start is followed by a
 // whole empty zone, as the cursor is then already in that zone.

@@ -1,23 +1,24 @@
 #include "bench/limits/Goals.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <string>
 
 namespace zel::bench {
 
 double processCpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(u.ru_utime) + seconds(u.ru_stime);
+    // clock() is the processor time of the whole process (every thread), user and system.
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
 double peakResidentMiB() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0; // ru_maxrss is in KiB on Linux
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0; // the line gives kB
+    return 0;
 }
 
 double cpuSecondsOf(const std::function<void()>& work) {
