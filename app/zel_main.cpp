@@ -2,6 +2,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/FirstPaintProbe.h"
 #include "app/ProgramWiring.h"
 #include "app/cli/ZelcliDeclarations.h"
 #include "platform/ProgramDir.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/QtGateway.h"
 #include "platform/ui/WindowApplication.h"
 #include "transfer/ui/NotifyUser.h"
+#include "view/ui/LogPicture.h"
 #include "view/ui/MainScreen.h"
 
 int main(int argc, char** argv) {
@@ -71,10 +73,16 @@ int main(int argc, char** argv) {
     // restored behind the start-up notice before the main window shows.
     if (!archive.empty())
         zel::ui::restoreAtStartup(window.context(), archive);
+    zel::FirstPaintProbe* probe =
+        zel::FirstPaintProbe::wanted() ? new zel::FirstPaintProbe(window.logPicture()) : nullptr;
     window.show();
     QTimer::singleShot(0, &window, [&] {
         if (!openDir.empty())
             window.view().openDirectory(openDir, &window.context().progress);
+        if (probe) {
+            probe->arm();
+            window.logPicture()->update();
+        }
     });
     return app.exec();
 }
