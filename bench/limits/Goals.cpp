@@ -1,6 +1,7 @@
 #include "bench/limits/Goals.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -27,6 +28,12 @@ double cpuSecondsOf(const std::function<void()>& work) {
     return processCpuSeconds() - start;
 }
 
+double wallSecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 double median(std::vector<double> values) {
     if (values.empty())
         return 0;
@@ -47,8 +54,8 @@ PairedMedians pairedMedians(const std::function<void()>& work, const std::functi
 
 void reportRatio(const std::string& name, const std::string& label, const std::string& referenceLabel,
                  const PairedMedians& m, double goalRatio) {
-    std::printf("%s: %.3f s CPU; %s: %.3f s; ratio %.2fx (goal <= %.2fx)%s\n", label.c_str(), m.work,
-                referenceLabel.c_str(), m.reference, m.ratio(), goalRatio,
+    std::printf("%s: %.3f s %s; %s: %.3f s; ratio %.2fx (goal <= %.2fx)%s\n", label.c_str(), m.work,
+                m.wall ? "wall" : "CPU", referenceLabel.c_str(), m.reference, m.ratio(), goalRatio,
                 m.ratio() <= goalRatio ? "" : "  ** over the goal **");
     std::printf("GOAL %s %.3f <= %.3f x\n", name.c_str(), m.ratio(), goalRatio);
     std::fflush(stdout);

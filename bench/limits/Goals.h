@@ -25,14 +25,18 @@ double cpuSecondsOf(const std::function<void()>& work);
 double median(std::vector<double> values);
 
 struct PairedMedians {
-    double work = 0;      // median CPU seconds of the measured work
-    double reference = 0; // median CPU seconds of the reference pass
+    double work = 0;      // median seconds of the measured work
+    double reference = 0; // median seconds of the reference
+    bool wall = false;    // wall-clock seconds (a reference run as another program), else CPU
     double ratio() const { return reference > 0 ? work / reference : 0; }
 };
 
 // Runs `work` and `reference` alternately `runs` times each and returns both medians.
 PairedMedians pairedMedians(const std::function<void()>& work, const std::function<void()>& reference,
                             int runs = 5);
+
+// Wall-clock seconds of one call of `work`.
+double wallSecondsOf(const std::function<void()>& work);
 
 // Prints "<label>: <work> s CPU; <referenceLabel>: <reference> s; ratio <r>x (goal <= <goal>x)"
 // and the GOAL line for the ratio.

@@ -66,6 +66,9 @@ print("%-18s %9s %12s %12s %14s %14s" % ("", "wall s", "client CPU s", "server C
 for name, (wall, client, server) in list(rows.items()) + [("mariadb < sql.ddl", load)]:
     print("%-18s %9.3f %12.3f %12.3f %14.3f %14.3f" % (name, wall, client, server, wall / load[0],
                                                      (client + server) / (load[1] + load[2])))
+# The goals (wall seconds), collected by tools/bench_guard.sh.
+for name, limit in (("publish", 10.0), ("republish", 0.5), ("pull", 5.0)):
+    print("GOAL office_%s_s %.3f <= %.3f s" % (name, rows[name][0], limit))
 PY
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 server_stop bench

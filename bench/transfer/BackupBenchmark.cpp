@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/limits/Goals.h"
 #include "demo/DemoWell.h"
 #include "platform/MemSettings.h"
 #include "platform/testing/ScriptedGateway.h"
@@ -34,11 +35,6 @@ std::uint64_t folderBytes(const fs::path& dir) {
         if (e.is_regular_file())
             n += e.file_size();
     return n;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace
@@ -72,7 +68,13 @@ int main(int argc, char** argv) {
                                      nullptr};
     zel::RestoreEnvironment restoreEnv{home, archiver, settings, gateway, nullptr};
 
-    std::vector<double> backups, restores;
+    // 7-Zip writing the same folder to an AES-256 ZIP is the reference; it runs between the
+    // backups so that both see the same machine.
+    const bool haveSevenZip = std::system("command -v 7z >/dev/null 2>&1") == 0;
+    const fs::path seven = tmp.path() / "7z.zip";
+    const std::string sevenZip = "cd '" + well.string() + "' && 7z a -tzip -pbench-Pass1 -mem=AES256 '" +
+                                 seven.string() + "' . >/dev/null";
+    std::vector<double> backups, restores, sevens;
     std::uint64_t archiveBytes = 0;
     for (int i = 0; i < repetitions; ++i) {
         zel::BackupResult b;
@@ -95,27 +97,33 @@ int main(int argc, char** argv) {
             return 1;
         }
         restores.push_back(seconds(t1 - t0));
+
+        if (haveSevenZip) {
+            fs::remove(seven);
+            t0 = std::chrono::steady_clock::now();
+            const int rc = std::system(sevenZip.c_str());
+            t1 = std::chrono::steady_clock::now();
+            if (rc != 0) {
+                std::fprintf(stderr, "7z failed\n");
+                return 1;
+            }
+            sevens.push_back(seconds(t1 - t0));
+        }
     }
-    std::printf("editor backup: median %.3f s, best %.3f s over %d runs\n", median(backups),
+    std::printf("editor backup: median %.3f s, best %.3f s over %d runs\n", zel::bench::median(backups),
                 *std::min_element(backups.begin(), backups.end()), repetitions);
     std::printf("restore:       median %.3f s, best %.3f s over %d runs (into a folder that exists after the "
                 "first)\n",
-                median(restores), *std::min_element(restores.begin(), restores.end()), repetitions);
+                zel::bench::median(restores), *std::min_element(restores.begin(), restores.end()),
+                repetitions);
     std::printf("archive: %.2f MB (AES-256, deflate level %d)\n", archiveBytes / 1e6,
                 zel::ZipArchiver::Options{}.compressionLevel);
-
-    if (std::system("command -v 7z >/dev/null 2>&1") == 0) {
-        const fs::path seven = tmp.path() / "7z.zip";
-        const std::string cmd = "cd '" + well.string() + "' && 7z a -tzip -pbench-Pass1 -mem=AES256 '" +
-                                seven.string() + "' . >/dev/null";
-        auto t0 = std::chrono::steady_clock::now();
-        int rc = std::system(cmd.c_str());
-        auto t1 = std::chrono::steady_clock::now();
-        if (rc == 0)
-            std::printf("7z a -tzip -mem=AES256: %.2f MB in %.3f s\n", fs::file_size(seven) / 1e6,
-                        seconds(t1 - t0));
-    } else {
+    if (!haveSevenZip) {
         std::printf("7z is not installed: no comparison\n");
+        return 0;
     }
+    std::printf("7z a -tzip -mem=AES256: %.2f MB\n", fs::file_size(seven) / 1e6);
+    zel::bench::PairedMedians m{zel::bench::median(backups), zel::bench::median(sevens), true};
+    zel::bench::reportRatio("backup_vs_7zip", "editor backup", "7z a -tzip -mem=AES256", m, 1.0);
     return 0;
 }
