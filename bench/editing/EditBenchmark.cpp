@@ -3,6 +3,7 @@
 // Run by hand: build/bench/editing_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 #include <filesystem>
@@ -10,7 +11,6 @@
 
 #include "app/ProgramWiring.h"
 #include "demo/DemoWell.h"
-#include "editing/Selections.h"
 #include "editing/ui/LogEditor.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "view/ui/LogPicture.h"
@@ -33,12 +33,17 @@ struct Scene {
         for (int i = 0; i < 10; ++i)
             settle();
         window->view().openDirectory(dir / "BENCH");
-        window->view().scrollTo(50000);
+        // The start of the well, where the path runs through the picture (further on, the demo
+        // well's path leaves the visible depths and a press there places nothing).
+        window->view().scrollTo(0);
+        settle();
+        // The well path the presses aim at comes from the last paint.
+        window->logPicture()->repaint();
         settle();
         editor = window->findChild<ui::LogEditor*>();
-        editing::EditState& s = editor->domain().state();
-        editing::CheckMode(s, 1);
-        editing::CheckMenuItems(s, 1);
+        // The lithology mode, as its menu entry sets it.
+        window->findChild<QAction*>("MnuMode(0)")->trigger();
+        settle();
     }
     ~Scene() {
         window.reset();
@@ -50,8 +55,9 @@ struct Scene {
         QMouseEvent e(type, at, picture()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
         QApplication::sendEvent(picture(), &e);
     }
-    // A point 20 pixels above the well path at a visible step.
-    QPoint above(int step) { return {15 * step + 7, static_cast<int>(editor->domain().pathLine(step)) - 20}; }
+    // A point 20 pixels below the well path at a visible step: in the lithology band (y 181 to 480)
+    // where the demo well's path starts, near the band's top.
+    QPoint below(int step) { return {15 * step + 7, static_cast<int>(editor->domain().pathLine(step)) + 20}; }
 
     SilentGateway gateway;
     std::filesystem::path dir;
@@ -71,8 +77,11 @@ void BM_PressPlacesLithology(benchmark::State& st) {
     Scene& s = scene();
     int i = 0;
     for (auto _ : st) {
-        editing::CheckLitho(s.editor->domain().state(), i % 2 ? 3 : 19);
-        const QPoint at = s.above(10 + i % 20);
+        st.PauseTiming();
+        s.window->findChild<QAction*>(i % 2 ? "MnuSymLith(3)" : "MnuSymLith(19)")->trigger();
+        Scene::settle();
+        st.ResumeTiming();
+        const QPoint at = s.below(10 + i % 20);
         s.send(QEvent::MouseButtonPress, at, Qt::LeftButton);
         Scene::settle(); // the repaint
         st.PauseTiming();
@@ -81,23 +90,35 @@ void BM_PressPlacesLithology(benchmark::State& st) {
         st.ResumeTiming();
         ++i;
     }
+    // The last press must have placed its lithology, or the figure timed nothing.
+    const int last = i - 1;
+    const auto& view = s.window->view();
+    if (last >= 0 &&
+        view.window().at(RecordWindow::firstVisibleIndex(view.scrollValue()) + 10 + last % 20).LithLower !=
+            (last % 2 ? 3 : 19))
+        st.SkipWithError("the press placed no lithology");
 }
 
 void BM_PaintDragStep(benchmark::State& st) {
     Scene& s = scene();
-    editing::CheckLitho(s.editor->domain().state(), 5);
-    s.send(QEvent::MouseButtonPress, s.above(10), Qt::LeftButton);
+    s.window->findChild<QAction*>("MnuSymLith(7)")->trigger();
+    Scene::settle();
+    s.send(QEvent::MouseButtonPress, s.below(10), Qt::LeftButton);
     Scene::settle();
     int step = 10, dir = 1;
     for (auto _ : st) {
         if (step + dir > 40 || step + dir < 10)
             dir = -dir;
         step += dir;
-        s.send(QEvent::MouseMove, s.above(step), Qt::LeftButton);
+        s.send(QEvent::MouseMove, s.below(step), Qt::LeftButton);
         Scene::settle();
     }
-    s.send(QEvent::MouseButtonRelease, s.above(step), Qt::NoButton);
+    s.send(QEvent::MouseButtonRelease, s.below(step), Qt::NoButton);
     Scene::settle();
+    // The drag must have painted the steps it crossed.
+    const auto& view = s.window->view();
+    if (view.window().at(RecordWindow::firstVisibleIndex(view.scrollValue()) + step).LithLower != 7)
+        st.SkipWithError("the drag painted no lithology");
 }
 
 BENCHMARK(BM_PressPlacesLithology)->Unit(benchmark::kMillisecond);
