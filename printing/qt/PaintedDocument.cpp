@@ -14,6 +14,8 @@ namespace zel::print {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// Points a batch of strokes gathers at most before it is painted, to keep its memory small.
+constexpr std::size_t kBatchPoints = 4096;
 
 QColor toQColor(Color c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -22,6 +24,11 @@ QColor toQColor(Color c) {
 QString fromAnsi(std::string_view text) {
     const std::string utf8 = ansi::toUtf8(text);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+Bounds ellipseBounds(Point center, double rx, double ry) {
+    return {center.x - std::fabs(rx), center.y - std::fabs(ry), center.x + std::fabs(rx),
+            center.y + std::fabs(ry)};
 }
 
 Qt::PenStyle qtStyle(LineStyle s) {
@@ -105,19 +112,24 @@ bool PaintedDocument::page() {
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setBackgroundMode(Qt::TransparentMode);
+    const PageGeometry g = geometry();
+    const double width = g.paperWidth - 2.0 * g.offsetX, height = g.paperHeight - 2.0 * g.offsetY;
     if (sheet_.margin > 0) {
         // Nothing prints in the unprintable margin of a sheet.
-        const PageGeometry g = geometry();
-        painter_.setClipRect(QRectF(0, 0, g.paperWidth - 2.0 * g.offsetX, g.paperHeight - 2.0 * g.offsetY));
+        painter_.setClipRect(QRectF(0, 0, width, height));
     } else {
         painter_.setClipping(false);
     }
+    // A twentieth of an inch around the page and the clips: a stroke that far off cannot touch a
+    // pixel of the page on a raster of 20 dots per inch or finer.
+    visible_.setPage(width, height, sheet_.dpi / 20.0);
     return true;
 }
 
 void PaintedDocument::newPage() {
     if (!page())
         return;
+    flushStrokes();
     if (clipped_)
         clearClip();
     ++emitted_;
@@ -139,14 +151,35 @@ void PaintedDocument::line(Point from, Point to, const Pen& pen) {
     if (!page())
         return;
     drawn_ = true;
-    usePen(pen);
-    painter_.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
+    if (!shows(boundsOf(from, to), pen.width))
+        return;
+    if (!strokes_.accepts(pen) || strokes_.points() >= kBatchPoints)
+        flushStrokes();
+    strokes_.add(from, to, pen);
+}
+
+void PaintedDocument::flushStrokes() {
+    if (strokes_.empty())
+        return;
+    QPainterPath path;
+    for (const std::vector<Point>& line : strokes_.polylines()) {
+        path.moveTo(line.front().x, line.front().y);
+        for (std::size_t k = 1; k < line.size(); ++k)
+            path.lineTo(line[k].x, line[k].y);
+    }
+    usePen(strokes_.pen());
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(path);
+    strokes_.clear();
 }
 
 void PaintedDocument::polyline(const std::vector<Point>& points, const Pen& pen) {
     if (!page())
         return;
+    flushStrokes();
     drawn_ = true;
+    if (!shows(boundsOf(points), pen.width))
+        return;
     usePen(pen);
     QPolygonF poly;
     for (const Point& p : points)
@@ -157,7 +190,10 @@ void PaintedDocument::polyline(const std::vector<Point>& points, const Pen& pen)
 void PaintedDocument::box(Point corner, Point opposite, const Pen& pen) {
     if (!page())
         return;
+    flushStrokes();
     drawn_ = true;
+    if (!shows(boundsOf(corner, opposite), pen.width))
+        return;
     usePen(pen);
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(QRectF(QPointF(corner.x, corner.y), QPointF(opposite.x, opposite.y)).normalized());
@@ -166,7 +202,10 @@ void PaintedDocument::box(Point corner, Point opposite, const Pen& pen) {
 void PaintedDocument::fillBox(Point corner, Point opposite, Color color) {
     if (!page())
         return;
+    flushStrokes();
     drawn_ = true;
+    if (!shows(boundsOf(corner, opposite), 0))
+        return;
     painter_.fillRect(QRectF(QPointF(corner.x, corner.y), QPointF(opposite.x, opposite.y)).normalized(),
                       toQColor(color));
 }
@@ -174,7 +213,10 @@ void PaintedDocument::fillBox(Point corner, Point opposite, Color color) {
 void PaintedDocument::ellipse(Point center, double rx, double ry, const Pen& pen, std::optional<Color> fill) {
     if (!page())
         return;
+    flushStrokes();
     drawn_ = true;
+    if (!shows(ellipseBounds(center, rx, ry), pen.width))
+        return;
     usePen(pen);
     painter_.setBrush(fill ? QBrush(toQColor(*fill)) : QBrush(Qt::NoBrush));
     painter_.drawEllipse(QPointF(center.x, center.y), rx, ry);
@@ -184,7 +226,11 @@ void PaintedDocument::arc(Point center, double rx, double ry, double start, doub
                           const Pen& pen, std::optional<Color> fill) {
     if (!page())
         return;
+    flushStrokes();
     drawn_ = true;
+    // The whole ellipse's box holds any arc of it and its radii.
+    if (!shows(ellipseBounds(center, rx, ry), pen.width))
+        return;
     usePen(pen);
     double span = end - start;
     while (span <= 0)
@@ -203,7 +249,10 @@ void PaintedDocument::arc(Point center, double rx, double ry, double start, doub
 void PaintedDocument::point(Point at, const Pen& pen) {
     if (!page())
         return;
+    flushStrokes();
     drawn_ = true;
+    if (!shows(boundsOf(at, at), pen.width))
+        return;
     usePen(pen);
     painter_.drawPoint(QPointF(at.x, at.y));
 }
@@ -224,6 +273,7 @@ const QFont& PaintedDocument::fontOf(const PrintFont& f, double& ascent) const {
 void PaintedDocument::text(int x, int y, std::string_view ansiText, const PrintFont& font, Color color) {
     if (!page())
         return;
+    flushStrokes();
     drawn_ = true;
     double ascent = 0;
     painter_.setFont(fontOf(font, ascent));
@@ -240,6 +290,7 @@ void PaintedDocument::textBox(int left, int top, int right, int bottom, std::str
                               const PrintFont& font, TextAlign align, Color color) {
     if (!page())
         return;
+    flushStrokes();
     drawn_ = true;
     double ascent = 0;
     painter_.setFont(fontOf(font, ascent));
@@ -260,6 +311,7 @@ bool PaintedDocument::picture(Point at, const std::filesystem::path& file, std::
     }
     if (!page())
         return false;
+    flushStrokes();
     drawn_ = true;
     // The picture's own resolution gives its natural size; 96 pixels per inch when it has none.
     const double perInchX = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : 96.0;
@@ -272,10 +324,12 @@ bool PaintedDocument::picture(Point at, const std::filesystem::path& file, std::
 void PaintedDocument::setClipPolygon(const std::vector<Point>& corners) {
     if (!page())
         return;
+    flushStrokes();
     if (clipped_)
         painter_.restore();
     painter_.save();
     clipped_ = true;
+    visible_.setClip(corners);
     QPolygonF poly;
     for (const Point& c : corners)
         poly.append(QPointF(c.x, c.y));
@@ -287,14 +341,17 @@ void PaintedDocument::setClipPolygon(const std::vector<Point>& corners) {
 }
 
 void PaintedDocument::clearClip() {
+    flushStrokes();
     if (!clipped_)
         return;
     painter_.restore();
     clipped_ = false;
+    visible_.clearClip();
 }
 
 bool PaintedDocument::end(std::string& problem) {
     problem.clear();
+    flushStrokes();
     if (clipped_)
         clearClip();
     if (painter_.isActive()) {

@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "printing/PrintSurface.h"
+#include "printing/StrokeBatch.h"
+#include "printing/VisibleArea.h"
 
 namespace zel::print {
 
@@ -87,6 +89,12 @@ class PaintedDocument : public PrintDocument {
     // refuses (the printer error is set).
     bool page();
     void usePen(const Pen& pen);
+    // Whether a drawing within `bounds` whose ink reaches `reach` pixels further can show on the
+    // page; drawing that cannot is left out of the page (fewer bytes in a PDF, less to send).
+    bool shows(const Bounds& bounds, double reach) const { return visible_.mayShow(bounds, reach); }
+    // Strokes the gathered lines as one path and empties the batch. Everything else that draws,
+    // clips or turns the page calls it first, so the page is painted in the order it was drawn.
+    void flushStrokes();
     const QFont& fontOf(const PrintFont& f, double& ascent) const;
 
     QPagedPaintDevice& device_;
@@ -97,6 +105,8 @@ class PaintedDocument : public PrintDocument {
     bool started_ = false; // the current page exists on the device
     bool drawn_ = false;
     bool clipped_ = false;
+    VisibleArea visible_;
+    StrokeBatch strokes_;
     int emitted_ = 0;
     int copies_ = 1;
     bool finished_ = false;
