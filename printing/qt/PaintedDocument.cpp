@@ -6,6 +6,8 @@
 #include <QPageSize>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 #include "wellstore/Ansi.h"
@@ -16,6 +18,17 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 // Points a batch of strokes gathers at most before it is painted, to keep its memory small.
 constexpr std::size_t kBatchPoints = 4096;
+// A polyline is drawn as a moved copy of an earlier one when it has this many points or more
+// (below that the painter's state change takes more room than the coordinates it saves) and
+// matches it within this many device pixels (the sums that place the passes of a curve).
+constexpr std::size_t kCopyPoints = 4;
+constexpr double kCopyTolerance = 1e-7;
+
+void appendPolyline(QPainterPath& path, const std::vector<Point>& line) {
+    path.moveTo(line.front().x, line.front().y);
+    for (std::size_t k = 1; k < line.size(); ++k)
+        path.lineTo(line[k].x, line[k].y);
+}
 
 QColor toQColor(Color c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -120,9 +133,9 @@ bool PaintedDocument::page() {
     } else {
         painter_.setClipping(false);
     }
-    // A twentieth of an inch around the page and the clips: a stroke that far off cannot touch a
-    // pixel of the page on a raster of 20 dots per inch or finer.
-    visible_.setPage(width, height, sheet_.dpi / 20.0);
+    // A fiftieth of an inch around the page and the clips: a stroke that far off cannot touch a
+    // pixel of the page on a raster of 50 dots per inch or finer.
+    visible_.setPage(width, height, sheet_.dpi / 50.0);
     return true;
 }
 
@@ -161,15 +174,35 @@ void PaintedDocument::line(Point from, Point to, const Pen& pen) {
 void PaintedDocument::flushStrokes() {
     if (strokes_.empty())
         return;
-    QPainterPath path;
-    for (const std::vector<Point>& line : strokes_.polylines()) {
-        path.moveTo(line.front().x, line.front().y);
-        for (std::size_t k = 1; k < line.size(); ++k)
-            path.lineTo(line[k].x, line[k].y);
+    const std::vector<std::vector<Point>>& lines = strokes_.polylines();
+    const auto copies = strokes_.copies(kCopyPoints, kCopyTolerance);
+    QPainterPath drawn;
+    // Copies that share an offset are drawn together, moved by the painter: the page then holds
+    // the same coordinates again, which its compression stores for next to nothing.
+    std::vector<std::pair<Point, QPainterPath>> moved;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!copies[i]) {
+            appendPolyline(drawn, lines[i]);
+            continue;
+        }
+        const Point d = copies[i]->offset;
+        auto group = std::find_if(moved.begin(), moved.end(), [&](const auto& g) {
+            return std::fabs(g.first.x - d.x) <= kCopyTolerance &&
+                   std::fabs(g.first.y - d.y) <= kCopyTolerance;
+        });
+        if (group == moved.end())
+            group = moved.insert(moved.end(), {d, QPainterPath()});
+        appendPolyline(group->second, lines[copies[i]->of]);
     }
     usePen(strokes_.pen());
     painter_.setBrush(Qt::NoBrush);
-    painter_.drawPath(path);
+    painter_.drawPath(drawn);
+    for (const auto& [offset, path] : moved) {
+        painter_.setTransform(QTransform::fromTranslate(offset.x, offset.y));
+        painter_.drawPath(path);
+    }
+    if (!moved.empty())
+        painter_.resetTransform();
     strokes_.clear();
 }
 
@@ -249,12 +282,12 @@ void PaintedDocument::arc(Point center, double rx, double ry, double start, doub
 void PaintedDocument::point(Point at, const Pen& pen) {
     if (!page())
         return;
-    flushStrokes();
     drawn_ = true;
     if (!shows(boundsOf(at, at), pen.width))
         return;
-    usePen(pen);
-    painter_.drawPoint(QPointF(at.x, at.y));
+    if (!strokes_.accepts(pen) || strokes_.points() >= kBatchPoints)
+        flushStrokes();
+    strokes_.addDot(at, pen);
 }
 
 const QFont& PaintedDocument::fontOf(const PrintFont& f, double& ascent) const {
