@@ -74,7 +74,7 @@ QFont printFont(const PrintFont& f) {
 }
 
 PaintedDocument::PaintedDocument(QPagedPaintDevice& device, const Sheet& sheet)
-    : device_(device), sheet_(sheet) {}
+    : device_(device), sheet_(sheet), geometry_(geometryOf(sheet, Orientation::Portrait)) {}
 
 PaintedDocument::~PaintedDocument() {
     // A document that was never ended does not reach the printer.
@@ -82,15 +82,15 @@ PaintedDocument::~PaintedDocument() {
         painter_.end();
 }
 
-PageGeometry PaintedDocument::geometry() const {
-    const bool portrait = orientation_ == Orientation::Portrait;
-    const double w = portrait ? sheet_.widthInches : sheet_.heightInches;
-    const double h = portrait ? sheet_.heightInches : sheet_.widthInches;
+PageGeometry PaintedDocument::geometryOf(const Sheet& sheet, Orientation orientation) {
+    const bool portrait = orientation == Orientation::Portrait;
+    const double w = portrait ? sheet.widthInches : sheet.heightInches;
+    const double h = portrait ? sheet.heightInches : sheet.widthInches;
     PageGeometry g;
-    g.dpiX = g.dpiY = sheet_.dpi;
-    g.paperWidth = static_cast<int>(std::lround(w * sheet_.dpi));
-    g.paperHeight = static_cast<int>(std::lround(h * sheet_.dpi));
-    g.offsetX = g.offsetY = static_cast<int>(std::lround(sheet_.margin * sheet_.dpi));
+    g.dpiX = g.dpiY = sheet.dpi;
+    g.paperWidth = static_cast<int>(std::lround(w * sheet.dpi));
+    g.paperHeight = static_cast<int>(std::lround(h * sheet.dpi));
+    g.offsetX = g.offsetY = static_cast<int>(std::lround(sheet.margin * sheet.dpi));
     return g;
 }
 
@@ -103,6 +103,7 @@ void PaintedDocument::setOrientation(Orientation o) {
         return;
     }
     orientation_ = o;
+    geometry_ = geometryOf(sheet_, o);
 }
 
 bool PaintedDocument::page() {
@@ -142,7 +143,7 @@ bool PaintedDocument::page() {
 void PaintedDocument::newPage() {
     if (!page())
         return;
-    flushStrokes();
+    flushPending();
     if (clipped_)
         clearClip();
     ++emitted_;
@@ -166,6 +167,7 @@ void PaintedDocument::line(Point from, Point to, const Pen& pen) {
     drawn_ = true;
     if (!shows(boundsOf(from, to), pen.width))
         return;
+    flushFills();
     if (!strokes_.accepts(pen) || strokes_.points() >= kBatchPoints)
         flushStrokes();
     strokes_.add(from, to, pen);
@@ -209,7 +211,7 @@ void PaintedDocument::flushStrokes() {
 void PaintedDocument::polyline(const std::vector<Point>& points, const Pen& pen) {
     if (!page())
         return;
-    flushStrokes();
+    flushPending();
     drawn_ = true;
     if (!shows(boundsOf(points), pen.width))
         return;
@@ -223,7 +225,7 @@ void PaintedDocument::polyline(const std::vector<Point>& points, const Pen& pen)
 void PaintedDocument::box(Point corner, Point opposite, const Pen& pen) {
     if (!page())
         return;
-    flushStrokes();
+    flushPending();
     drawn_ = true;
     if (!shows(boundsOf(corner, opposite), pen.width))
         return;
@@ -239,14 +241,25 @@ void PaintedDocument::fillBox(Point corner, Point opposite, Color color) {
     drawn_ = true;
     if (!shows(boundsOf(corner, opposite), 0))
         return;
-    painter_.fillRect(QRectF(QPointF(corner.x, corner.y), QPointF(opposite.x, opposite.y)).normalized(),
-                      toQColor(color));
+    if (!fills_.empty() && (fillColor_ != color || fills_.size() >= kBatchPoints))
+        flushFills();
+    fillColor_ = color;
+    fills_.push_back(QRectF(QPointF(corner.x, corner.y), QPointF(opposite.x, opposite.y)).normalized());
+}
+
+void PaintedDocument::flushFills() {
+    if (fills_.empty())
+        return;
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(toQColor(fillColor_));
+    painter_.drawRects(fills_.data(), static_cast<int>(fills_.size()));
+    fills_.clear();
 }
 
 void PaintedDocument::ellipse(Point center, double rx, double ry, const Pen& pen, std::optional<Color> fill) {
     if (!page())
         return;
-    flushStrokes();
+    flushPending();
     drawn_ = true;
     if (!shows(ellipseBounds(center, rx, ry), pen.width))
         return;
@@ -259,7 +272,7 @@ void PaintedDocument::arc(Point center, double rx, double ry, double start, doub
                           const Pen& pen, std::optional<Color> fill) {
     if (!page())
         return;
-    flushStrokes();
+    flushPending();
     drawn_ = true;
     // The whole ellipse's box holds any arc of it and its radii.
     if (!shows(ellipseBounds(center, rx, ry), pen.width))
@@ -285,6 +298,7 @@ void PaintedDocument::point(Point at, const Pen& pen) {
     drawn_ = true;
     if (!shows(boundsOf(at, at), pen.width))
         return;
+    flushFills();
     if (!strokes_.accepts(pen) || strokes_.points() >= kBatchPoints)
         flushStrokes();
     strokes_.addDot(at, pen);
@@ -306,7 +320,7 @@ const QFont& PaintedDocument::fontOf(const PrintFont& f, double& ascent) const {
 void PaintedDocument::text(int x, int y, std::string_view ansiText, const PrintFont& font, Color color) {
     if (!page())
         return;
-    flushStrokes();
+    flushPending();
     drawn_ = true;
     double ascent = 0;
     painter_.setFont(fontOf(font, ascent));
@@ -323,7 +337,7 @@ void PaintedDocument::textBox(int left, int top, int right, int bottom, std::str
                               const PrintFont& font, TextAlign align, Color color) {
     if (!page())
         return;
-    flushStrokes();
+    flushPending();
     drawn_ = true;
     double ascent = 0;
     painter_.setFont(fontOf(font, ascent));
@@ -344,7 +358,7 @@ bool PaintedDocument::picture(Point at, const std::filesystem::path& file, std::
     }
     if (!page())
         return false;
-    flushStrokes();
+    flushPending();
     drawn_ = true;
     // The picture's own resolution gives its natural size; 96 pixels per inch when it has none.
     const double perInchX = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : 96.0;
@@ -357,7 +371,7 @@ bool PaintedDocument::picture(Point at, const std::filesystem::path& file, std::
 void PaintedDocument::setClipPolygon(const std::vector<Point>& corners) {
     if (!page())
         return;
-    flushStrokes();
+    flushPending();
     if (clipped_)
         painter_.restore();
     painter_.save();
@@ -374,7 +388,7 @@ void PaintedDocument::setClipPolygon(const std::vector<Point>& corners) {
 }
 
 void PaintedDocument::clearClip() {
-    flushStrokes();
+    flushPending();
     if (!clipped_)
         return;
     painter_.restore();
@@ -384,7 +398,7 @@ void PaintedDocument::clearClip() {
 
 bool PaintedDocument::end(std::string& problem) {
     problem.clear();
-    flushStrokes();
+    flushPending();
     if (clipped_)
         clearClip();
     if (painter_.isActive()) {
@@ -400,6 +414,8 @@ bool PaintedDocument::end(std::string& problem) {
 void PaintedDocument::abort() {
     // The device is told first, while it is still being painted on: a printer can only drop a
     // job that has not ended.
+    strokes_.clear();
+    fills_.clear();
     discardOutput();
     stopPainting();
 }
