@@ -15,11 +15,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
 #include "demo/DemoWell.h"
@@ -64,12 +64,9 @@ int pdfPages(const std::filesystem::path& file) {
     return pages;
 }
 
-// CPU seconds the whole process has used so far (all threads, user and system).
+// CPU seconds the whole process has used so far (all threads).
 double processCpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
 double median(std::vector<double> v) {
@@ -104,8 +101,8 @@ struct CountingProgress : ProgressSink {
 
 // Prints the demo well of `steps` steps once per iteration, timing every print.
 void printDemoWell(benchmark::State& state, int steps, ProgressSink* progress) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("zel-print-bench-" + std::to_string(steps) + "-" + std::to_string(getpid()));
+    const auto dir = std::filesystem::temp_directory_path() / ("zel-print-bench-" + std::to_string(steps) +
+                                                               "-" + std::to_string(std::random_device{}()));
     std::filesystem::remove_all(dir);
     writeDemoWell(dir / "DEMO", {steps, 4});
     WellSession well;
