@@ -1,17 +1,29 @@
 // Printing the demo well to a PDF file as the dialog does: the header with its legend and the
-// whole log body, on continuous letter paper at the draft quality. The counters give the pages
-// and the size of the file. Peak memory is best read from the outside, one well length a run:
+// whole log body, on continuous letter paper at the draft quality. Every print is timed by the
+// CPU time of the whole process (the PDF writer's compression included); after the run a line
+// gives the median of five prints of the demo well (2,000 steps, 28 pages) beside its goal, the
+// time per page, and the time per page of a well four times as long as a ratio to it (1.00 when
+// the cost grows with the pages only). Peak memory is best read from the outside, one well
+// length a run:
 //   /usr/bin/time -v build/bench/print_bench --benchmark_filter=/2000
+// A well of 100,000 steps is printed only when asked for by name, as it takes a while:
+//   build/bench/print_bench --benchmark_filter=BM_PrintLongWell
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <map>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "demo/DemoWell.h"
+#include "platform/Progress.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "printing/PdfSettings.h"
 #include "printing/RunPrintJob.h"
@@ -52,9 +64,45 @@ int pdfPages(const std::filesystem::path& file) {
     return pages;
 }
 
-void BM_PrintDemoWell(benchmark::State& state) {
-    const int steps = static_cast<int>(state.range(0));
-    const auto dir = std::filesystem::temp_directory_path() / ("zel-print-bench-" + std::to_string(steps));
+// CPU seconds the whole process has used so far (all threads).
+double processCpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The prints of each well length: CPU seconds of every print, and the pages of the last.
+struct Prints {
+    std::vector<double> cpu;
+    int pages = 0;
+};
+std::map<int, Prints>& printsBySteps() {
+    static std::map<int, Prints> prints;
+    return prints;
+}
+
+// Counts the progress reports of a print and keeps the last.
+struct CountingProgress : ProgressSink {
+    void busy(bool) override {}
+    void progress(long value, long maximum) override {
+        ++reports;
+        last = value;
+        max = maximum;
+    }
+    void status(const std::string&) override {}
+    long reports = 0, last = 0, max = 0;
+};
+
+// Prints the demo well of `steps` steps once per iteration, timing every print.
+void printDemoWell(benchmark::State& state, int steps, ProgressSink* progress) {
+    const auto dir = std::filesystem::temp_directory_path() / ("zel-print-bench-" + std::to_string(steps) +
+                                                               "-" + std::to_string(std::random_device{}()));
     std::filesystem::remove_all(dir);
     writeDemoWell(dir / "DEMO", {steps, 4});
     WellSession well;
@@ -64,7 +112,9 @@ void BM_PrintDemoWell(benchmark::State& state) {
     loadWellFiles(well);
     const auto out = dir / "log.pdf";
     SilentGateway gateway;
+    Prints& prints = printsBySteps()[steps];
     for (auto _ : state) {
+        const double start = processCpuSeconds();
         print::ConsolePrintSystem system(out);
         print::PrintSession session(system, dir);
         session.currentPrinter = print::kPdfPrinterName;
@@ -72,13 +122,17 @@ void BM_PrintDemoWell(benchmark::State& state) {
         print::PrintRequest request = print::defaultPrintRequest(session, well);
         request.options.to = std::trunc(well.bottom()); // the whole log
         request.attended = false;
-        if (print::runPrintJob(session, well, request, gateway).result != print::GoResult::Completed ||
+        if (print::runPrintJob(session, well, request, gateway, progress).result !=
+                print::GoResult::Completed ||
             !print::outputDocument(session, gateway))
             state.SkipWithError("the print failed");
+        prints.cpu.push_back(processCpuSeconds() - start);
     }
-    state.counters["pages"] = pdfPages(out);
+    prints.pages = pdfPages(out);
+    state.counters["pages"] = prints.pages;
     state.counters["pdf_bytes"] = static_cast<double>(fileio::size(out).value_or(0));
     state.counters["steps"] = steps;
+    state.counters["cpu_s_per_page"] = prints.pages > 0 ? median(prints.cpu) / prints.pages : 0;
     // ZEL_BENCH_KEEP_PDF names a folder that receives the printed file, for comparing PDFs
     // printed before and after a change.
     if (const char* keep = std::getenv("ZEL_BENCH_KEEP_PDF"); keep && *keep)
@@ -87,7 +141,79 @@ void BM_PrintDemoWell(benchmark::State& state) {
                                    std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_PrintDemoWell)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PrintDemoWell(benchmark::State& state) {
+    printDemoWell(state, static_cast<int>(state.range(0)), nullptr);
+}
+BENCHMARK(BM_PrintDemoWell)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->MeasureProcessCPUTime();
+
+// A long well, printed with progress: how often the progress moved, and whether it reached the end.
+void BM_PrintLongWell(benchmark::State& state) {
+    CountingProgress progress;
+    printDemoWell(state, static_cast<int>(state.range(0)), &progress);
+    state.counters["progress_reports"] = static_cast<double>(progress.reports);
+    state.counters["progress_at_end"] = progress.max > 0 && progress.last == progress.max ? 1 : 0;
+}
+BENCHMARK(BM_PrintLongWell)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
+
+std::string thousands(long n) {
+    std::string digits = std::to_string(n), out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+// The summary line of the run: the goal's figure first, then the cost per page of the longer wells.
+void printSummary() {
+    constexpr double kGoalSeconds = 0.35, kLongGoalSeconds = 15;
+    const auto& prints = printsBySteps();
+    const auto demo = prints.find(2000);
+    double demoPerPage = 0;
+    std::vector<std::string> parts;
+    char line[256];
+    if (demo != prints.end() && demo->second.pages > 0) {
+        const double cpu = median(demo->second.cpu);
+        demoPerPage = cpu / demo->second.pages;
+        std::snprintf(line, sizeof line,
+                      "print demo %d pages: %.3f s CPU (goal <= %.2f s), %.4f s/page (median of %zu)",
+                      demo->second.pages, cpu, kGoalSeconds, demoPerPage, demo->second.cpu.size());
+        parts.emplace_back(line);
+    }
+    for (const auto& [steps, p] : prints) {
+        if (steps == 2000 || p.pages == 0)
+            continue;
+        const double cpu = median(p.cpu), perPage = cpu / p.pages;
+        std::string part = thousands(steps) + " steps: ";
+        std::snprintf(line, sizeof line, "%d pages, %.3f s CPU, %.4f s/page", p.pages, cpu, perPage);
+        part += line;
+        if (demoPerPage > 0) {
+            std::snprintf(line, sizeof line, " (linear: ratio per page %.2f)", perPage / demoPerPage);
+            part += line;
+        }
+        if (steps >= 100000) {
+            std::snprintf(line, sizeof line, " (goal <= %.0f s)", kLongGoalSeconds);
+            part += line;
+        }
+        parts.push_back(part);
+    }
+    std::string all;
+    for (const std::string& part : parts)
+        all += (all.empty() ? "" : "; ") + part;
+    if (!all.empty())
+        std::printf("%s\n", all.c_str());
+}
 
 } // namespace
 
@@ -95,8 +221,15 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // The long well runs only when a filter names it.
+    bool filtered = false;
+    for (int i = 1; i < argc; ++i)
+        filtered = filtered || std::string(argv[i]).rfind("--benchmark_filter", 0) == 0;
     benchmark::Initialize(&argc, argv);
+    if (!filtered)
+        benchmark::SetBenchmarkFilter("BM_PrintDemoWell");
     benchmark::RunSpecifiedBenchmarks();
+    printSummary();
     benchmark::Shutdown();
     return 0;
 }

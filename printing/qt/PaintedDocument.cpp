@@ -6,6 +6,8 @@
 #include <QPageSize>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 #include "wellstore/Ansi.h"
@@ -14,6 +16,19 @@ namespace zel::print {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// Points a batch of strokes gathers at most before it is painted, to keep its memory small.
+constexpr std::size_t kBatchPoints = 4096;
+// A polyline is drawn as a moved copy of an earlier one when it has this many points or more
+// (below that the painter's state change takes more room than the coordinates it saves) and
+// matches it within this many device pixels (the sums that place the passes of a curve).
+constexpr std::size_t kCopyPoints = 4;
+constexpr double kCopyTolerance = 1e-7;
+
+void appendPolyline(QPainterPath& path, const std::vector<Point>& line) {
+    path.moveTo(line.front().x, line.front().y);
+    for (std::size_t k = 1; k < line.size(); ++k)
+        path.lineTo(line[k].x, line[k].y);
+}
 
 QColor toQColor(Color c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -22,6 +37,11 @@ QColor toQColor(Color c) {
 QString fromAnsi(std::string_view text) {
     const std::string utf8 = ansi::toUtf8(text);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+Bounds ellipseBounds(Point center, double rx, double ry) {
+    return {center.x - std::fabs(rx), center.y - std::fabs(ry), center.x + std::fabs(rx),
+            center.y + std::fabs(ry)};
 }
 
 Qt::PenStyle qtStyle(LineStyle s) {
@@ -54,7 +74,7 @@ QFont printFont(const PrintFont& f) {
 }
 
 PaintedDocument::PaintedDocument(QPagedPaintDevice& device, const Sheet& sheet)
-    : device_(device), sheet_(sheet) {}
+    : device_(device), sheet_(sheet), geometry_(geometryOf(sheet, Orientation::Portrait)) {}
 
 PaintedDocument::~PaintedDocument() {
     // A document that was never ended does not reach the printer.
@@ -62,15 +82,15 @@ PaintedDocument::~PaintedDocument() {
         painter_.end();
 }
 
-PageGeometry PaintedDocument::geometry() const {
-    const bool portrait = orientation_ == Orientation::Portrait;
-    const double w = portrait ? sheet_.widthInches : sheet_.heightInches;
-    const double h = portrait ? sheet_.heightInches : sheet_.widthInches;
+PageGeometry PaintedDocument::geometryOf(const Sheet& sheet, Orientation orientation) {
+    const bool portrait = orientation == Orientation::Portrait;
+    const double w = portrait ? sheet.widthInches : sheet.heightInches;
+    const double h = portrait ? sheet.heightInches : sheet.widthInches;
     PageGeometry g;
-    g.dpiX = g.dpiY = sheet_.dpi;
-    g.paperWidth = static_cast<int>(std::lround(w * sheet_.dpi));
-    g.paperHeight = static_cast<int>(std::lround(h * sheet_.dpi));
-    g.offsetX = g.offsetY = static_cast<int>(std::lround(sheet_.margin * sheet_.dpi));
+    g.dpiX = g.dpiY = sheet.dpi;
+    g.paperWidth = static_cast<int>(std::lround(w * sheet.dpi));
+    g.paperHeight = static_cast<int>(std::lround(h * sheet.dpi));
+    g.offsetX = g.offsetY = static_cast<int>(std::lround(sheet.margin * sheet.dpi));
     return g;
 }
 
@@ -83,6 +103,7 @@ void PaintedDocument::setOrientation(Orientation o) {
         return;
     }
     orientation_ = o;
+    geometry_ = geometryOf(sheet_, o);
 }
 
 bool PaintedDocument::page() {
@@ -105,19 +126,24 @@ bool PaintedDocument::page() {
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setBackgroundMode(Qt::TransparentMode);
+    const PageGeometry g = geometry();
+    const double width = g.paperWidth - 2.0 * g.offsetX, height = g.paperHeight - 2.0 * g.offsetY;
     if (sheet_.margin > 0) {
         // Nothing prints in the unprintable margin of a sheet.
-        const PageGeometry g = geometry();
-        painter_.setClipRect(QRectF(0, 0, g.paperWidth - 2.0 * g.offsetX, g.paperHeight - 2.0 * g.offsetY));
+        painter_.setClipRect(QRectF(0, 0, width, height));
     } else {
         painter_.setClipping(false);
     }
+    // A fiftieth of an inch around the page and the clips: a stroke that far off cannot touch a
+    // pixel of the page on a raster of 50 dots per inch or finer.
+    visible_.setPage(width, height, sheet_.dpi / 50.0);
     return true;
 }
 
 void PaintedDocument::newPage() {
     if (!page())
         return;
+    flushPending();
     if (clipped_)
         clearClip();
     ++emitted_;
@@ -139,14 +165,56 @@ void PaintedDocument::line(Point from, Point to, const Pen& pen) {
     if (!page())
         return;
     drawn_ = true;
-    usePen(pen);
-    painter_.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
+    if (!shows(boundsOf(from, to), pen.width))
+        return;
+    flushFills();
+    if (!strokes_.accepts(pen) || strokes_.points() >= kBatchPoints)
+        flushStrokes();
+    strokes_.add(from, to, pen);
+}
+
+void PaintedDocument::flushStrokes() {
+    if (strokes_.empty())
+        return;
+    const std::vector<std::vector<Point>>& lines = strokes_.polylines();
+    const auto copies = strokes_.copies(kCopyPoints, kCopyTolerance);
+    QPainterPath drawn;
+    // Copies that share an offset are drawn together, moved by the painter: the page then holds
+    // the same coordinates again, which its compression stores for next to nothing.
+    std::vector<std::pair<Point, QPainterPath>> moved;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!copies[i]) {
+            appendPolyline(drawn, lines[i]);
+            continue;
+        }
+        const Point d = copies[i]->offset;
+        auto group = std::find_if(moved.begin(), moved.end(), [&](const auto& g) {
+            return std::fabs(g.first.x - d.x) <= kCopyTolerance &&
+                   std::fabs(g.first.y - d.y) <= kCopyTolerance;
+        });
+        if (group == moved.end())
+            group = moved.insert(moved.end(), {d, QPainterPath()});
+        appendPolyline(group->second, lines[copies[i]->of]);
+    }
+    usePen(strokes_.pen());
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(drawn);
+    for (const auto& [offset, path] : moved) {
+        painter_.setTransform(QTransform::fromTranslate(offset.x, offset.y));
+        painter_.drawPath(path);
+    }
+    if (!moved.empty())
+        painter_.resetTransform();
+    strokes_.clear();
 }
 
 void PaintedDocument::polyline(const std::vector<Point>& points, const Pen& pen) {
     if (!page())
         return;
+    flushPending();
     drawn_ = true;
+    if (!shows(boundsOf(points), pen.width))
+        return;
     usePen(pen);
     QPolygonF poly;
     for (const Point& p : points)
@@ -157,7 +225,10 @@ void PaintedDocument::polyline(const std::vector<Point>& points, const Pen& pen)
 void PaintedDocument::box(Point corner, Point opposite, const Pen& pen) {
     if (!page())
         return;
+    flushPending();
     drawn_ = true;
+    if (!shows(boundsOf(corner, opposite), pen.width))
+        return;
     usePen(pen);
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(QRectF(QPointF(corner.x, corner.y), QPointF(opposite.x, opposite.y)).normalized());
@@ -166,15 +237,32 @@ void PaintedDocument::box(Point corner, Point opposite, const Pen& pen) {
 void PaintedDocument::fillBox(Point corner, Point opposite, Color color) {
     if (!page())
         return;
+    flushStrokes();
     drawn_ = true;
-    painter_.fillRect(QRectF(QPointF(corner.x, corner.y), QPointF(opposite.x, opposite.y)).normalized(),
-                      toQColor(color));
+    if (!shows(boundsOf(corner, opposite), 0))
+        return;
+    if (!fills_.empty() && (fillColor_ != color || fills_.size() >= kBatchPoints))
+        flushFills();
+    fillColor_ = color;
+    fills_.push_back(QRectF(QPointF(corner.x, corner.y), QPointF(opposite.x, opposite.y)).normalized());
+}
+
+void PaintedDocument::flushFills() {
+    if (fills_.empty())
+        return;
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(toQColor(fillColor_));
+    painter_.drawRects(fills_.data(), static_cast<int>(fills_.size()));
+    fills_.clear();
 }
 
 void PaintedDocument::ellipse(Point center, double rx, double ry, const Pen& pen, std::optional<Color> fill) {
     if (!page())
         return;
+    flushPending();
     drawn_ = true;
+    if (!shows(ellipseBounds(center, rx, ry), pen.width))
+        return;
     usePen(pen);
     painter_.setBrush(fill ? QBrush(toQColor(*fill)) : QBrush(Qt::NoBrush));
     painter_.drawEllipse(QPointF(center.x, center.y), rx, ry);
@@ -184,7 +272,11 @@ void PaintedDocument::arc(Point center, double rx, double ry, double start, doub
                           const Pen& pen, std::optional<Color> fill) {
     if (!page())
         return;
+    flushPending();
     drawn_ = true;
+    // The whole ellipse's box holds any arc of it and its radii.
+    if (!shows(ellipseBounds(center, rx, ry), pen.width))
+        return;
     usePen(pen);
     double span = end - start;
     while (span <= 0)
@@ -204,8 +296,12 @@ void PaintedDocument::point(Point at, const Pen& pen) {
     if (!page())
         return;
     drawn_ = true;
-    usePen(pen);
-    painter_.drawPoint(QPointF(at.x, at.y));
+    if (!shows(boundsOf(at, at), pen.width))
+        return;
+    flushFills();
+    if (!strokes_.accepts(pen) || strokes_.points() >= kBatchPoints)
+        flushStrokes();
+    strokes_.addDot(at, pen);
 }
 
 const QFont& PaintedDocument::fontOf(const PrintFont& f, double& ascent) const {
@@ -224,6 +320,7 @@ const QFont& PaintedDocument::fontOf(const PrintFont& f, double& ascent) const {
 void PaintedDocument::text(int x, int y, std::string_view ansiText, const PrintFont& font, Color color) {
     if (!page())
         return;
+    flushPending();
     drawn_ = true;
     double ascent = 0;
     painter_.setFont(fontOf(font, ascent));
@@ -240,6 +337,7 @@ void PaintedDocument::textBox(int left, int top, int right, int bottom, std::str
                               const PrintFont& font, TextAlign align, Color color) {
     if (!page())
         return;
+    flushPending();
     drawn_ = true;
     double ascent = 0;
     painter_.setFont(fontOf(font, ascent));
@@ -260,6 +358,7 @@ bool PaintedDocument::picture(Point at, const std::filesystem::path& file, std::
     }
     if (!page())
         return false;
+    flushPending();
     drawn_ = true;
     // The picture's own resolution gives its natural size; 96 pixels per inch when it has none.
     const double perInchX = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : 96.0;
@@ -272,10 +371,12 @@ bool PaintedDocument::picture(Point at, const std::filesystem::path& file, std::
 void PaintedDocument::setClipPolygon(const std::vector<Point>& corners) {
     if (!page())
         return;
+    flushPending();
     if (clipped_)
         painter_.restore();
     painter_.save();
     clipped_ = true;
+    visible_.setClip(corners);
     QPolygonF poly;
     for (const Point& c : corners)
         poly.append(QPointF(c.x, c.y));
@@ -287,14 +388,17 @@ void PaintedDocument::setClipPolygon(const std::vector<Point>& corners) {
 }
 
 void PaintedDocument::clearClip() {
+    flushPending();
     if (!clipped_)
         return;
     painter_.restore();
     clipped_ = false;
+    visible_.clearClip();
 }
 
 bool PaintedDocument::end(std::string& problem) {
     problem.clear();
+    flushPending();
     if (clipped_)
         clearClip();
     if (painter_.isActive()) {
@@ -310,6 +414,8 @@ bool PaintedDocument::end(std::string& problem) {
 void PaintedDocument::abort() {
     // The device is told first, while it is still being painted on: a printer can only drop a
     // job that has not ended.
+    strokes_.clear();
+    fills_.clear();
     discardOutput();
     stopPainting();
 }

@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "printing/PrintSurface.h"
+#include "printing/StrokeBatch.h"
+#include "printing/VisibleArea.h"
 
 namespace zel::print {
 
@@ -31,7 +33,8 @@ class PaintedDocument : public PrintDocument {
     PaintedDocument(QPagedPaintDevice& device, const Sheet& sheet);
     ~PaintedDocument() override;
 
-    PageGeometry geometry() const override;
+    // Asked for with every position drawn, so worked out once for each orientation.
+    PageGeometry geometry() const override { return geometry_; }
     Orientation orientation() const override { return orientation_; }
     void setOrientation(Orientation o) override;
     int pageNumber() const override { return page_; }
@@ -86,17 +89,35 @@ class PaintedDocument : public PrintDocument {
     // Starts the current page on the device when it has not been started; false when the device
     // refuses (the printer error is set).
     bool page();
+    static PageGeometry geometryOf(const Sheet& sheet, Orientation orientation);
     void usePen(const Pen& pen);
+    // Whether a drawing within `bounds` whose ink reaches `reach` pixels further can show on the
+    // page; drawing that cannot is left out of the page (fewer bytes in a PDF, less to send).
+    bool shows(const Bounds& bounds, double reach) const { return visible_.mayShow(bounds, reach); }
+    // Strokes the gathered lines as one path and empties the batch. Everything else that draws,
+    // clips or turns the page calls it first, so the page is painted in the order it was drawn.
+    void flushStrokes();
+    // Fills the gathered boxes of one colour at once and empties that batch.
+    void flushFills();
+    void flushPending() {
+        flushStrokes();
+        flushFills();
+    }
     const QFont& fontOf(const PrintFont& f, double& ascent) const;
 
     QPagedPaintDevice& device_;
     Sheet sheet_;
     QPainter painter_;
     Orientation orientation_ = Orientation::Portrait;
+    PageGeometry geometry_;
     int page_ = 1;
     bool started_ = false; // the current page exists on the device
     bool drawn_ = false;
     bool clipped_ = false;
+    VisibleArea visible_;
+    StrokeBatch strokes_;
+    std::vector<QRectF> fills_; // boxes of fillColor_ not yet filled
+    Color fillColor_ = kBlack;
     int emitted_ = 0;
     int copies_ = 1;
     bool finished_ = false;
