@@ -27,7 +27,18 @@ Status CurveWrites::applyAll(const std::filesystem::path& file, bool create) con
     std::unique_ptr<File> f;
     if (Status st = fileio::open(file, OpenMode::Update, f); !st)
         return st;
+    if (Status st = patch(*f, file); !st)
+        return st;
+    return f->close();
+}
 
+Status CurveWrites::apply(File& file, const std::filesystem::path& name) {
+    Status s = writes_.empty() ? Status::success() : patch(file, name);
+    writes_.clear();
+    return s;
+}
+
+Status CurveWrites::patch(File& f, const std::filesystem::path& file) const {
     std::int64_t lo = writes_.front().index, hi = lo;
     for (const Write& w : writes_) {
         lo = std::min(lo, w.index);
@@ -40,23 +51,19 @@ Status CurveWrites::applyAll(const std::filesystem::path& file, bool create) con
         std::vector<std::uint8_t> block(static_cast<std::size_t>(span), 0);
         const std::uint64_t at = static_cast<std::uint64_t>(lo) * 4;
         std::size_t got = 0; // bytes past the end stay zero, as a write there would leave them
-        if (Status st = f->readAt(at, block.size(), block.data(), got); !st)
+        if (Status st = f.readAt(at, block.size(), block.data(), got); !st)
             return st;
         for (const Write& w : writes_)
             putF32(block.data() + (w.index - lo) * 4, w.value);
-        // Bytes past the old end that no write touched need not be written.
-        std::size_t len = static_cast<std::size_t>((hi - lo + 1) * 4);
-        if (Status st = f->writeAt(at, block.data(), len); !st)
-            return st;
-    } else {
-        for (const Write& w : writes_) {
-            std::uint8_t b[4];
-            putF32(b, w.value);
-            if (Status st = f->writeAt(static_cast<std::uint64_t>(w.index) * 4, b, 4); !st)
-                return st;
-        }
+        return f.writeAt(at, block.data(), block.size());
     }
-    return f->close();
+    for (const Write& w : writes_) {
+        std::uint8_t b[4];
+        putF32(b, w.value);
+        if (Status st = f.writeAt(static_cast<std::uint64_t>(w.index) * 4, b, 4); !st)
+            return st;
+    }
+    return Status::success();
 }
 
 } // namespace zel

@@ -1,12 +1,14 @@
 // Writes into one curve file, gathered and applied as one block: the covering byte range is
 // read, patched in order (a later write at the same sample wins) and written back, so a block
-// of a thousand rows costs one read and one write instead of a seek per sample.
+// of a thousand rows costs one read and one write instead of a seek per sample. An import that
+// writes many blocks into the same file keeps it open and applies each block to the open file.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/Status.h"
 
 namespace zel {
@@ -22,9 +24,12 @@ class CurveWrites {
     // Writes the gathered samples into the file (which must exist unless create is set) and
     // clears them. Writing past the end extends the file with zero bytes.
     Status apply(const std::filesystem::path& file, bool create = false);
+    // The same into a file already open for update, which stays open; `name` names it in messages.
+    Status apply(File& file, const std::filesystem::path& name);
 
   private:
     Status applyAll(const std::filesystem::path& file, bool create) const;
+    Status patch(File& f, const std::filesystem::path& name) const;
 
     struct Write {
         std::int64_t index;

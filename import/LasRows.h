@@ -39,6 +39,12 @@ class LasRowReader {
     long lastLine() const { return lastLine_; }
 
   private:
+    // The values of one line. The quick readings take lines of plain decimals only, each value
+    // going straight into its column; they return false at the first field they do not take,
+    // and the line is then read again the general way (splitLasFields).
+    bool quickBlankLine(std::string_view line);
+    bool quickDelimitedLine(std::string_view line, char delimiter);
+    void generalLine(std::string_view line);
     void add(std::string_view text, bool quoted);
 
     std::size_t columns_;
