@@ -19,7 +19,7 @@ Status CurveWrites::apply(const std::filesystem::path& file, bool create) {
     return s;
 }
 
-Status CurveWrites::applyAll(const std::filesystem::path& file, bool create) const {
+Status CurveWrites::applyAll(const std::filesystem::path& file, bool create) {
     if (writes_.empty())
         return Status::success();
     if (!create && !fileio::exists(file))
@@ -38,7 +38,7 @@ Status CurveWrites::apply(File& file, const std::filesystem::path& name) {
     return s;
 }
 
-Status CurveWrites::patch(File& f, const std::filesystem::path& file) const {
+Status CurveWrites::patch(File& f, const std::filesystem::path& file) {
     std::int64_t lo = writes_.front().index, hi = lo;
     for (const Write& w : writes_) {
         lo = std::min(lo, w.index);
@@ -48,14 +48,21 @@ Status CurveWrites::patch(File& f, const std::filesystem::path& file) const {
         return Status::invalidArgument("Bad sample position in " + file.string());
     std::int64_t span = (hi - lo + 1) * 4;
     if (span <= kMaxPatchBytes) {
-        std::vector<std::uint8_t> block(static_cast<std::size_t>(span), 0);
+        const std::size_t samples = static_cast<std::size_t>(hi - lo + 1);
+        // A block whose every sample is written, in order (rows at every sample, the usual
+        // import), needs nothing of the file: it is written without reading it first.
+        bool whole = writes_.size() == samples;
+        for (std::size_t k = 1; whole && k < writes_.size(); ++k)
+            whole = writes_[k].index > writes_[k - 1].index;
+        block_.assign(static_cast<std::size_t>(span), 0);
         const std::uint64_t at = static_cast<std::uint64_t>(lo) * 4;
         std::size_t got = 0; // bytes past the end stay zero, as a write there would leave them
-        if (Status st = f.readAt(at, block.size(), block.data(), got); !st)
-            return st;
+        if (!whole)
+            if (Status st = f.readAt(at, block_.size(), block_.data(), got); !st)
+                return st;
         for (const Write& w : writes_)
-            putF32(block.data() + (w.index - lo) * 4, w.value);
-        return f.writeAt(at, block.data(), block.size());
+            putF32(block_.data() + (w.index - lo) * 4, w.value);
+        return f.writeAt(at, block_.data(), block_.size());
     }
     for (const Write& w : writes_) {
         std::uint8_t b[4];

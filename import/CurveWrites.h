@@ -28,14 +28,15 @@ class CurveWrites {
     Status apply(File& file, const std::filesystem::path& name);
 
   private:
-    Status applyAll(const std::filesystem::path& file, bool create) const;
-    Status patch(File& f, const std::filesystem::path& name) const;
+    Status applyAll(const std::filesystem::path& file, bool create);
+    Status patch(File& f, const std::filesystem::path& name);
 
     struct Write {
         std::int64_t index;
         float value;
     };
     std::vector<Write> writes_;
+    std::vector<std::uint8_t> block_; // kept from block to block
 };
 
 } // namespace zel

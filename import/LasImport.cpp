@@ -74,7 +74,6 @@ struct CurveTarget {
     State state = State::Unknown;
     std::filesystem::path path;
     std::unique_ptr<File> file;
-    bool tvd = false;
 };
 
 // Reads the file once: its header sections as they come, and the rows of the chosen set's data
@@ -116,9 +115,12 @@ class LasImporter {
     std::vector<bool> converted_; // depth curves in the unit of the depths
     std::optional<LasRowReader> row_;
     Diagnostics rowNotes_; // the rows' remarks, after the header's in the result
-    std::array<std::vector<Row>, 9> buffers_;
+    // The rows since the last block, per slot: a ".TVD" slot keeps their depths for the
+    // stepping, the others their samples.
+    std::array<bool, 9> tvd_{};
+    std::array<std::vector<Row>, 9> tvdRows_;
+    std::array<CurveWrites, 9> pending_;
     std::array<CurveTarget, 9> targets_;
-    CurveWrites writes_;
     TvdPoint previousTvd_;
     long blockCount_ = 0;
     bool buffered_ = false;
@@ -234,6 +236,8 @@ void LasImporter::prepare(const LasHeader& header, std::size_t set) {
         text[i] = curves[i].text;
         if (slots_[i] >= 1) {
             written_.push_back(static_cast<int>(i));
+            tvd_[static_cast<std::size_t>(slots_[i])] =
+                upperClean(session_.curveExtensions[static_cast<std::size_t>(slots_[i] - 1)]) == ".TVD";
             needed[i] = true;
             const std::string unit(trimLasBlanks(curves[i].unit));
             converted_[i] = units_.active() &&
@@ -312,9 +316,13 @@ Status LasImporter::readSection(LasScanner& scan, ProgressMeter& meter) {
             } else if (converted_[static_cast<std::size_t>(c)]) {
                 value = curveSample(convertLength(v.number, units_.from, units_.to));
             } else {
-                value = curveSample(v.number);
+                value = v.hasSample ? v.sample : curveSample(v.number);
             }
-            buffers_[static_cast<std::size_t>(slots_[c])].push_back({depth, index, value});
+            const std::size_t slot = static_cast<std::size_t>(slots_[c]);
+            if (tvd_[slot])
+                tvdRows_[slot].push_back({depth, index, value});
+            else
+                pending_[slot].add(index, value);
             buffered_ = true;
         }
         if (buffered_ && blockCount_ >= static_cast<long>(kLasBlockRows)) {
@@ -351,7 +359,6 @@ Status LasImporter::target(int slot, CurveTarget*& out) {
     if (t.state == CurveTarget::State::Unknown) {
         const std::string& ext = session_.curveExtensions[static_cast<std::size_t>(slot - 1)];
         t.path = session_.file(CleanText(ext));
-        t.tvd = upperClean(ext) == ".TVD";
         t.state = CurveTarget::State::Missing;
         if (fileio::exists(t.path)) {
             if (Status s = fileio::open(t.path, OpenMode::Update, t.file); !s)
@@ -366,29 +373,27 @@ Status LasImporter::target(int slot, CurveTarget*& out) {
 
 Status LasImporter::flush() {
     setStatus("Writing");
-    for (int slot = 1; slot <= 8; ++slot) {
-        std::vector<Row>& rows = buffers_[static_cast<std::size_t>(slot)];
-        if (rows.empty())
+    for (std::size_t slot = 1; slot <= 8; ++slot) {
+        std::vector<Row>& rows = tvdRows_[slot];
+        CurveWrites& writes = pending_[slot];
+        if (rows.empty() && writes.empty())
             continue;
         CurveTarget* t = nullptr;
-        if (Status s = target(slot, t); !s)
+        if (Status s = target(static_cast<int>(slot), t); !s)
             return s;
-        if (!t) {
-            rows.clear();
-            continue; // a missing curve file is skipped
-        }
-        if (t->tvd) {
+        if (t) {
             // A null TVD reading is no point of the path: stepping towards -999.25 would write
             // depths that never were; the segment runs from the reading before to the one after.
             for (const Row& r : rows)
                 if (r.value != kNoSample)
-                    FillTVDSegment(writes_, session_.step, previousTvd_, {r.depth, r.index, r.value});
-        } else {
-            for (const Row& r : rows)
-                writes_.add(r.index, r.value);
+                    FillTVDSegment(writes, session_.step, previousTvd_, {r.depth, r.index, r.value});
         }
         rows.clear();
-        if (Status s = writes_.apply(*t->file, t->path); !s)
+        if (!t) {
+            writes.clear();
+            continue; // a missing curve file is skipped
+        }
+        if (Status s = writes.apply(*t->file, t->path); !s)
             return s;
     }
     setStatus("Reading");

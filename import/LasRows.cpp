@@ -1,6 +1,5 @@
 #include "import/LasRows.h"
 
-#include "import/PlainDecimal.h"
 #include "session/numbers/NumberParsing.h"
 
 namespace zel {
@@ -8,6 +7,7 @@ namespace {
 
 void take(LasRowReader::Value& v, std::string_view text, bool quoted) {
     v.isNumber = !quoted && (parseNumber(text, v.number) || parseCommaDecimal(text, v.number));
+    v.hasSample = false;
     if (!v.isNumber)
         v.shown = text.size() > 40 ? std::string(text.substr(0, 40)) + "..." : std::string(text);
 }
@@ -47,13 +47,12 @@ bool LasRowReader::quickBlankLine(std::string_view line) {
         if (count >= columns_ || text_[count])
             return false;
         double v;
-        const char* q = plainDecimal(p, end, v);
+        PlainDigits digits;
+        const char* q = plainDecimal(p, end, v, digits);
         if (!q || (q < end && !isBlank(*q)))
             return false;
-        if (needed_[count]) {
-            values_[count].number = v;
-            values_[count].isNumber = true;
-        }
+        if (needed_[count])
+            setQuick(count, v, digits);
         ++count;
         p = q;
     }
@@ -76,17 +75,16 @@ bool LasRowReader::quickDelimitedLine(std::string_view line, char delimiter) {
         if (p == end || count >= columns_ || text_[count])
             return false;
         double v;
-        const char* q = plainDecimal(p, end, v);
+        PlainDigits digits;
+        const char* q = plainDecimal(p, end, v, digits);
         if (!q)
             return false;
         while (q < end && blank(*q))
             ++q;
         if (q < end && *q != delimiter)
             return false;
-        if (needed_[count]) {
-            values_[count].number = v;
-            values_[count].isNumber = true;
-        }
+        if (needed_[count])
+            setQuick(count, v, digits);
         ++count;
         if (q == end)
             break;

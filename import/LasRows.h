@@ -7,6 +7,7 @@
 
 #include "import/LasHeader.h"
 #include "import/LasScanner.h"
+#include "import/PlainDecimal.h"
 
 namespace zel {
 
@@ -15,6 +16,9 @@ class LasRowReader {
     struct Value {
         double number = 0;
         bool isNumber = false;
+        // When `sample` holds curveSample(number), worked out from the digits as they were read.
+        bool hasSample = false;
+        float sample = 0;
         std::string shown; // the text, cut to 40 characters for messages, when it is not a number
     };
     enum class Outcome { Row, End, Misaligned, Failed };
@@ -46,6 +50,12 @@ class LasRowReader {
     bool quickDelimitedLine(std::string_view line, char delimiter);
     void generalLine(std::string_view line);
     void add(std::string_view text, bool quoted);
+    void setQuick(std::size_t column, double number, const PlainDigits& digits) {
+        Value& v = values_[column];
+        v.number = number;
+        v.isNumber = true;
+        v.hasSample = plainCurveSample(digits, number, v.sample);
+    }
 
     std::size_t columns_;
     std::vector<bool> needed_;

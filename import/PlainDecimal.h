@@ -6,6 +6,13 @@
 
 namespace zel {
 
+// The digits of a plain decimal: the decimal is (negative ? -1 : 1) * m / 10^fraction.
+struct PlainDigits {
+    std::uint64_t m = 0;
+    int fraction = 0; // digits after the point (0 without a point)
+    bool negative = false;
+};
+
 // Reads an optional '-', then digits with at most one '.' among them (at least one digit), from
 // p up to the first other character, and returns the position of that character with the value
 // in `out`: the double nearest to the decimal, exactly what std::from_chars gives for the same
@@ -16,36 +23,86 @@ namespace zel {
 // Why it is exact: the digits as a whole number m (below 2^53) and the power 10^k of its k
 // fraction digits (k <= 22) are both exact doubles, so m / 10^k is one correctly rounded
 // division, the double nearest to the decimal, as from_chars rounds it.
-inline const char* plainDecimal(const char* p, const char* end, double& out) {
+inline const char* plainDecimal(const char* p, const char* end, double& out, PlainDigits& digits) {
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr std::uint64_t kExact = std::uint64_t{1} << 53;
     const bool negative = p < end && *p == '-';
     const char* q = negative ? p + 1 : p;
+    const char* const first = q;
     std::uint64_t m = 0;
-    int digits = 0;
-    int fraction = -1; // digits after the point; -1 without a point
-    for (; q < end; ++q) {
-        const unsigned d = static_cast<unsigned>(*q - '0');
-        if (d < 10) {
-            if (++digits > 19)
-                return nullptr;
+    unsigned d;
+    while (q < end && (d = static_cast<unsigned>(*q - '0')) < 10) {
+        m = m * 10 + d;
+        ++q;
+    }
+    const char* point = q;
+    if (q < end && *q == '.') {
+        ++q;
+        while (q < end && (d = static_cast<unsigned>(*q - '0')) < 10) {
             m = m * 10 + d;
-            fraction += fraction >= 0;
-        } else if (*q == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            break;
+            ++q;
         }
     }
-    if (digits == 0 || m > kExact || fraction > 22)
+    const long length = q - first; // digits, and the point when there is one
+    const int fraction = point < q ? static_cast<int>(q - point - 1) : 0;
+    const long count = length - (point < q ? 1 : 0);
+    if (count == 0 || count > 19 || m > kExact || fraction > 22)
         return nullptr;
     double v = static_cast<double>(m);
     if (fraction > 0)
         v /= kPowers[fraction];
     out = negative ? -v : v;
+    digits = {m, fraction, negative};
     return q;
+}
+
+// The curve sample (curveSample) of a plain decimal read by plainDecimal as `value`, worked out
+// from its digits: rounded half away from zero to hundredths in whole numbers. False, leaving
+// `out` alone, where this does not give exactly what curveSample(value) gives, which then
+// decides: an exact half cent, more than five fraction digits, or a magnitude of 10^7 or more.
+//
+// Why it is the same: curveSample rounds the double, whose hundredfold lies within 3e-7 of the
+// decimal's; with at most five fraction digits a fraction of a cent that is not a half lies at
+// least 1e-3 from it, beyond the tolerance within which curveSample goes back to the decimal
+// text, so both round to the same whole cents c, and both give the double nearest to c / 100
+// (0 for no cents, never -0), narrowed to single precision.
+inline bool plainCurveSample(const PlainDigits& d, double value, float& out) {
+    constexpr std::uint64_t kMaxCents = 1'000'000'000;
+    std::uint64_t cents;
+    switch (d.fraction) {
+    case 0:
+    case 1:
+    case 2:
+        cents = d.m * (d.fraction == 0 ? 100 : d.fraction == 1 ? 10 : 1);
+        if (cents >= kMaxCents)
+            return false;
+        out = cents == 0 ? 0.0f : static_cast<float>(value); // value is already c / 100
+        return true;
+    case 3:
+        if (d.m % 10 == 5)
+            return false;
+        cents = d.m / 10 + (d.m % 10 > 5);
+        break;
+    case 4:
+        if (d.m % 100 == 50)
+            return false;
+        cents = d.m / 100 + (d.m % 100 > 50);
+        break;
+    case 5:
+        if (d.m % 1000 == 500)
+            return false;
+        cents = d.m / 1000 + (d.m % 1000 > 500);
+        break;
+    default:
+        return false;
+    }
+    if (cents >= kMaxCents)
+        return false;
+    const double r = static_cast<double>(cents) / 100.0;
+    out = cents == 0 ? 0.0f : static_cast<float>(d.negative ? -r : r);
+    return true;
 }
 
 } // namespace zel
