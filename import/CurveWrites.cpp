@@ -1,6 +1,8 @@
 #include "import/CurveWrites.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "wellstore/Coding.h"
 #include "wellstore/FileIO.h"
@@ -10,6 +12,14 @@ namespace {
 
 // Above this span the block is written sample by sample instead of as one patched range.
 constexpr std::int64_t kMaxPatchBytes = 16 << 20;
+
+// putF32 (little-endian), as one store where the machine is little-endian itself.
+void storeF32(std::uint8_t* p, float v) {
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(p, &v, 4);
+    else
+        putF32(p, v);
+}
 
 } // namespace
 
@@ -40,28 +50,31 @@ Status CurveWrites::apply(File& file, const std::filesystem::path& name) {
 
 Status CurveWrites::patch(File& f, const std::filesystem::path& file) {
     std::int64_t lo = writes_.front().index, hi = lo;
-    for (const Write& w : writes_) {
-        lo = std::min(lo, w.index);
-        hi = std::max(hi, w.index);
+    bool ascending = true; // each index above the one before
+    for (std::size_t k = 1; k < writes_.size(); ++k) {
+        const std::int64_t i = writes_[k].index;
+        ascending &= i > writes_[k - 1].index;
+        lo = std::min(lo, i);
+        hi = std::max(hi, i);
     }
     if (lo < 0)
         return Status::invalidArgument("Bad sample position in " + file.string());
     std::int64_t span = (hi - lo + 1) * 4;
     if (span <= kMaxPatchBytes) {
-        const std::size_t samples = static_cast<std::size_t>(hi - lo + 1);
         // A block whose every sample is written, in order (rows at every sample, the usual
         // import), needs nothing of the file: it is written without reading it first.
-        bool whole = writes_.size() == samples;
-        for (std::size_t k = 1; whole && k < writes_.size(); ++k)
-            whole = writes_[k].index > writes_[k - 1].index;
-        block_.assign(static_cast<std::size_t>(span), 0);
+        const bool whole = ascending && writes_.size() == static_cast<std::size_t>(hi - lo + 1);
         const std::uint64_t at = static_cast<std::uint64_t>(lo) * 4;
-        std::size_t got = 0; // bytes past the end stay zero, as a write there would leave them
-        if (!whole)
+        if (whole) {
+            block_.resize(static_cast<std::size_t>(span));
+        } else {
+            block_.assign(static_cast<std::size_t>(span), 0);
+            std::size_t got = 0; // bytes past the end stay zero, as a write there would leave them
             if (Status st = f.readAt(at, block_.size(), block_.data(), got); !st)
                 return st;
+        }
         for (const Write& w : writes_)
-            putF32(block_.data() + (w.index - lo) * 4, w.value);
+            storeF32(block_.data() + (w.index - lo) * 4, w.value);
         return f.writeAt(at, block_.data(), block_.size());
     }
     for (const Write& w : writes_) {

@@ -111,13 +111,18 @@ class LasImporter {
     int depthCurve_ = -1;
     // What prepare() learns of the chosen set.
     std::vector<std::string> mnemonics_;
-    std::vector<int> written_;    // curves paired with a curve slot
-    std::vector<bool> converted_; // depth curves in the unit of the depths
+    // The curves paired with a curve slot, in the order of the set.
+    struct Written {
+        std::size_t column;
+        std::size_t slot;
+        bool converted; // a depth curve in the unit of the depths
+        bool tvd;       // stepped between rows (FillTVDSegment)
+    };
+    std::vector<Written> written_;
     std::optional<LasRowReader> row_;
     Diagnostics rowNotes_; // the rows' remarks, after the header's in the result
     // The rows since the last block, per slot: a ".TVD" slot keeps their depths for the
     // stepping, the others their samples.
-    std::array<bool, 9> tvd_{};
     std::array<std::vector<Row>, 9> tvdRows_;
     std::array<CurveWrites, 9> pending_;
     std::array<CurveTarget, 9> targets_;
@@ -229,20 +234,18 @@ void LasImporter::prepare(const LasHeader& header, std::size_t set) {
     const std::size_t n = curves.size();
     std::vector<bool> needed(n, false), text(n, false);
     needed[static_cast<std::size_t>(depthCurve_)] = true;
-    converted_.assign(n, false);
     const std::string depthUnit = header.depthUnit(set, static_cast<std::size_t>(depthCurve_));
     for (std::size_t i = 0; i < n; ++i) {
         mnemonics_.push_back(curves[i].mnemonic);
         text[i] = curves[i].text;
         if (slots_[i] >= 1) {
-            written_.push_back(static_cast<int>(i));
-            tvd_[static_cast<std::size_t>(slots_[i])] =
-                upperClean(session_.curveExtensions[static_cast<std::size_t>(slots_[i] - 1)]) == ".TVD";
-            needed[i] = true;
+            const std::size_t slot = static_cast<std::size_t>(slots_[i]);
+            const std::string& ext = session_.curveExtensions[slot - 1];
             const std::string unit(trimLasBlanks(curves[i].unit));
-            converted_[i] = units_.active() &&
-                            isDepthCurve(session_.curveExtensions[static_cast<std::size_t>(slots_[i] - 1)]) &&
-                            (unit.empty() || lengthUnitOf(unit) == lengthUnitOf(depthUnit));
+            const bool converted = units_.active() && isDepthCurve(ext) &&
+                                   (unit.empty() || lengthUnitOf(unit) == lengthUnitOf(depthUnit));
+            written_.push_back({i, slot, converted, upperClean(ext) == ".TVD"});
+            needed[i] = true;
         }
     }
     result_.steps.reset((session_.stepSpan() + 1) * 10);
@@ -302,29 +305,28 @@ Status LasImporter::readSection(LasScanner& scan, ProgressMeter& meter) {
         const std::int64_t index = sampleIndexFor(depth, top, step);
         result_.steps.add(index);
         ++blockCount_;
-        for (int c : written_) {
-            const LasRowReader::Value& v = row[static_cast<std::size_t>(c)];
+        for (const Written& w : written_) {
+            const LasRowReader::Value& v = row[w.column];
             float value;
             if (!v.isNumber) {
                 if (!v.shown.empty())
                     rowNotes_.warn(row.firstLine(), "the value \"" + v.shown + "\" of " +
-                                                        mnemonics_[static_cast<std::size_t>(c)] +
+                                                        mnemonics_[w.column] +
                                                         " is not a number; -999.25 is written");
                 value = kNoSample;
             } else if (null && v.number == *null) {
                 value = kNoSample;
-            } else if (converted_[static_cast<std::size_t>(c)]) {
+            } else if (w.converted) {
                 value = curveSample(convertLength(v.number, units_.from, units_.to));
             } else {
                 value = v.hasSample ? v.sample : curveSample(v.number);
             }
-            const std::size_t slot = static_cast<std::size_t>(slots_[c]);
-            if (tvd_[slot])
-                tvdRows_[slot].push_back({depth, index, value});
+            if (w.tvd)
+                tvdRows_[w.slot].push_back({depth, index, value});
             else
-                pending_[slot].add(index, value);
-            buffered_ = true;
+                pending_[w.slot].add(index, value);
         }
+        buffered_ |= !written_.empty();
         if (buffered_ && blockCount_ >= static_cast<long>(kLasBlockRows)) {
             if (Status s = flush(); !s)
                 return s;
