@@ -54,9 +54,11 @@ bool LasScanner::nextDataLine(std::string_view& line) {
         inData_ = false;
         return false;
     }
-    std::string_view t = trimLasBlanks(line);
-    if (!t.empty() && t.front() == '~') {
-        pending_.assign(t);
+    std::size_t k = 0;
+    while (k < line.size() && (line[k] == ' ' || line[k] == '\t'))
+        ++k;
+    if (k < line.size() && line[k] == '~') {
+        pending_.assign(trimLasBlanks(line));
         pendingLine_ = in_.lineNumber();
         inData_ = false;
         return false;
