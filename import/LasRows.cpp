@@ -20,10 +20,11 @@ bool isBlank(char c) {
 
 LasRowReader::LasRowReader(std::size_t columns, std::vector<bool> needed, LasDelimiter delimiter,
                            std::vector<bool> text)
-    : columns_(columns), needed_(std::move(needed)), delimiter_(delimiter), text_(std::move(text)),
-      values_(columns) {
-    needed_.resize(columns_, false);
-    text_.resize(columns_, false);
+    : columns_(columns), needed_(columns, 0), delimiter_(delimiter), text_(columns, 0), values_(columns) {
+    for (std::size_t i = 0; i < columns_; ++i) {
+        needed_[i] = i < needed.size() && needed[i];
+        text_[i] = i < text.size() && text[i];
+    }
 }
 
 void LasRowReader::add(std::string_view text, bool quoted) {
@@ -116,9 +117,8 @@ LasRowReader::Outcome LasRowReader::next(LasScanner& scan) {
     while (count_ < columns_) {
         if (!scan.nextDataLine(line))
             break;
-        std::size_t k = line.find_first_not_of(" \t");
-        if (k == std::string_view::npos || line[k] == '#')
-            continue;
+        if (line.empty() || line.front() == '#')
+            continue; // blank or a comment
         lastLine_ = scan.reader().lineNumber();
         if (!firstLine_)
             firstLine_ = lastLine_;

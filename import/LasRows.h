@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,10 @@ class LasRowReader {
     }
 
     std::size_t columns_;
-    std::vector<bool> needed_;
+    // Per column, as bytes rather than bits: they are looked at for every value.
+    std::vector<std::uint8_t> needed_;
     LasDelimiter delimiter_;
-    std::vector<bool> text_;
+    std::vector<std::uint8_t> text_;
     std::vector<Value> values_;
     std::vector<LasField> fields_;
     std::vector<std::string_view> parts_;

@@ -63,6 +63,7 @@ bool LasScanner::nextDataLine(std::string_view& line) {
         inData_ = false;
         return false;
     }
+    line.remove_prefix(k);
     return true;
 }
 

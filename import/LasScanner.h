@@ -36,8 +36,9 @@ class LasScanner {
     // Whether a data section came before any definition; which set it belongs to is known only
     // at the end of the input.
     bool dataBeforeDefinitions() const { return !early_.empty(); }
-    // The next line of the current data section, blank and comment lines included. False at its
-    // end: a "~" line (kept as the next section's title) or the end of the input.
+    // The next line of the current data section from its first character that is not a blank
+    // or TAB (empty for a blank line), comment lines included. False at its end: a "~" line
+    // (kept as the next section's title) or the end of the input.
     bool nextDataLine(std::string_view& line);
 
     // What has been read so far; complete once nextDataSection() returned false.

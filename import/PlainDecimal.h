@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 namespace zel {
 
@@ -58,6 +59,25 @@ inline const char* plainDecimal(const char* p, const char* end, double& out, Pla
     return q;
 }
 
+// c / 100 narrowed to single precision, exactly as static_cast<float>(c / 100.0) gives it, most
+// often without a division. Below 2^24 both c and 100 are exact floats, so rounding the quotient
+// to double and then to float gives the float nearest to c / 100 (double rounding is harmless
+// for a quotient when the wider format has at least 2 x 24 + 2 bits). c x 0.01 lies within two
+// units in the last place of the quotient, so it rounds to the same float unless a point halfway
+// between two floats lies that close to it, which its low 29 bits show; then the division decides.
+inline float centsAsSample(std::uint64_t cents) {
+    if (cents < (std::uint64_t{1} << 24)) {
+        const double r = static_cast<double>(cents) * 0.01;
+        std::uint64_t bits;
+        std::memcpy(&bits, &r, sizeof bits);
+        const std::uint64_t low = bits & ((std::uint64_t{1} << 29) - 1);
+        constexpr std::uint64_t kHalfway = std::uint64_t{1} << 28;
+        if (low + 4 < kHalfway || low > kHalfway + 4)
+            return static_cast<float>(r);
+    }
+    return static_cast<float>(static_cast<double>(cents) / 100.0);
+}
+
 // The curve sample (curveSample) of a plain decimal read by plainDecimal as `value`, worked out
 // from its digits: rounded half away from zero to hundredths in whole numbers. False, leaving
 // `out` alone, where this does not give exactly what curveSample(value) gives, which then
@@ -100,8 +120,8 @@ inline bool plainCurveSample(const PlainDigits& d, double value, float& out) {
     }
     if (cents >= kMaxCents)
         return false;
-    const double r = static_cast<double>(cents) / 100.0;
-    out = cents == 0 ? 0.0f : static_cast<float>(d.negative ? -r : r);
+    const float r = centsAsSample(cents);
+    out = cents == 0 ? 0.0f : d.negative ? -r : r;
     return true;
 }
 
