@@ -152,6 +152,11 @@ Status LasImporter::run(ByteSource& source, std::size_t set) {
     }
     BusyScope busy(progress_);
     Status s = read(source, set);
+    // The blocks flushed before a failure stay, also those the curve writes still gather.
+    for (std::size_t slot = 1; slot <= 8; ++slot)
+        if (targets_[slot].file)
+            if (Status w = pending_[slot].finish(*targets_[slot].file); !w && s.ok())
+                s = w;
     // The header's remarks come first, as the header is the first thing the user reads.
     result_.diagnostics.append(rowNotes_);
     return s;
@@ -340,10 +345,16 @@ Status LasImporter::finishReading() {
     if (buffered_)
         if (Status s = flush(); !s)
             return s;
-    for (CurveTarget& t : targets_)
-        if (t.file)
-            if (Status s = t.file->close(); !s)
-                return s;
+    for (std::size_t slot = 1; slot <= 8; ++slot) {
+        CurveTarget& t = targets_[slot];
+        if (!t.file)
+            continue;
+        if (Status s = pending_[slot].finish(*t.file); !s)
+            return s;
+        if (Status s = t.file->close(); !s)
+            return s;
+        t.file.reset();
+    }
     if (progress_)
         progress_->progress(1000, 1000);
     if (result_.rowsOutside > 0)

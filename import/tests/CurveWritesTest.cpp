@@ -71,7 +71,8 @@ TEST(CurveWrites, MissingFileFailsUnlessCreated) {
 }
 
 // Blocks applied one after another to a file kept open: a block that writes every sample of its
-// range in order is written without reading the file, any other is patched into what is there.
+// range in order is gathered with the ones it follows and written without reading the file, any
+// other is patched into what is there, after the gathered bytes.
 TEST(CurveWrites, BlocksIntoAnOpenFileKeepWhatTheyDoNotWrite) {
     testing::TempDir dir;
     auto file = dir.path() / "W.GAS";
@@ -96,6 +97,7 @@ TEST(CurveWrites, BlocksIntoAnOpenFileKeepWhatTheyDoNotWrite) {
         ASSERT_TRUE(w.apply(*f, file)) << b.shape;
         EXPECT_TRUE(w.empty()) << b.shape;
     }
+    ASSERT_TRUE(w.finish(*f)); // the last block, gathered
     ASSERT_TRUE(f->close());
     std::vector<float> s;
     ASSERT_TRUE(readCurveSamples(file, 0, 14, s));
