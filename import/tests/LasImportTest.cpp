@@ -527,6 +527,30 @@ TEST(ImportLASData, EachDataSetIsReadWithItsOwnCurves) {
     }
 }
 
+// Asked to stop, the import writes the rows read before the one it was reading, those it had
+// gathered as well as those still buffered, and no more.
+TEST(ImportLASData, StoppingKeepsTheRowsReadSoFar) {
+    struct Stopper : testing::RecordingProgress {
+        int asked = 0;
+        bool keepResponsive() override { return ++asked == 15; } // at the 1500th row
+    };
+    ImportWell w;
+    Stopper stop;
+    LasImportResult r;
+    // Row i (value i + 1) lies at 1000 + 0.04 i m, at sample floor(0.4 i + 0.5): the 1500th row
+    // (i = 1499) falls on sample 600, the rows before it on 599 and below.
+    Status s = import(las({"DEPT.M", "GAS.U"}, rowsFrom(0, 2500, 1000.0, 0.04)), {kDepthSlot, 1}, w.session,
+                      r, &stop);
+    EXPECT_EQ(s.message(), "The import was stopped");
+    EXPECT_EQ(r.rowsRead, 1500);
+    auto changed = w.changed(".GAS");
+    ASSERT_FALSE(changed.empty());
+    EXPECT_EQ(changed.back(), 599);
+    EXPECT_FLOAT_EQ(w.sample(".GAS", 599), 1499);
+    EXPECT_FLOAT_EQ(w.sample(".GAS", 200), 502); // rows 499 to 501, in the first block
+    EXPECT_EQ(stop.busyDepth, 0);
+}
+
 // A source that cannot start again, counting the bytes it gives.
 class OnceSource : public ByteSource {
   public:
