@@ -10,6 +10,12 @@ void Diagnostics::add(Diagnostic::Level level, long line, std::string text) {
     items_.push_back({level, line, std::move(text)});
 }
 
+void Diagnostics::append(const Diagnostics& other) {
+    for (const Diagnostic& d : other.items_)
+        add(d.level, d.line, d.text);
+    dropped_ += other.dropped_;
+}
+
 std::string Diagnostics::format(std::size_t maxLines) const {
     std::string out;
     std::size_t shown = 0;

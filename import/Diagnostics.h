@@ -23,6 +23,9 @@ class Diagnostics {
     void error(long line, std::string text) { add(Diagnostic::Level::Error, line, std::move(text)); }
     void note(long line, std::string text) { add(Diagnostic::Level::Note, line, std::move(text)); }
 
+    // Adds the remarks of another list after these, as if they had been added here one by one.
+    void append(const Diagnostics& other);
+
     const std::vector<Diagnostic>& items() const { return items_; }
     std::size_t dropped() const { return dropped_; }
     bool empty() const { return items_.empty(); }

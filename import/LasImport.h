@@ -60,8 +60,11 @@ std::string describeLasUnits(const LasHeader& header, std::size_t set, std::size
 // slot is stepped between rows (FillTVDSegment). A row may be wrapped over several lines. Rows
 // are buffered per slot and written in blocks of 1000; a missing curve file is skipped. On "Data
 // Alignment problem" and every other failure the blocks written before stay, the rows buffered
-// since are not written. The source is read twice: the header first, then the data. Depths
-// (and depth curves) are converted when `units` is active.
+// since are not written. The source is read once, its header and the chosen data together,
+// when its sections show early which set is read (the usual case: the set is indexed by depth,
+// and its definition comes before its data); other files are read to the end first and the
+// chosen data read again from the rewound source. Depths (and depth curves) are converted when
+// `units` is active.
 // Before an import the user started: when the depths (held by `depthCurve`) are in another
 // length unit than the well's, asks whether to convert them. Yes gives the conversion in `out`;
 // No returns false, and nothing is to be imported. Without a difference nothing is asked and

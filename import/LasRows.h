@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "import/LasHeader.h"
 #include "import/LasScanner.h"
+#include "import/PlainDecimal.h"
 
 namespace zel {
 
@@ -15,6 +17,9 @@ class LasRowReader {
     struct Value {
         double number = 0;
         bool isNumber = false;
+        // When `sample` holds curveSample(number), worked out from the digits as they were read.
+        bool hasSample = false;
+        float sample = 0;
         std::string shown; // the text, cut to 40 characters for messages, when it is not a number
     };
     enum class Outcome { Row, End, Misaligned, Failed };
@@ -39,12 +44,25 @@ class LasRowReader {
     long lastLine() const { return lastLine_; }
 
   private:
+    // The values of one line. The quick readings take lines of plain decimals only, each value
+    // going straight into its column; they return false at the first field they do not take,
+    // and the line is then read again the general way (splitLasFields).
+    bool quickBlankLine(std::string_view line);
+    bool quickDelimitedLine(std::string_view line, char delimiter);
+    void generalLine(std::string_view line);
     void add(std::string_view text, bool quoted);
+    void setQuick(std::size_t column, double number, const PlainDigits& digits) {
+        Value& v = values_[column];
+        v.number = number;
+        v.isNumber = true;
+        v.hasSample = plainCurveSample(digits, number, v.sample);
+    }
 
     std::size_t columns_;
-    std::vector<bool> needed_;
+    // Per column, as bytes rather than bits: they are looked at for every value.
+    std::vector<std::uint8_t> needed_;
     LasDelimiter delimiter_;
-    std::vector<bool> text_;
+    std::vector<std::uint8_t> text_;
     std::vector<Value> values_;
     std::vector<LasField> fields_;
     std::vector<std::string_view> parts_;

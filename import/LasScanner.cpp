@@ -54,13 +54,16 @@ bool LasScanner::nextDataLine(std::string_view& line) {
         inData_ = false;
         return false;
     }
-    std::string_view t = trimLasBlanks(line);
-    if (!t.empty() && t.front() == '~') {
-        pending_.assign(t);
+    std::size_t k = 0;
+    while (k < line.size() && (line[k] == ' ' || line[k] == '\t'))
+        ++k;
+    if (k < line.size() && line[k] == '~') {
+        pending_.assign(trimLasBlanks(line));
         pendingLine_ = in_.lineNumber();
         inData_ = false;
         return false;
     }
+    line.remove_prefix(k);
     return true;
 }
 
@@ -114,6 +117,7 @@ bool LasScanner::startSection(std::string_view title, long line) {
     s.dataLines.push_back(line);
     section_ = Section::Skipped; // once its rows are passed over, until the next title
     current_ = set;
+    currentLine_ = line;
     inData_ = true;
     anyData_ = true;
     return true;
@@ -126,6 +130,7 @@ bool LasScanner::startKnownData(long line) {
         for (long l : sets[i].dataLines)
             if (l == line) {
                 current_ = i;
+                currentLine_ = line;
                 inData_ = true;
                 anyData_ = true;
                 return true;

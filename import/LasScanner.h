@@ -31,8 +31,14 @@ class LasScanner {
     // force where it starts.
     std::size_t currentSet() const { return current_; }
     const LasNull& currentNull() const { return null_; }
-    // The next line of the current data section, blank and comment lines included. False at its
-    // end: a "~" line (kept as the next section's title) or the end of the input.
+    // The line of the current data section's title.
+    long currentLine() const { return currentLine_; }
+    // Whether a data section came before any definition; which set it belongs to is known only
+    // at the end of the input.
+    bool dataBeforeDefinitions() const { return !early_.empty(); }
+    // The next line of the current data section from its first character that is not a blank
+    // or TAB (empty for a blank line), comment lines included. False at its end: a "~" line
+    // (kept as the next section's title) or the end of the input.
     bool nextDataLine(std::string_view& line);
 
     // What has been read so far; complete once nextDataSection() returned false.
@@ -70,6 +76,7 @@ class LasScanner {
     Section section_ = Section::None;
     std::map<std::string, std::size_t> latest_; // key -> latest definition with that key
     std::size_t current_ = kNoLasSet;
+    long currentLine_ = 0;
     bool inData_ = false;
     bool anyData_ = false;
     std::string pending_; // a "~" line that ended a data section

@@ -1,13 +1,41 @@
 #include "import/LineReader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zel {
 
 namespace {
 constexpr std::size_t kChunk = 256 * 1024;
+
+bool breakOrNul(char c) {
+    return c == '\n' || c == '\r' || c == '\0';
 }
+
+// The first LF, CR or NUL in [p, end), or end: one pass over the bytes finds the line's end and
+// any NUL in it, sixteen bytes at a time where the machine has SSE2.
+const char* findBreakOrNul(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), nul = _mm_setzero_si128();
+    for (; end - p >= 16; p += 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, lf), _mm_cmpeq_epi8(b, cr)), _mm_cmpeq_epi8(b, nul));
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit)))
+            return p + std::countr_zero(mask);
+    }
+#endif
+    while (p < end && !breakOrNul(*p))
+        ++p;
+    return p;
+}
+
+} // namespace
 
 std::size_t MemorySource::read(char* into, std::size_t n) {
     std::size_t k = std::min(n, bytes_.size() - pos_);
@@ -80,13 +108,15 @@ bool LineReader::next(std::string_view& line) {
     if (!error_.ok())
         return false;
     std::size_t scanFrom = pos_;
+    bool nul = false; // a NUL byte among the line's bytes scanned so far
     for (;;) {
         const char* base = buf_.data();
-        // The first LF, then the first CR before it: memchr scans far faster than a loop.
-        const void* lf = std::memchr(base + scanFrom, '\n', end_ - scanFrom);
-        std::size_t i = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : end_;
-        if (const void* cr = std::memchr(base + scanFrom, '\r', i - scanFrom))
-            i = static_cast<std::size_t>(static_cast<const char*>(cr) - base);
+        const char* stop = findBreakOrNul(base + scanFrom, base + end_);
+        while (stop < base + end_ && *stop == '\0') {
+            nul = true;
+            stop = findBreakOrNul(stop + 1, base + end_);
+        }
+        std::size_t i = static_cast<std::size_t>(stop - base);
         bool haveEnd = i < end_;
         // A CR at the very end of the buffer may be the first half of CR LF.
         if (haveEnd && base[i] == '\r' && i + 1 == end_ && !eof_)
@@ -117,7 +147,7 @@ bool LineReader::next(std::string_view& line) {
         }
         line = std::string_view(base + pos_, len);
         ++line_;
-        if (std::memchr(line.data(), '\0', line.size())) {
+        if (nul) {
             error_ = Status::corruption("Line " + std::to_string(line_) +
                                         " holds NUL bytes: the file is binary or UTF-16 text");
             return false;

@@ -13,19 +13,6 @@ void StepTally::reset(std::int64_t samples) {
     rows_ = replaced_ = 0;
 }
 
-void StepTally::add(std::int64_t sample) {
-    if (sample < 0 || sample >= static_cast<std::int64_t>(filled_.size()))
-        return;
-    ++rows_;
-    const std::size_t i = static_cast<std::size_t>(sample);
-    if (filled_[i])
-        ++replaced_;
-    filled_[i] = true;
-    std::uint16_t& n = perStep_[i / 10];
-    if (n < std::numeric_limits<std::uint16_t>::max())
-        ++n;
-}
-
 long StepTally::steps() const {
     return static_cast<long>(std::count_if(perStep_.begin(), perStep_.end(), [](auto n) { return n > 0; }));
 }

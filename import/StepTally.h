@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,19 @@ class StepTally {
     // samples: the samples of the well's curve files (10 per step); rows at other indices are
     // not counted.
     void reset(std::int64_t samples);
-    // A row written at a sample index.
-    void add(std::int64_t sample);
+    // A row written at a sample index (once per row an import writes: kept inline).
+    void add(std::int64_t sample) {
+        if (sample < 0 || sample >= static_cast<std::int64_t>(filled_.size()))
+            return;
+        ++rows_;
+        const std::size_t i = static_cast<std::size_t>(sample);
+        if (filled_[i])
+            ++replaced_;
+        filled_[i] = true;
+        std::uint16_t& n = perStep_[i / 10];
+        if (n < std::numeric_limits<std::uint16_t>::max())
+            ++n;
+    }
 
     long rows() const { return rows_; }
     // Steps that got at least one row, and the fewest and most rows one of them got.

@@ -13,8 +13,14 @@ void FillTVDSegment(CurveWrites& out, double step, TvdPoint& previous, const Tvd
         return;
     if (point.depth == 0 || prev.depth == 0 || point.value == 0 || prev.value == 0)
         return;
-    double increment = roundUpTwoDecimals((point.value - prev.value) * step / (point.depth - prev.depth));
     float v = static_cast<float>(prev.value);
+    // Points less than a step apart (rows at every sample) write only the previous value: the
+    // increment is worked out only where a second value is written.
+    if (point.index - prev.index < 10 && prev.index - point.index < 10) {
+        out.add(prev.index, v);
+        return;
+    }
+    double increment = roundUpTwoDecimals((point.value - prev.value) * step / (point.depth - prev.depth));
     if (point.index >= prev.index) {
         for (std::int64_t i = prev.index; i <= point.index; i += 10) {
             out.add(i, v);

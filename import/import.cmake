@@ -6,7 +6,7 @@ zel_add_library(zel_import SOURCES
   DEPENDS zel_session zel_wellstore)
 
 zel_add_tests(import_tests SOURCES
-  tests/ImportFixture.cpp tests/LineReaderTest.cpp tests/CurveWritesTest.cpp
+  tests/ImportFixture.cpp tests/LineReaderTest.cpp tests/CurveWritesTest.cpp tests/PlainDecimalTest.cpp tests/DiagnosticsTest.cpp
   tests/TvdSegmentTest.cpp tests/LasSectionsTest.cpp tests/LasHeaderTest.cpp tests/LasPairingTest.cpp tests/LasImportTest.cpp
   tests/AsciiImportTest.cpp tests/QdumpImportTest.cpp tests/LasRealFilesTest.cpp tests/ImportCommandsTest.cpp
   tests/LasAutoPairingTest.cpp tests/LengthUnitsTest.cpp tests/StepTallyTest.cpp

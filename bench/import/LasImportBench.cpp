@@ -1,10 +1,21 @@
-// Import speed of a LAS 2.0 file of 1,000,000 rows x 8 curves (about 100 MB) into a well that
-// covers it. Run: build/bin/import_bench  (bytes_per_second is the figure).
-#include <benchmark/benchmark.h>
-
+// Import speed and peak memory of three LAS files of 1,000,000 rows x 8 curves (about 110 MB
+// each, the same numbers): LAS 2.0, wrapped LAS 2.0 and the log set of a LAS 3.0 file. Each
+// import is timed beside a plain from_chars pass over the same file (medians of RUNS runs, CPU
+// time) and reported as a ratio; its peak memory is that of a fresh process of this program that
+// does nothing but the one import.
+//   build/bench/import_bench [RUNS]
+// ZEL_BENCH_KEEP_IMPORT=<folder> keeps each import's curve files in <folder>/<file>/, to compare
+// the output of two builds.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "bench/limits/BenchLas.h"
+#include "bench/limits/Goals.h"
+#include "bench/limits/ReferencePasses.h"
 #include "fuzz/ScratchWell.h"
 #include "import/LasImport.h"
 #include "platform/testing/TempFolder.h"
@@ -12,56 +23,134 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace zel;
 
 constexpr int kRows = 1'000'000;
-const zel::CurveExtensions kCurves = {".GAS", ".ROP", ".GAMMA", ".TVD", ".SP", ".CNL", ".FDC", ".SONIC"};
+constexpr float kTop = 1000, kBottom = 1000 + kRows / 10;
+constexpr double kPeakGoalMiB = 32;
+constexpr double kRatioGoal = 1.3;
+const CurveExtensions kCurves = {".GAS", ".ROP", ".GAMMA", ".TVD", ".SP", ".CNL", ".FDC", ".SONIC"};
+const std::vector<int> kSlots = {kDepthSlot, 1, 2, 3, 4, 5, 6, 7, 8};
 
-struct Setup {
-    fs::path dir = zel::testing::makeTempFolder("zel-import-bench-");
-    fs::path las = dir / "big.las";
-    zel::WellSession well;
-    std::uintmax_t bytes = 0;
-
-    Setup() {
-        // Rows every 0.1 m from 1000 m; the well covers 1000 to 101000 m with step 1.
-        well = zel::makeScratchWell(dir, 1000, 1000 + kRows / 10, kCurves);
-        std::FILE* f = std::fopen(las.c_str(), "wb");
-        std::fputs(
-            "~VERSION INFORMATION\r\n VERS. 2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\r\n"
-            " WRAP. NO : ONE LINE PER DEPTH STEP\r\n~WELL INFORMATION\r\nNULL. -999.25 : NULL VALUE\r\n"
-            "~CURVE INFORMATION\r\nDEPT.M : 1 DEPTH\r\n",
-            f);
-        for (int c = 0; c < 8; ++c)
-            std::fprintf(f, "C%d.U : %d CURVE\r\n", c + 1, c + 2);
-        std::fputs("~A\r\n", f);
-        for (int r = 0; r < kRows; ++r) {
-            double d = 1000 + r * 0.1;
-            std::fprintf(f, "%12.2f", d);
-            for (int c = 0; c < 8; ++c)
-                std::fprintf(f, " %11.4f",
-                             (r % 97 == 0 && c == 2) ? -999.25 : 900 + c * 10 + (r % 1000) * 0.0137);
-            std::fputs("\r\n", f);
-        }
-        std::fclose(f);
-        bytes = fs::file_size(las);
-    }
-    ~Setup() { fs::remove_all(dir); }
+struct BenchFile {
+    const char* name;  // for the GOAL lines and the kept output
+    const char* label; // for the report
+    void (*write)(const fs::path&, int);
 };
 
-void BM_ImportLas100MB(benchmark::State& state) {
-    static Setup setup;
-    std::vector<int> slots = {zel::kDepthSlot, 1, 2, 3, 4, 5, 6, 7, 8};
-    for (auto _ : state) {
-        zel::LasImportResult result;
-        zel::Status s = zel::ImportLASFile(setup.las, slots, setup.well, nullptr, result);
-        if (!s || result.rowsWritten != kRows)
-            state.SkipWithError(s ? "rows missing" : s.message().c_str());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * setup.bytes));
-    state.counters["file_MB"] = static_cast<double>(setup.bytes) / 1e6;
+const BenchFile kFiles[] = {
+    {"las20", "LAS 2.0", bench::writeBenchLas20},
+    {"las20_wrapped", "LAS 2.0 wrapped", bench::writeBenchLas20Wrapped},
+    {"las30", "LAS 3.0 log set", bench::writeBenchLas30},
+};
+
+// The session of the scratch well in `dir`, whose curve files makeScratchWell wrote.
+WellSession sessionIn(const fs::path& dir) {
+    WellSession s;
+    s.dataPath = dir / "SCRATCH.well";
+    s.header.TopDepth = kTop;
+    s.header.BottomDepth = kBottom;
+    s.step = 1;
+    s.curveExtensions = kCurves;
+    return s;
 }
-BENCHMARK(BM_ImportLas100MB)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// One import of `las` into the well in `dir`; false (with a message) unless every row is written.
+bool importOnce(const fs::path& las, const WellSession& well) {
+    LasImportResult result;
+    Status s = ImportLASFile(las, kSlots, well, nullptr, result);
+    if (!s || result.rowsWritten != kRows) {
+        std::fprintf(stderr, "import_bench: %s: %s (%ld rows written)\n", las.c_str(),
+                     s ? "rows missing" : s.message().c_str(), result.rowsWritten);
+        return false;
+    }
+    return true;
+}
+
+// The peak resident memory of this process, in KiB (VmHWM, which starts afresh at exec; the
+// rusage of a child would also count the memory of the parent it was forked from).
+long peakKiB() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long kib = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1)
+            break;
+    std::fclose(f);
+    return kib;
+}
+
+// Peak resident memory, in MiB, of a fresh process of this program that imports `las` once into
+// the well in `dir`; negative when that import failed.
+double peakOfImportAlone(const fs::path& las, const fs::path& dir) {
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const std::string command = "'" + self + "' --import-once '" + las.string() + "' '" + dir.string() + "'";
+    std::FILE* child = popen(command.c_str(), "r");
+    if (!child)
+        return -1;
+    long kib = -1;
+    if (std::fscanf(child, "peak_kib %ld", &kib) != 1)
+        kib = -1;
+    return pclose(child) == 0 && kib > 0 ? static_cast<double>(kib) / 1024.0 : -1;
+}
+
+void keepOutput(const WellSession& well, const char* name) {
+    const char* keep = std::getenv("ZEL_BENCH_KEEP_IMPORT");
+    if (!keep)
+        return;
+    const fs::path to = fs::path(keep) / name;
+    fs::create_directories(to);
+    for (const std::string& ext : kCurves)
+        fs::copy_file(well.file(ext), to / ("SCRATCH" + ext), fs::copy_options::overwrite_existing);
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--import-once") {
+        if (!importOnce(argv[2], sessionIn(argv[3])))
+            return 1;
+        std::printf("peak_kib %ld\n", peakKiB());
+        return 0;
+    }
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+
+    const fs::path dir = testing::makeTempFolder("zel-import-bench-");
+    int failed = 0;
+    for (const BenchFile& b : kFiles) {
+        const fs::path las = dir / (std::string(b.name) + ".las");
+        b.write(las, kRows);
+        const WellSession well = makeScratchWell(dir, kTop, kBottom, kCurves);
+        std::printf("%s: %.1f MB\n", las.filename().c_str(), static_cast<double>(fs::file_size(las)) / 1e6);
+
+        // Measured first, in a process of its own, so that neither the reference pass nor the
+        // earlier files count towards the import's peak.
+        const double peak = peakOfImportAlone(las, dir);
+        if (peak < 0) {
+            std::fprintf(stderr, "import_bench: the import of %s failed\n", las.c_str());
+            ++failed;
+            continue;
+        }
+        keepOutput(well, b.name);
+
+        bool ok = true;
+        bench::ParsePass parsed;
+        const bench::PairedMedians m = bench::pairedMedians(
+            [&] { ok &= importOnce(las, well); }, [&] { parsed = bench::fromCharsPass(las); }, runs);
+        if (!ok || parsed.values < static_cast<std::size_t>(kRows) * 9) {
+            std::fprintf(stderr, "import_bench: %s: the import failed or the reference read %zu values\n",
+                         las.c_str(), parsed.values);
+            ++failed;
+        }
+        const std::string label = std::string(b.label) + " import, 1,000,000 rows x 8 curves";
+        bench::reportRatio(std::string("import_") + b.name, label, "from_chars pass of the same file", m,
+                           kRatioGoal);
+        bench::reportGoal(std::string("import_") + b.name + "_peak_mib",
+                          std::string(b.label) + " import, peak memory", peak, kPeakGoalMiB, "MiB");
+        fs::remove(las);
+    }
+    fs::remove_all(dir);
+    return failed ? 1 : 0;
+}

@@ -1,4 +1,4 @@
-// The reference passes on their own: the from_chars pass over the import benchmark's LAS file
+// The reference passes on their own: the from_chars pass over the import benchmark's LAS files
 // and the to_chars pass writing the LAS 2.0 and 3.0 files of the export benchmark again.
 //   build/bench/limits [RUNS]        (medians of RUNS runs, 5 by default)
 // The LAS benchmarks run the same passes beside their own work; this program shows the limits
@@ -34,12 +34,21 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const auto dir = testing::makeTempFolder("zel-limits-");
 
-    const auto las = dir / "import.las";
-    bench::writeBenchLas20(las, 1'000'000);
-    bench::ParsePass parsed;
-    const double parse = medianCpu(runs, [&] { parsed = bench::fromCharsPass(las); });
-    std::printf("from_chars pass, import file (1,000,000 rows x 9 fields, %.1f MB): %.3f s CPU, %zu values\n",
-                static_cast<double>(std::filesystem::file_size(las)) / 1e6, parse, parsed.values);
+    struct ImportFile {
+        void (*write)(const std::filesystem::path&, int);
+        const char* name;
+    };
+    for (const ImportFile& f : {ImportFile{bench::writeBenchLas20, "LAS 2.0"},
+                                ImportFile{bench::writeBenchLas20Wrapped, "wrapped LAS 2.0"},
+                                ImportFile{bench::writeBenchLas30, "LAS 3.0"}}) {
+        const auto las = dir / "import.las";
+        f.write(las, 1'000'000);
+        bench::ParsePass parsed;
+        const double parse = medianCpu(runs, [&] { parsed = bench::fromCharsPass(las); });
+        std::printf(
+            "from_chars pass, %s import file (1,000,000 rows x 9 fields, %.1f MB): %.3f s CPU, %zu values\n",
+            f.name, static_cast<double>(std::filesystem::file_size(las)) / 1e6, parse, parsed.values);
+    }
 
     WellSession well;
     writeDemoWell(dir / "BIGWELL", {100000, 8});

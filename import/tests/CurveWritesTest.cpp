@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "wellstore/CurveFile.h"
 #include "wellstore/FileIO.h"
 #include "wellstore/tests/WellFixture.h"
@@ -65,6 +68,41 @@ TEST(CurveWrites, MissingFileFailsUnlessCreated) {
     w.add(0, 1.0f);
     EXPECT_TRUE(w.apply(file, true));
     EXPECT_EQ(fileio::size(file).value(), 4u);
+}
+
+// Blocks applied one after another to a file kept open: a block that writes every sample of its
+// range in order is gathered with the ones it follows and written without reading the file, any
+// other is patched into what is there, after the gathered bytes.
+TEST(CurveWrites, BlocksIntoAnOpenFileKeepWhatTheyDoNotWrite) {
+    testing::TempDir dir;
+    auto file = dir.path() / "W.GAS";
+    ASSERT_TRUE(writeCurveSamples(file, 0, std::vector<float>(12, kNoSample)));
+    std::unique_ptr<File> f;
+    ASSERT_TRUE(fileio::open(file, OpenMode::Update, f));
+    struct Block {
+        const char* shape;
+        std::vector<std::pair<std::int64_t, float>> writes;
+    };
+    const Block blocks[] = {
+        {"every sample, in order", {{0, 1}, {1, 2}, {2, 3}}},
+        {"a gap", {{4, 5}, {6, 7}}},
+        {"every sample, backwards", {{9, 10}, {8, 9}}},
+        {"the same sample twice, as many writes as samples", {{10, 11}, {10, 12}}},
+        {"past the end, in order", {{12, 13}, {13, 14}}},
+    };
+    CurveWrites w;
+    for (const Block& b : blocks) {
+        for (const auto& [index, value] : b.writes)
+            w.add(index, value);
+        ASSERT_TRUE(w.apply(*f, file)) << b.shape;
+        EXPECT_TRUE(w.empty()) << b.shape;
+    }
+    ASSERT_TRUE(w.finish(*f)); // the last block, gathered
+    ASSERT_TRUE(f->close());
+    std::vector<float> s;
+    ASSERT_TRUE(readCurveSamples(file, 0, 14, s));
+    const float n = kNoSample;
+    EXPECT_EQ(s, (std::vector<float>{1, 2, 3, n, 5, n, 7, n, 9, 10, 12, n, 13, 14}));
 }
 
 } // namespace

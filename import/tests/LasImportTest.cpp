@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "import/LasHeader.h"
 #include "import/tests/ImportFixture.h"
@@ -469,6 +471,16 @@ std::string threeSets(bool drillingExtra) {
            "~Core[2] | Core_Definition\n1003.5,1003.9,shale\n";
 }
 
+// A LAS 3.0 file whose log set (depth and one curve) comes after a core set with data.
+std::string threeSetsWithLogLast() {
+    return "~Version\n VERS. 3.0 : CWLS\n WRAP. NO : one line\n DLM . COMMA : delimiter\n"
+           "~Well\n NULL. -999.25 : null\n"
+           "~Core_Definition\n CTOP.M : top {F}\n CVAL. : value {F}\n"
+           "~Core_Data | Core_Definition\n1003.5,7\n"
+           "~Log_Definition\n DEPT.M : depth {F}\n GAS.U : gas {F}\n"
+           "~Log_Data | Log_Definition\n1000.5,4\n1001,5\n";
+}
+
 TEST(ImportLASData, EachDataSetIsReadWithItsOwnCurves) {
     for (bool drillingExtra : {false, true}) {
         const std::string file = threeSets(drillingExtra);
@@ -513,6 +525,106 @@ TEST(ImportLASData, EachDataSetIsReadWithItsOwnCurves) {
         EXPECT_FLOAT_EQ(w.sample(".GAS", 5), 1000.8f);
         EXPECT_FLOAT_EQ(w.sample(".GAS", 35), 1003.9f);
     }
+}
+
+// Asked to stop, the import writes the rows read before the one it was reading, those it had
+// gathered as well as those still buffered, and no more.
+TEST(ImportLASData, StoppingKeepsTheRowsReadSoFar) {
+    struct Stopper : testing::RecordingProgress {
+        int asked = 0;
+        bool keepResponsive() override { return ++asked == 15; } // at the 1500th row
+    };
+    ImportWell w;
+    Stopper stop;
+    LasImportResult r;
+    // Row i (value i + 1) lies at 1000 + 0.04 i m, at sample floor(0.4 i + 0.5): the 1500th row
+    // (i = 1499) falls on sample 600, the rows before it on 599 and below.
+    Status s = import(las({"DEPT.M", "GAS.U"}, rowsFrom(0, 2500, 1000.0, 0.04)), {kDepthSlot, 1}, w.session,
+                      r, &stop);
+    EXPECT_EQ(s.message(), "The import was stopped");
+    EXPECT_EQ(r.rowsRead, 1500);
+    auto changed = w.changed(".GAS");
+    ASSERT_FALSE(changed.empty());
+    EXPECT_EQ(changed.back(), 599);
+    EXPECT_FLOAT_EQ(w.sample(".GAS", 599), 1499);
+    EXPECT_FLOAT_EQ(w.sample(".GAS", 200), 502); // rows 499 to 501, in the first block
+    EXPECT_EQ(stop.busyDepth, 0);
+}
+
+// A source that cannot start again, counting the bytes it gives.
+class OnceSource : public ByteSource {
+  public:
+    explicit OnceSource(std::string_view bytes) : inner_(bytes) {}
+    std::size_t read(char* into, std::size_t n) override {
+        const std::size_t k = inner_.read(into, n);
+        given += k;
+        return k;
+    }
+    std::optional<std::uint64_t> length() const override { return inner_.length(); }
+    std::size_t given = 0;
+
+  private:
+    MemorySource inner_;
+};
+
+// Where the header read so far shows which set is imported, header and data come from one
+// reading; where only the end of the file can tell, the data are read again. Both give the
+// same rows.
+TEST(ImportLASData, TheFileIsReadOnceWhenItsSetIsKnownBeforeItsData) {
+    const std::string head = "~Version\n VERS. 2.0 : x\n WRAP. NO : x\n~Well\n NULL. -999.25 : null\n";
+    struct Case {
+        const char* shape;
+        std::string file;
+        std::size_t set;
+        bool once;
+    };
+    const Case cases[] = {
+        {"LAS 2.0", head + "~Curve\n DEPT.M : d\n GAS.U : g\n~A\n1000.5 4\n1001 5\n", kNoLasSet, true},
+        {"wrapped", las({"DEPT.M", "GAS.U"}, "1000.5\n 4\n1001\n 5\n", "-999.25", "YES"), kNoLasSet, true},
+        {"log set after another set", threeSetsWithLogLast(), kNoLasSet, true},
+        {"a set asked for by its number", threeSetsWithLogLast(), 1, true},
+        {"data before the curve section", head + "~A\n1000.5 4\n1001 5\n~Curve\n DEPT.M : d\n GAS.U : g\n",
+         kNoLasSet, false},
+        {"no curve section", head + "~A DEPT GAS\n1000.5 4\n1001 5\n", kNoLasSet, false},
+        {"a set not indexed by depth", head + "~Curve\n TIME.S : t\n GAS.U : g\n~A\n1000.5 4\n1001 5\n",
+         kNoLasSet, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        ImportWell w;
+        LasImportResult r;
+        MemorySource again(c.file);
+        ASSERT_TRUE(ImportLASData(again, {kDepthSlot, 1}, w.session, nullptr, r, c.set));
+        EXPECT_EQ(r.rowsWritten, 2);
+        EXPECT_FLOAT_EQ(w.sample(".GAS", 5), 4);
+        EXPECT_FLOAT_EQ(w.sample(".GAS", 10), 5);
+
+        ImportWell w1;
+        LasImportResult r1;
+        OnceSource once(c.file);
+        Status s = ImportLASData(once, {kDepthSlot, 1}, w1.session, nullptr, r1, c.set);
+        if (c.once) {
+            ASSERT_TRUE(s) << s.message();
+            EXPECT_EQ(once.given, c.file.size());
+            EXPECT_EQ(w1.samples(".GAS"), w.samples(".GAS"));
+        } else {
+            EXPECT_EQ(s.message(), "The LAS file cannot be read a second time");
+        }
+    }
+}
+
+// Read in one pass, a failure past the first blocks keeps them, as any failure does; the rows
+// read since are not written.
+TEST(ImportLASData, AReadFailureAfterSomeBlocksKeepsThem) {
+    ImportWell w;
+    std::string rows = rowsFrom(0, 1500, 1000.0, 0.05) + std::string("1099 1\0\n", 8);
+    LasImportResult r;
+    Status s = import(las({"DEPT.M", "GAS.U"}, rows), {kDepthSlot, 1}, w.session, r);
+    EXPECT_EQ(s.message(), "Line 1510 holds NUL bytes: the file is binary or UTF-16 text");
+    auto changed = w.changed(".GAS");
+    ASSERT_FALSE(changed.empty());
+    EXPECT_EQ(changed.back(), sampleIndexFor(static_cast<float>(1049.95), 1000, 1));
+    EXPECT_EQ(r.rowsRead, 1500);
 }
 
 TEST(ImportLASData, ADataSetPairedForAnotherIsRefused) {

@@ -89,6 +89,33 @@ TEST(LineReader, RefusesOverlongLinesAndBinaryData) {
     }
 }
 
+// A line end or a NUL byte at every position of lines longer than the sixteen bytes looked at
+// at once, and across refills of the buffer.
+TEST(LineReader, FindsLineEndsAndNulBytesAtEveryPosition) {
+    const std::string line(40, 'x');
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        for (const char* end : {"\n", "\r", "\r\n"}) {
+            std::string a = line.substr(0, at), b = line.substr(at);
+            std::string bytes = "first\n" + a + end + b + "\n";
+            MemorySource src(bytes);
+            LineReader in(src);
+            EXPECT_EQ(allLines(in), (std::vector<std::string>{"first", a, b})) << at;
+            TrickleSource slow(bytes);
+            LineReader inSlow(slow);
+            EXPECT_EQ(allLines(inSlow), (std::vector<std::string>{"first", a, b})) << at;
+        }
+        std::string bad = line;
+        bad[at] = '\0';
+        for (const std::string& bytes : {"first\n" + bad + "\nlast\n", "first\n" + bad}) {
+            MemorySource src(bytes);
+            LineReader in(src);
+            EXPECT_EQ(allLines(in), std::vector<std::string>{"first"}) << at;
+            EXPECT_EQ(in.error().message(), "Line 2 holds NUL bytes: the file is binary or UTF-16 text")
+                << at;
+        }
+    }
+}
+
 TEST(LineReader, ExhaustedOnlyWhenNoByteIsLeft) {
     MemorySource src("1\n\n");
     LineReader in(src);
