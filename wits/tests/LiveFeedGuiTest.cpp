@@ -158,18 +158,15 @@ TEST_F(LiveWindow, StartedFromTheDialogItWritesRepaintsAndFollowsTheBitUntilTheU
     // Frames within the first screen: the samples land and the gas track is repainted.
     ASSERT_EQ(window.view().scrollValue(), 0);
     EXPECT_EQ(gasPixelsOnScreen(2, 20), 0);
-    int paints = 0;
-    QObject::connect(window.logPicture(), &ui::LogPicture::wellPainted, [&] { ++paints; });
     std::vector<std::string> frames;
     for (int i = 0; i <= 36; ++i)
         frames.push_back(frameText(1002.0 + 0.5 * i, 100.0 + 5 * (i % 8)));
     unit.play(frames, 2);
     ASSERT_TRUE(runUntil([&] { return sampleAt(".GAS", 1020.0) == 100.0f + 5 * (36 % 8); }));
     EXPECT_EQ(sampleAt(".GAS", 1002.0), 100.0f);
-    const int paintsWhenWritten = paints;
-    ASSERT_TRUE(runUntil([&] { return paints > paintsWhenWritten; }, 2000)) << "no repaint after the samples";
-    QApplication::processEvents();
-    EXPECT_GT(gasPixelsOnScreen(2, 20), 0);
+    // The repaint may come in the same turn of the event loop as the last write, or later: what
+    // counts is that the track on screen shows the samples.
+    ASSERT_TRUE(runUntil([&] { return gasPixelsOnScreen(2, 20) > 0; })) << "the gas track was not repainted";
     EXPECT_EQ(window.view().scrollValue(), 0); // the bit is well inside the screen
     ASSERT_TRUE(runUntil([&] {
         return window.statusBar()->findChild<QLabel*>("PanelLiveFeed")->text().contains("depth 1020 |");
