@@ -9,6 +9,11 @@
 
 namespace zel {
 
+// The session of a scratch well in `dir` (top and bottom depth, step 1, the given curves),
+// without touching the disk: for a well makeScratchWell made earlier.
+WellSession scratchSession(const std::filesystem::path& dir, float top, float bottom,
+                           const CurveExtensions& ext);
+
 // Top and bottom depth, step 1; curve files for the given slots, filled with -999.25.
 WellSession makeScratchWell(const std::filesystem::path& dir, float top, float bottom,
                             const CurveExtensions& ext);

@@ -44,17 +44,6 @@ const BenchFile kFiles[] = {
     {"las30", "LAS 3.0 log set", bench::writeBenchLas30},
 };
 
-// The session of the scratch well in `dir`, whose curve files makeScratchWell wrote.
-WellSession sessionIn(const fs::path& dir) {
-    WellSession s;
-    s.dataPath = dir / "SCRATCH.well";
-    s.header.TopDepth = kTop;
-    s.header.BottomDepth = kBottom;
-    s.step = 1;
-    s.curveExtensions = kCurves;
-    return s;
-}
-
 // One import of `las` into the well in `dir`; false (with a message) unless every row is written.
 bool importOnce(const fs::path& las, const WellSession& well) {
     LasImportResult result;
@@ -110,7 +99,7 @@ void keepOutput(const WellSession& well, const char* name) {
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--import-once") {
-        if (!importOnce(argv[2], sessionIn(argv[3])))
+        if (!importOnce(argv[2], scratchSession(argv[3], kTop, kBottom, kCurves)))
             return 1;
         std::printf("peak_kib %ld\n", peakKiB());
         return 0;
