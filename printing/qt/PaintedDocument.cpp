@@ -16,7 +16,7 @@ namespace zel::print {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// Points a batch of strokes gathers at most before it is painted, to keep its memory small.
+// Points and boxes a batch gathers at most before it is painted, to keep its memory small.
 constexpr std::size_t kBatchPoints = 4096;
 // A polyline is drawn as a moved copy of an earlier one when it has this many points or more
 // (below that the painter's state change takes more room than the coordinates it saves) and
@@ -137,6 +137,8 @@ bool PaintedDocument::page() {
     // A fiftieth of an inch around the page and the clips: a stroke that far off cannot touch a
     // pixel of the page on a raster of 50 dots per inch or finer.
     visible_.setPage(width, height, sheet_.dpi / 50.0);
+    // Ink that far apart shares no pixel either, so boxes and strokes may change places.
+    pending_.setGap(sheet_.dpi / 50.0);
     return true;
 }
 
@@ -167,17 +169,49 @@ void PaintedDocument::line(Point from, Point to, const Pen& pen) {
     drawn_ = true;
     if (!shows(boundsOf(from, to), pen.width))
         return;
-    flushFills();
-    if (!strokes_.accepts(pen) || strokes_.points() >= kBatchPoints)
-        flushStrokes();
-    strokes_.add(from, to, pen);
+    if (!pending_.takesStroke(pen) || pending_.size() >= kBatchPoints)
+        flushPending();
+    pending_.addStroke(from, to, pen);
 }
 
-void PaintedDocument::flushStrokes() {
-    if (strokes_.empty())
+void PaintedDocument::flushPending() {
+    if (pending_.empty())
         return;
-    const std::vector<std::vector<Point>>& lines = strokes_.polylines();
-    const auto copies = strokes_.copies(kCopyPoints, kCopyTolerance);
+    paintFills();
+    paintStrokes();
+    pending_.clear();
+}
+
+void PaintedDocument::paintFills() {
+    if (pending_.fills().empty())
+        return;
+    painter_.setPen(Qt::NoPen);
+    std::vector<QRectF> rects;
+    for (const FillRun& run : pending_.fills()) {
+        // A brush set again, even of the same colour, makes the PDF writer state it again.
+        const QBrush brush(toQColor(run.color));
+        if (painter_.brush() != brush)
+            painter_.setBrush(brush);
+        rects.clear();
+        for (const Box& b : run.boxes)
+            rects.push_back(
+                QRectF(QPointF(b.corner.x, b.corner.y), QPointF(b.opposite.x, b.opposite.y)).normalized());
+        painter_.drawRects(rects.data(), static_cast<int>(rects.size()));
+    }
+}
+
+void PaintedDocument::paintStrokes() {
+    if (pending_.strokes().empty())
+        return;
+    usePen(pending_.pen());
+    painter_.setBrush(Qt::NoBrush);
+    for (const StrokeBatch& group : pending_.strokes())
+        paintGroup(group);
+}
+
+void PaintedDocument::paintGroup(const StrokeBatch& strokes) {
+    const std::vector<std::vector<Point>>& lines = strokes.polylines();
+    const auto copies = strokes.copies(kCopyPoints, kCopyTolerance);
     QPainterPath drawn;
     // Copies that share an offset are drawn together, moved by the painter: the page then holds
     // the same coordinates again, which its compression stores for next to nothing.
@@ -196,8 +230,6 @@ void PaintedDocument::flushStrokes() {
             group = moved.insert(moved.end(), {d, QPainterPath()});
         appendPolyline(group->second, lines[copies[i]->of]);
     }
-    usePen(strokes_.pen());
-    painter_.setBrush(Qt::NoBrush);
     painter_.drawPath(drawn);
     for (const auto& [offset, path] : moved) {
         painter_.setTransform(QTransform::fromTranslate(offset.x, offset.y));
@@ -205,7 +237,6 @@ void PaintedDocument::flushStrokes() {
     }
     if (!moved.empty())
         painter_.resetTransform();
-    strokes_.clear();
 }
 
 void PaintedDocument::polyline(const std::vector<Point>& points, const Pen& pen) {
@@ -237,23 +268,15 @@ void PaintedDocument::box(Point corner, Point opposite, const Pen& pen) {
 void PaintedDocument::fillBox(Point corner, Point opposite, Color color) {
     if (!page())
         return;
-    flushStrokes();
     drawn_ = true;
-    if (!shows(boundsOf(corner, opposite), 0))
+    if (!shows(boundsOf(corner, opposite), 0)) {
+        pending_.endGroup();
         return;
-    if (!fills_.empty() && (fillColor_ != color || fills_.size() >= kBatchPoints))
-        flushFills();
-    fillColor_ = color;
-    fills_.push_back(QRectF(QPointF(corner.x, corner.y), QPointF(opposite.x, opposite.y)).normalized());
-}
-
-void PaintedDocument::flushFills() {
-    if (fills_.empty())
-        return;
-    painter_.setPen(Qt::NoPen);
-    painter_.setBrush(toQColor(fillColor_));
-    painter_.drawRects(fills_.data(), static_cast<int>(fills_.size()));
-    fills_.clear();
+    }
+    const Box box{corner, opposite};
+    if (!pending_.takesFill(box) || pending_.size() >= kBatchPoints)
+        flushPending();
+    pending_.addFill(box, color);
 }
 
 void PaintedDocument::ellipse(Point center, double rx, double ry, const Pen& pen, std::optional<Color> fill) {
@@ -298,10 +321,9 @@ void PaintedDocument::point(Point at, const Pen& pen) {
     drawn_ = true;
     if (!shows(boundsOf(at, at), pen.width))
         return;
-    flushFills();
-    if (!strokes_.accepts(pen) || strokes_.points() >= kBatchPoints)
-        flushStrokes();
-    strokes_.addDot(at, pen);
+    if (!pending_.takesStroke(pen) || pending_.size() >= kBatchPoints)
+        flushPending();
+    pending_.addDot(at, pen);
 }
 
 const QFont& PaintedDocument::fontOf(const PrintFont& f, double& ascent) const {
@@ -414,8 +436,7 @@ bool PaintedDocument::end(std::string& problem) {
 void PaintedDocument::abort() {
     // The device is told first, while it is still being painted on: a printer can only drop a
     // job that has not ended.
-    strokes_.clear();
-    fills_.clear();
+    pending_.clear();
     discardOutput();
     stopPainting();
 }

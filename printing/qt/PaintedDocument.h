@@ -9,8 +9,8 @@
 #include <map>
 #include <memory>
 
+#include "printing/PendingPaint.h"
 #include "printing/PrintSurface.h"
-#include "printing/StrokeBatch.h"
 #include "printing/VisibleArea.h"
 
 namespace zel::print {
@@ -94,15 +94,13 @@ class PaintedDocument : public PrintDocument {
     // Whether a drawing within `bounds` whose ink reaches `reach` pixels further can show on the
     // page; drawing that cannot is left out of the page (fewer bytes in a PDF, less to send).
     bool shows(const Bounds& bounds, double reach) const { return visible_.mayShow(bounds, reach); }
-    // Strokes the gathered lines as one path and empties the batch. Everything else that draws,
-    // clips or turns the page calls it first, so the page is painted in the order it was drawn.
-    void flushStrokes();
-    // Fills the gathered boxes of one colour at once and empties that batch.
-    void flushFills();
-    void flushPending() {
-        flushStrokes();
-        flushFills();
-    }
+    // Paints the gathered boxes, then the gathered lines as one path, and empties the batch.
+    // Everything else that draws, clips or turns the page calls it first, so the page shows what
+    // it would show painted in the order it was drawn.
+    void flushPending();
+    void paintFills();
+    void paintStrokes();
+    void paintGroup(const StrokeBatch& strokes);
     const QFont& fontOf(const PrintFont& f, double& ascent) const;
 
     QPagedPaintDevice& device_;
@@ -115,9 +113,7 @@ class PaintedDocument : public PrintDocument {
     bool drawn_ = false;
     bool clipped_ = false;
     VisibleArea visible_;
-    StrokeBatch strokes_;
-    std::vector<QRectF> fills_; // boxes of fillColor_ not yet filled
-    Color fillColor_ = kBlack;
+    PendingPaint pending_;
     int emitted_ = 0;
     int copies_ = 1;
     bool finished_ = false;
