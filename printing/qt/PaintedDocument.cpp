@@ -23,6 +23,8 @@ constexpr std::size_t kBatchPoints = 4096;
 // matches it within this many device pixels (the sums that place the passes of a curve).
 constexpr std::size_t kCopyPoints = 4;
 constexpr double kCopyTolerance = 1e-7;
+// Text widths each font keeps at most.
+constexpr std::size_t kKnownWidths = 1024;
 
 void appendPolyline(QPainterPath& path, const std::vector<Point>& line) {
     path.moveTo(line.front().x, line.front().y);
@@ -326,7 +328,7 @@ void PaintedDocument::point(Point at, const Pen& pen) {
     pending_.addDot(at, pen);
 }
 
-const QFont& PaintedDocument::fontOf(const PrintFont& f, double& ascent) const {
+PaintedDocument::CachedFont& PaintedDocument::cachedFont(const PrintFont& f) const {
     auto key = std::make_tuple(f.face, f.size, f.bold, f.underline);
     auto it = fonts_.find(key);
     if (it == fonts_.end()) {
@@ -335,8 +337,13 @@ const QFont& PaintedDocument::fontOf(const PrintFont& f, double& ascent) const {
         c.ascent = QFontMetricsF(c.font, &device_).ascent();
         it = fonts_.emplace(key, c).first;
     }
-    ascent = it->second.ascent;
-    return it->second.font;
+    return it->second;
+}
+
+const QFont& PaintedDocument::fontOf(const PrintFont& f, double& ascent) const {
+    const CachedFont& c = cachedFont(f);
+    ascent = c.ascent;
+    return c.font;
 }
 
 void PaintedDocument::text(int x, int y, std::string_view ansiText, const PrintFont& font, Color color) {
@@ -351,8 +358,16 @@ void PaintedDocument::text(int x, int y, std::string_view ansiText, const PrintF
 }
 
 double PaintedDocument::textWidth(std::string_view ansiText, const PrintFont& font) const {
-    double ascent = 0;
-    return QFontMetricsF(fontOf(font, ascent), &device_).horizontalAdvance(fromAnsi(ansiText));
+    CachedFont& c = cachedFont(font);
+    const std::string text(ansiText);
+    if (auto known = c.widths.find(text); known != c.widths.end())
+        return known->second;
+    // The texts of a long well are many (a depth for every step): the memory stays bounded.
+    if (c.widths.size() >= kKnownWidths)
+        c.widths.clear();
+    const double width = QFontMetricsF(c.font, &device_).horizontalAdvance(fromAnsi(ansiText));
+    c.widths.emplace(text, width);
+    return width;
 }
 
 void PaintedDocument::textBox(int left, int top, int right, int bottom, std::string_view ansiText,

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "printing/PendingPaint.h"
 #include "printing/PrintSurface.h"
@@ -101,6 +102,8 @@ class PaintedDocument : public PrintDocument {
     void paintFills();
     void paintStrokes();
     void paintGroup(const StrokeBatch& strokes);
+    struct CachedFont;
+    CachedFont& cachedFont(const PrintFont& f) const;
     const QFont& fontOf(const PrintFont& f, double& ascent) const;
 
     QPagedPaintDevice& device_;
@@ -122,6 +125,10 @@ class PaintedDocument : public PrintDocument {
     struct CachedFont {
         QFont font;
         double ascent = 0;
+        // Widths of texts measured in this font: the log body measures the same few texts (a
+        // space, the depths of a scale) again for every depth step, and each measure shapes
+        // the text anew.
+        std::unordered_map<std::string, double> widths;
     };
     mutable std::map<std::tuple<std::string, double, bool, bool>, CachedFont> fonts_;
 };
