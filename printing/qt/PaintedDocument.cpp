@@ -409,9 +409,16 @@ void PaintedDocument::setClipPolygon(const std::vector<Point>& corners) {
     if (!page())
         return;
     flushPending();
-    if (clipped_)
-        painter_.restore();
-    painter_.save();
+    // A sheet with an unprintable margin keeps its page clip under the polygon, by saving the
+    // painter's state and restoring it. Without one the polygon simply replaces the clip: a
+    // saved state is handed to the PDF writer at once, which then states it on the page even
+    // when nothing is drawn before the clip changes again.
+    const bool outer = sheet_.margin > 0;
+    if (outer) {
+        if (clipped_)
+            painter_.restore();
+        painter_.save();
+    }
     clipped_ = true;
     visible_.setClip(corners);
     QPolygonF poly;
@@ -421,14 +428,17 @@ void PaintedDocument::setClipPolygon(const std::vector<Point>& corners) {
     path.setFillRule(Qt::WindingFill);
     path.addPolygon(poly);
     path.closeSubpath();
-    painter_.setClipPath(path, painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter_.setClipPath(path, outer ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
 void PaintedDocument::clearClip() {
     flushPending();
     if (!clipped_)
         return;
-    painter_.restore();
+    if (sheet_.margin > 0)
+        painter_.restore();
+    else
+        painter_.setClipping(false);
     clipped_ = false;
     visible_.clearClip();
 }
