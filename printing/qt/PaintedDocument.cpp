@@ -335,7 +335,7 @@ PaintedDocument::CachedFont& PaintedDocument::cachedFont(const PrintFont& f) con
         CachedFont c;
         c.font = QFont(printFont(f), &device_);
         c.ascent = QFontMetricsF(c.font, &device_).ascent();
-        it = fonts_.emplace(key, c).first;
+        it = fonts_.emplace(key, std::move(c)).first;
     }
     return it->second;
 }
@@ -351,10 +351,22 @@ void PaintedDocument::text(int x, int y, std::string_view ansiText, const PrintF
         return;
     flushPending();
     drawn_ = true;
-    double ascent = 0;
-    painter_.setFont(fontOf(font, ascent));
+    CachedFont& f = cachedFont(font);
+    painter_.setFont(f.font);
     painter_.setPen(toQColor(color));
-    painter_.drawText(QPointF(x, y + ascent), fromAnsi(ansiText));
+    std::string key(ansiText);
+    auto it = f.layouts.find(key);
+    if (it == f.layouts.end()) {
+        if (f.layouts.size() >= kKnownWidths)
+            f.layouts.clear();
+        auto layout = std::make_unique<QTextLayout>(fromAnsi(ansiText), f.font, &device_);
+        layout->beginLayout();
+        layout->createLine();
+        layout->endLayout();
+        it = f.layouts.emplace(std::move(key), std::move(layout)).first;
+    }
+    const QTextLine line = it->second->lineAt(0);
+    it->second->draw(&painter_, QPointF(x, y + f.ascent - line.ascent()));
 }
 
 double PaintedDocument::textWidth(std::string_view ansiText, const PrintFont& font) const {

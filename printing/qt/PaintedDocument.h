@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -129,6 +130,8 @@ class PaintedDocument : public PrintDocument {
         // space, the depths of a scale) again for every depth step, and each measure shapes
         // the text anew.
         std::unordered_map<std::string, double> widths;
+        // Texts laid out in this font, drawn again as they are.
+        std::unordered_map<std::string, std::unique_ptr<QTextLayout>> layouts;
     };
     mutable std::map<std::tuple<std::string, double, bool, bool>, CachedFont> fonts_;
 };
