@@ -23,8 +23,10 @@ constexpr std::size_t kBatchPoints = 4096;
 // matches it within this many device pixels (the sums that place the passes of a curve).
 constexpr std::size_t kCopyPoints = 4;
 constexpr double kCopyTolerance = 1e-7;
-// Text widths each font keeps at most.
+// Text widths and text layouts each font keeps at most, so that memory stays flat however long
+// the well: the texts that come again (a space, symbols, curve names) are few, the depths many.
 constexpr std::size_t kKnownWidths = 1024;
+constexpr std::size_t kKnownLayouts = 128;
 
 void appendPolyline(QPainterPath& path, const std::vector<Point>& line) {
     path.moveTo(line.front().x, line.front().y);
@@ -357,7 +359,7 @@ void PaintedDocument::text(int x, int y, std::string_view ansiText, const PrintF
     std::string key(ansiText);
     auto it = f.layouts.find(key);
     if (it == f.layouts.end()) {
-        if (f.layouts.size() >= kKnownWidths)
+        if (f.layouts.size() >= kKnownLayouts)
             f.layouts.clear();
         auto layout = std::make_unique<QTextLayout>(fromAnsi(ansiText), f.font, &device_);
         layout->beginLayout();
