@@ -16,13 +16,17 @@ namespace zel::print {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// Points a batch of strokes gathers at most before it is painted, to keep its memory small.
+// Points and boxes a batch gathers at most before it is painted, to keep its memory small.
 constexpr std::size_t kBatchPoints = 4096;
 // A polyline is drawn as a moved copy of an earlier one when it has this many points or more
 // (below that the painter's state change takes more room than the coordinates it saves) and
 // matches it within this many device pixels (the sums that place the passes of a curve).
 constexpr std::size_t kCopyPoints = 4;
 constexpr double kCopyTolerance = 1e-7;
+// Text widths and text layouts each font keeps at most, so that memory stays flat however long
+// the well: the texts that come again (a space, symbols, curve names) are few, the depths many.
+constexpr std::size_t kKnownWidths = 1024;
+constexpr std::size_t kKnownLayouts = 128;
 
 void appendPolyline(QPainterPath& path, const std::vector<Point>& line) {
     path.moveTo(line.front().x, line.front().y);
@@ -137,6 +141,8 @@ bool PaintedDocument::page() {
     // A fiftieth of an inch around the page and the clips: a stroke that far off cannot touch a
     // pixel of the page on a raster of 50 dots per inch or finer.
     visible_.setPage(width, height, sheet_.dpi / 50.0);
+    // Ink that far apart shares no pixel either, so boxes and strokes may change places.
+    pending_.setGap(sheet_.dpi / 50.0);
     return true;
 }
 
@@ -167,17 +173,49 @@ void PaintedDocument::line(Point from, Point to, const Pen& pen) {
     drawn_ = true;
     if (!shows(boundsOf(from, to), pen.width))
         return;
-    flushFills();
-    if (!strokes_.accepts(pen) || strokes_.points() >= kBatchPoints)
-        flushStrokes();
-    strokes_.add(from, to, pen);
+    if (!pending_.takesStroke(pen) || pending_.size() >= kBatchPoints)
+        flushPending();
+    pending_.addStroke(from, to, pen);
 }
 
-void PaintedDocument::flushStrokes() {
-    if (strokes_.empty())
+void PaintedDocument::flushPending() {
+    if (pending_.empty())
         return;
-    const std::vector<std::vector<Point>>& lines = strokes_.polylines();
-    const auto copies = strokes_.copies(kCopyPoints, kCopyTolerance);
+    paintFills();
+    paintStrokes();
+    pending_.clear();
+}
+
+void PaintedDocument::paintFills() {
+    if (pending_.fills().empty())
+        return;
+    painter_.setPen(Qt::NoPen);
+    std::vector<QRectF> rects;
+    for (const FillRun& run : pending_.fills()) {
+        // A brush set again, even of the same colour, makes the PDF writer state it again.
+        const QBrush brush(toQColor(run.color));
+        if (painter_.brush() != brush)
+            painter_.setBrush(brush);
+        rects.clear();
+        for (const Box& b : run.boxes)
+            rects.push_back(
+                QRectF(QPointF(b.corner.x, b.corner.y), QPointF(b.opposite.x, b.opposite.y)).normalized());
+        painter_.drawRects(rects.data(), static_cast<int>(rects.size()));
+    }
+}
+
+void PaintedDocument::paintStrokes() {
+    if (pending_.strokes().empty())
+        return;
+    usePen(pending_.pen());
+    painter_.setBrush(Qt::NoBrush);
+    for (const StrokeBatch& group : pending_.strokes())
+        paintGroup(group);
+}
+
+void PaintedDocument::paintGroup(const StrokeBatch& strokes) {
+    const std::vector<std::vector<Point>>& lines = strokes.polylines();
+    const auto copies = strokes.copies(kCopyPoints, kCopyTolerance);
     QPainterPath drawn;
     // Copies that share an offset are drawn together, moved by the painter: the page then holds
     // the same coordinates again, which its compression stores for next to nothing.
@@ -196,8 +234,6 @@ void PaintedDocument::flushStrokes() {
             group = moved.insert(moved.end(), {d, QPainterPath()});
         appendPolyline(group->second, lines[copies[i]->of]);
     }
-    usePen(strokes_.pen());
-    painter_.setBrush(Qt::NoBrush);
     painter_.drawPath(drawn);
     for (const auto& [offset, path] : moved) {
         painter_.setTransform(QTransform::fromTranslate(offset.x, offset.y));
@@ -205,7 +241,6 @@ void PaintedDocument::flushStrokes() {
     }
     if (!moved.empty())
         painter_.resetTransform();
-    strokes_.clear();
 }
 
 void PaintedDocument::polyline(const std::vector<Point>& points, const Pen& pen) {
@@ -237,23 +272,15 @@ void PaintedDocument::box(Point corner, Point opposite, const Pen& pen) {
 void PaintedDocument::fillBox(Point corner, Point opposite, Color color) {
     if (!page())
         return;
-    flushStrokes();
     drawn_ = true;
-    if (!shows(boundsOf(corner, opposite), 0))
+    if (!shows(boundsOf(corner, opposite), 0)) {
+        pending_.endGroup();
         return;
-    if (!fills_.empty() && (fillColor_ != color || fills_.size() >= kBatchPoints))
-        flushFills();
-    fillColor_ = color;
-    fills_.push_back(QRectF(QPointF(corner.x, corner.y), QPointF(opposite.x, opposite.y)).normalized());
-}
-
-void PaintedDocument::flushFills() {
-    if (fills_.empty())
-        return;
-    painter_.setPen(Qt::NoPen);
-    painter_.setBrush(toQColor(fillColor_));
-    painter_.drawRects(fills_.data(), static_cast<int>(fills_.size()));
-    fills_.clear();
+    }
+    const Box box{corner, opposite};
+    if (!pending_.takesFill(box) || pending_.size() >= kBatchPoints)
+        flushPending();
+    pending_.addFill(box, color);
 }
 
 void PaintedDocument::ellipse(Point center, double rx, double ry, const Pen& pen, std::optional<Color> fill) {
@@ -298,23 +325,27 @@ void PaintedDocument::point(Point at, const Pen& pen) {
     drawn_ = true;
     if (!shows(boundsOf(at, at), pen.width))
         return;
-    flushFills();
-    if (!strokes_.accepts(pen) || strokes_.points() >= kBatchPoints)
-        flushStrokes();
-    strokes_.addDot(at, pen);
+    if (!pending_.takesStroke(pen) || pending_.size() >= kBatchPoints)
+        flushPending();
+    pending_.addDot(at, pen);
 }
 
-const QFont& PaintedDocument::fontOf(const PrintFont& f, double& ascent) const {
+PaintedDocument::CachedFont& PaintedDocument::cachedFont(const PrintFont& f) const {
     auto key = std::make_tuple(f.face, f.size, f.bold, f.underline);
     auto it = fonts_.find(key);
     if (it == fonts_.end()) {
         CachedFont c;
         c.font = QFont(printFont(f), &device_);
         c.ascent = QFontMetricsF(c.font, &device_).ascent();
-        it = fonts_.emplace(key, c).first;
+        it = fonts_.emplace(key, std::move(c)).first;
     }
-    ascent = it->second.ascent;
-    return it->second.font;
+    return it->second;
+}
+
+const QFont& PaintedDocument::fontOf(const PrintFont& f, double& ascent) const {
+    const CachedFont& c = cachedFont(f);
+    ascent = c.ascent;
+    return c.font;
 }
 
 void PaintedDocument::text(int x, int y, std::string_view ansiText, const PrintFont& font, Color color) {
@@ -322,15 +353,35 @@ void PaintedDocument::text(int x, int y, std::string_view ansiText, const PrintF
         return;
     flushPending();
     drawn_ = true;
-    double ascent = 0;
-    painter_.setFont(fontOf(font, ascent));
+    CachedFont& f = cachedFont(font);
+    painter_.setFont(f.font);
     painter_.setPen(toQColor(color));
-    painter_.drawText(QPointF(x, y + ascent), fromAnsi(ansiText));
+    std::string key(ansiText);
+    auto it = f.layouts.find(key);
+    if (it == f.layouts.end()) {
+        if (f.layouts.size() >= kKnownLayouts)
+            f.layouts.clear();
+        auto layout = std::make_unique<QTextLayout>(fromAnsi(ansiText), f.font, &device_);
+        layout->beginLayout();
+        layout->createLine();
+        layout->endLayout();
+        it = f.layouts.emplace(std::move(key), std::move(layout)).first;
+    }
+    const QTextLine line = it->second->lineAt(0);
+    it->second->draw(&painter_, QPointF(x, y + f.ascent - line.ascent()));
 }
 
 double PaintedDocument::textWidth(std::string_view ansiText, const PrintFont& font) const {
-    double ascent = 0;
-    return QFontMetricsF(fontOf(font, ascent), &device_).horizontalAdvance(fromAnsi(ansiText));
+    CachedFont& c = cachedFont(font);
+    const std::string text(ansiText);
+    if (auto known = c.widths.find(text); known != c.widths.end())
+        return known->second;
+    // The texts of a long well are many (a depth for every step): the memory stays bounded.
+    if (c.widths.size() >= kKnownWidths)
+        c.widths.clear();
+    const double width = QFontMetricsF(c.font, &device_).horizontalAdvance(fromAnsi(ansiText));
+    c.widths.emplace(text, width);
+    return width;
 }
 
 void PaintedDocument::textBox(int left, int top, int right, int bottom, std::string_view ansiText,
@@ -372,9 +423,16 @@ void PaintedDocument::setClipPolygon(const std::vector<Point>& corners) {
     if (!page())
         return;
     flushPending();
-    if (clipped_)
-        painter_.restore();
-    painter_.save();
+    // A sheet with an unprintable margin keeps its page clip under the polygon, by saving the
+    // painter's state and restoring it. Without one the polygon simply replaces the clip: a
+    // saved state is handed to the PDF writer at once, which then states it on the page even
+    // when nothing is drawn before the clip changes again.
+    const bool outer = sheet_.margin > 0;
+    if (outer) {
+        if (clipped_)
+            painter_.restore();
+        painter_.save();
+    }
     clipped_ = true;
     visible_.setClip(corners);
     QPolygonF poly;
@@ -384,14 +442,17 @@ void PaintedDocument::setClipPolygon(const std::vector<Point>& corners) {
     path.setFillRule(Qt::WindingFill);
     path.addPolygon(poly);
     path.closeSubpath();
-    painter_.setClipPath(path, painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter_.setClipPath(path, outer ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
 void PaintedDocument::clearClip() {
     flushPending();
     if (!clipped_)
         return;
-    painter_.restore();
+    if (sheet_.margin > 0)
+        painter_.restore();
+    else
+        painter_.setClipping(false);
     clipped_ = false;
     visible_.clearClip();
 }
@@ -414,8 +475,7 @@ bool PaintedDocument::end(std::string& problem) {
 void PaintedDocument::abort() {
     // The device is told first, while it is still being painted on: a printer can only drop a
     // job that has not ended.
-    strokes_.clear();
-    fills_.clear();
+    pending_.clear();
     discardOutput();
     stopPainting();
 }

@@ -6,11 +6,13 @@
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
+#include "printing/PendingPaint.h"
 #include "printing/PrintSurface.h"
-#include "printing/StrokeBatch.h"
 #include "printing/VisibleArea.h"
 
 namespace zel::print {
@@ -94,15 +96,15 @@ class PaintedDocument : public PrintDocument {
     // Whether a drawing within `bounds` whose ink reaches `reach` pixels further can show on the
     // page; drawing that cannot is left out of the page (fewer bytes in a PDF, less to send).
     bool shows(const Bounds& bounds, double reach) const { return visible_.mayShow(bounds, reach); }
-    // Strokes the gathered lines as one path and empties the batch. Everything else that draws,
-    // clips or turns the page calls it first, so the page is painted in the order it was drawn.
-    void flushStrokes();
-    // Fills the gathered boxes of one colour at once and empties that batch.
-    void flushFills();
-    void flushPending() {
-        flushStrokes();
-        flushFills();
-    }
+    // Paints the gathered boxes, then the gathered lines as one path, and empties the batch.
+    // Everything else that draws, clips or turns the page calls it first, so the page shows what
+    // it would show painted in the order it was drawn.
+    void flushPending();
+    void paintFills();
+    void paintStrokes();
+    void paintGroup(const StrokeBatch& strokes);
+    struct CachedFont;
+    CachedFont& cachedFont(const PrintFont& f) const;
     const QFont& fontOf(const PrintFont& f, double& ascent) const;
 
     QPagedPaintDevice& device_;
@@ -115,9 +117,7 @@ class PaintedDocument : public PrintDocument {
     bool drawn_ = false;
     bool clipped_ = false;
     VisibleArea visible_;
-    StrokeBatch strokes_;
-    std::vector<QRectF> fills_; // boxes of fillColor_ not yet filled
-    Color fillColor_ = kBlack;
+    PendingPaint pending_;
     int emitted_ = 0;
     int copies_ = 1;
     bool finished_ = false;
@@ -126,6 +126,12 @@ class PaintedDocument : public PrintDocument {
     struct CachedFont {
         QFont font;
         double ascent = 0;
+        // Widths of texts measured in this font: the log body measures the same few texts (a
+        // space, the depths of a scale) again for every depth step, and each measure shapes
+        // the text anew.
+        std::unordered_map<std::string, double> widths;
+        // Texts laid out in this font, drawn again as they are.
+        std::unordered_map<std::string, std::unique_ptr<QTextLayout>> layouts;
     };
     mutable std::map<std::tuple<std::string, double, bool, bool>, CachedFont> fonts_;
 };
