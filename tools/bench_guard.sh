@@ -42,6 +42,7 @@ run import "$bench/import_bench"
 run las_export "$bench/export_las_bench"
 run backup "$bench/transfer_bench" 5
 run print "$bench/print_bench"
+run print_long "$bench/print_bench" --benchmark_filter=BM_PrintLongWell
 
 # The guards with absolute goals.
 gbench repaint render_bench 'repaint_ms=BM_RepaintLongEightCurveWell:real_time:<=:8:ms'
@@ -80,8 +81,10 @@ for line in open(sys.argv[1]):
 sys.exit(1 if over else 0)
 PY
 # Every benchmark above must have said something about its goals.
-for goal in import_las20 las2_export las3_export backup_vs_7zip print_demo_cpu_s repaint_ms edit_press_ms \
-    open_ms wits_frames_per_s startup_ms office_publish_s; do
+for goal in import_las20 import_las20_wrapped import_las30 import_las20_peak_mib las2_export las3_export \
+    backup_vs_7zip print_demo_cpu_s print_per_page_ratio print_long_cpu_s repaint_ms edit_press_ms edit_drag_ms \
+    open_ms wits_frames_per_s wits_frame_to_file_ms wits_frame_to_track_ms startup_ms office_publish_s \
+    office_republish_s office_pull_s; do
     grep -q "^GOAL $goal " "$out/goals" || { echo "no figure for the goal $goal"; failed=1; }
 done
 [ "$failed" = 0 ] && echo "bench_guard: every goal met" || echo "bench_guard: FAILED"

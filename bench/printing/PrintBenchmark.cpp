@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/limits/Goals.h"
 #include "demo/DemoWell.h"
 #include "platform/Progress.h"
 #include "platform/testing/ScriptedGateway.h"
@@ -64,18 +65,8 @@ int pdfPages(const std::filesystem::path& file) {
     return pages;
 }
 
-// CPU seconds the whole process has used so far (all threads).
-double processCpuSeconds() {
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
-
-double median(std::vector<double> v) {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::median;
+using bench::processCpuSeconds;
 
 // The prints of each well length: CPU seconds of every print, and the pages of the last.
 struct Prints {
@@ -165,6 +156,12 @@ BENCHMARK(BM_PrintLongWell)
     ->Iterations(1)
     ->MeasureProcessCPUTime();
 
+std::string goalLine(const char* name, double value, double limit, const char* unit) {
+    char line[160];
+    std::snprintf(line, sizeof line, "GOAL %s %.3f <= %.3f %s", name, value, limit, unit);
+    return line;
+}
+
 std::string thousands(long n) {
     std::string digits = std::to_string(n), out;
     for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -177,7 +174,9 @@ std::string thousands(long n) {
 
 // The summary line of the run: the goal's figure first, then the cost per page of the longer wells.
 void printSummary() {
-    constexpr double kGoalSeconds = 0.35, kLongGoalSeconds = 15;
+    // Linear: a page of a longer well costs at most a tenth more than a page of the demo well.
+    constexpr double kGoalSeconds = 0.35, kLongGoalSeconds = 15, kLinearGoal = 1.1;
+    std::vector<std::string> goals; // the lines tools/bench_guard.sh collects
     const auto& prints = printsBySteps();
     const auto demo = prints.find(2000);
     double demoPerPage = 0;
@@ -190,6 +189,7 @@ void printSummary() {
                       "print demo %d pages: %.3f s CPU (goal <= %.2f s), %.4f s/page (median of %zu)",
                       demo->second.pages, cpu, kGoalSeconds, demoPerPage, demo->second.cpu.size());
         parts.emplace_back(line);
+        goals.push_back(goalLine("print_demo_cpu_s", cpu, kGoalSeconds, "s"));
     }
     for (const auto& [steps, p] : prints) {
         if (steps == 2000 || p.pages == 0)
@@ -201,10 +201,13 @@ void printSummary() {
         if (demoPerPage > 0) {
             std::snprintf(line, sizeof line, " (linear: ratio per page %.2f)", perPage / demoPerPage);
             part += line;
+            if (steps < 100000)
+                goals.push_back(goalLine("print_per_page_ratio", perPage / demoPerPage, kLinearGoal, "x"));
         }
         if (steps >= 100000) {
             std::snprintf(line, sizeof line, " (goal <= %.0f s)", kLongGoalSeconds);
             part += line;
+            goals.push_back(goalLine("print_long_cpu_s", cpu, kLongGoalSeconds, "s"));
         }
         parts.push_back(part);
     }
@@ -213,6 +216,8 @@ void printSummary() {
         all += (all.empty() ? "" : "; ") + part;
     if (!all.empty())
         std::printf("%s\n", all.c_str());
+    for (const std::string& goal : goals)
+        std::printf("%s\n", goal.c_str());
 }
 
 } // namespace
