@@ -51,6 +51,11 @@ struct Scene {
     }
     static void settle() { QApplication::processEvents(); }
     ui::LogPicture* picture() { return window->logPicture(); }
+    // The record shown at a visible step.
+    const DepthRecord& recordAt(int step) const {
+        const LogView& view = window->view();
+        return view.window().at(RecordWindow::firstVisibleIndex(view.scrollValue()) + step);
+    }
     void send(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
         QMouseEvent e(type, at, picture()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
         QApplication::sendEvent(picture(), &e);
@@ -92,10 +97,7 @@ void BM_PressPlacesLithology(benchmark::State& st) {
     }
     // The last press must have placed its lithology, or the figure timed nothing.
     const int last = i - 1;
-    const auto& view = s.window->view();
-    if (last >= 0 &&
-        view.window().at(RecordWindow::firstVisibleIndex(view.scrollValue()) + 10 + last % 20).LithLower !=
-            (last % 2 ? 3 : 19))
+    if (last >= 0 && s.recordAt(10 + last % 20).LithLower != (last % 2 ? 3 : 19))
         st.SkipWithError("the press placed no lithology");
 }
 
@@ -116,8 +118,7 @@ void BM_PaintDragStep(benchmark::State& st) {
     s.send(QEvent::MouseButtonRelease, s.below(step), Qt::NoButton);
     Scene::settle();
     // The drag must have painted the steps it crossed.
-    const auto& view = s.window->view();
-    if (view.window().at(RecordWindow::firstVisibleIndex(view.scrollValue()) + step).LithLower != 7)
+    if (s.recordAt(step).LithLower != 7)
         st.SkipWithError("the drag painted no lithology");
 }
 

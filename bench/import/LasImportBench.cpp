@@ -56,21 +56,6 @@ bool importOnce(const fs::path& las, const WellSession& well) {
     return true;
 }
 
-// The peak resident memory of this process, in KiB (VmHWM, which starts afresh at exec; the
-// rusage of a child would also count the memory of the parent it was forked from).
-long peakKiB() {
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    char line[256];
-    long kib = -1;
-    while (std::fgets(line, sizeof line, f))
-        if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1)
-            break;
-    std::fclose(f);
-    return kib;
-}
-
 // Peak resident memory, in MiB, of a fresh process of this program that imports `las` once into
 // the well in `dir`; negative when that import failed.
 double peakOfImportAlone(const fs::path& las, const fs::path& dir) {
@@ -79,10 +64,12 @@ double peakOfImportAlone(const fs::path& las, const fs::path& dir) {
     std::FILE* child = popen(command.c_str(), "r");
     if (!child)
         return -1;
-    long kib = -1;
-    if (std::fscanf(child, "peak_kib %ld", &kib) != 1)
-        kib = -1;
-    return pclose(child) == 0 && kib > 0 ? static_cast<double>(kib) / 1024.0 : -1;
+    // The child reads its own peak (VmHWM, which starts afresh at exec; the rusage of a child
+    // would also count the memory of the parent it was started from).
+    double mib = -1;
+    if (std::fscanf(child, "peak_mib %lf", &mib) != 1)
+        mib = -1;
+    return pclose(child) == 0 && mib > 0 ? mib : -1;
 }
 
 void keepOutput(const WellSession& well, const char* name) {
@@ -101,7 +88,7 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--import-once") {
         if (!importOnce(argv[2], scratchSession(argv[3], kTop, kBottom, kCurves)))
             return 1;
-        std::printf("peak_kib %ld\n", peakKiB());
+        std::printf("peak_mib %.3f\n", bench::peakResidentMiB());
         return 0;
     }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;

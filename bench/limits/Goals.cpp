@@ -1,7 +1,6 @@
 #include "bench/limits/Goals.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -28,18 +27,19 @@ double cpuSecondsOf(const std::function<void()>& work) {
     return processCpuSeconds() - start;
 }
 
-double wallSecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 double median(std::vector<double> values) {
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double medianCpuSeconds(const std::function<void()>& work, int runs) {
+    std::vector<double> t;
+    for (int i = 0; i < runs; ++i)
+        t.push_back(cpuSecondsOf(work));
+    return median(t);
 }
 
 PairedMedians pairedMedians(const std::function<void()>& work, const std::function<void()>& reference,

@@ -24,6 +24,9 @@ double cpuSecondsOf(const std::function<void()>& work);
 
 double median(std::vector<double> values);
 
+// The median CPU seconds of `runs` calls of `work`.
+double medianCpuSeconds(const std::function<void()>& work, int runs);
+
 struct PairedMedians {
     double work = 0;      // median seconds of the measured work
     double reference = 0; // median seconds of the reference
@@ -34,9 +37,6 @@ struct PairedMedians {
 // Runs `work` and `reference` alternately `runs` times each and returns both medians.
 PairedMedians pairedMedians(const std::function<void()>& work, const std::function<void()>& reference,
                             int runs = 5);
-
-// Wall-clock seconds of one call of `work`.
-double wallSecondsOf(const std::function<void()>& work);
 
 // Prints "<label>: <work> s CPU; <referenceLabel>: <reference> s; ratio <r>x (goal <= <goal>x)"
 // and the GOAL line for the ratio.

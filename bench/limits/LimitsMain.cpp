@@ -17,20 +17,8 @@
 #include "wellstore/OpenWell.h"
 #include "wellstore/WellPaths.h"
 
-namespace {
-
-using namespace zel;
-
-double medianCpu(int runs, const std::function<void()>& work) {
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i)
-        t.push_back(bench::cpuSecondsOf(work));
-    return bench::median(t);
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
+    using namespace zel;
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const auto dir = testing::makeTempFolder("zel-limits-");
 
@@ -44,7 +32,7 @@ int main(int argc, char** argv) {
         const auto las = dir / "import.las";
         f.write(las, 1'000'000);
         bench::ParsePass parsed;
-        const double parse = medianCpu(runs, [&] { parsed = bench::fromCharsPass(las); });
+        const double parse = bench::medianCpuSeconds([&] { parsed = bench::fromCharsPass(las); }, runs);
         std::printf(
             "from_chars pass, %s import file (1,000,000 rows x 9 fields, %.1f MB): %.3f s CPU, %zu values\n",
             f.name, static_cast<double>(std::filesystem::file_size(las)) / 1e6, parse, parsed.values);
@@ -70,7 +58,7 @@ int main(int argc, char** argv) {
         }
         const bench::FormatPass pass(o.file);
         const auto again = dir / "again.las";
-        const double format = medianCpu(runs, [&] { pass.writeTo(again); });
+        const double format = bench::medianCpuSeconds([&] { pass.writeTo(again); }, runs);
         const bool same = bench::sameBytes(o.file, again);
         failed += !same;
         std::printf("to_chars pass, %s export of 100,000 steps x 8 curves (%zu numbers): %.3f s CPU%s\n",

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <vector>
 
+#include "bench/limits/Goals.h"
 #include "demo/DemoWell.h"
 #include "office/Publish.h"
 #include "office/Pull.h"
@@ -51,11 +52,6 @@ struct Measure {
                 serverPid.empty() ? 0 : zel::testing::cpuSeconds(serverPid) - server};
     }
 };
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 bool sameFolder(const fs::path& a, const fs::path& b) {
     std::vector<fs::path> fa, fb;
@@ -171,6 +167,7 @@ int main(int argc, char** argv) {
     std::printf("steps 100000 curves 8 repetitions %d republished-steps %zu steps-per-transaction %zu\n",
                 repetitions, sent, publishOptions.limits.steps);
     for (const auto& [name, t] : {std::pair{"publish", &publish}, {"republish", &republish}, {"pull", &pull}})
-        std::printf("%s %.3f %.3f %.3f\n", name, median((*t)[0]), median((*t)[1]), median((*t)[2]));
+        std::printf("%s %.3f %.3f %.3f\n", name, zel::bench::median((*t)[0]), zel::bench::median((*t)[1]),
+                    zel::bench::median((*t)[2]));
     return 0;
 }
