@@ -117,7 +117,6 @@ bool LasScanner::startSection(std::string_view title, long line) {
     s.dataLines.push_back(line);
     section_ = Section::Skipped; // once its rows are passed over, until the next title
     current_ = set;
-    currentLine_ = line;
     inData_ = true;
     anyData_ = true;
     return true;
@@ -130,7 +129,6 @@ bool LasScanner::startKnownData(long line) {
         for (long l : sets[i].dataLines)
             if (l == line) {
                 current_ = i;
-                currentLine_ = line;
                 inData_ = true;
                 anyData_ = true;
                 return true;

@@ -31,8 +31,6 @@ class LasScanner {
     // force where it starts.
     std::size_t currentSet() const { return current_; }
     const LasNull& currentNull() const { return null_; }
-    // The line of the current data section's title.
-    long currentLine() const { return currentLine_; }
     // Whether a data section came before any definition; which set it belongs to is known only
     // at the end of the input.
     bool dataBeforeDefinitions() const { return !early_.empty(); }
@@ -76,7 +74,6 @@ class LasScanner {
     Section section_ = Section::None;
     std::map<std::string, std::size_t> latest_; // key -> latest definition with that key
     std::size_t current_ = kNoLasSet;
-    long currentLine_ = 0;
     bool inData_ = false;
     bool anyData_ = false;
     std::string pending_; // a "~" line that ended a data section

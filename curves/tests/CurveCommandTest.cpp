@@ -30,20 +30,23 @@ struct CommandWell {
     }
     CurveDefinition definition(int slot) const {
         CurveDefinitions d{};
-        if (auto f = withSuffix(paths.data, ".Curves"); fileio::exists(f))
+        if (auto f = withSuffix(paths.data, ".Curves"); fileio::exists(f)) {
             EXPECT_TRUE(readCurveDefinitions(f, d));
+        }
         return d[static_cast<std::size_t>(slot - 1)];
     }
     ScaleTable scales() const {
         ScaleTable t;
-        if (auto f = withSuffix(paths.data, ".scales"); fileio::exists(f))
+        if (auto f = withSuffix(paths.data, ".scales"); fileio::exists(f)) {
             EXPECT_TRUE(readScaleTable(f, t));
+        }
         return t;
     }
     CustomColors colours() const {
         CustomColors c{};
-        if (auto f = withSuffix(paths.data, ".CustomColors"); fileio::exists(f))
+        if (auto f = withSuffix(paths.data, ".CustomColors"); fileio::exists(f)) {
             EXPECT_TRUE(readCustomColors(f, c));
+        }
         return c;
     }
 };

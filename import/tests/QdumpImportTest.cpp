@@ -91,8 +91,9 @@ TEST(QdumpImport, MissingTargetsAreNamedInTheEntrysWording) {
         EXPECT_EQ(QdumpImportFile(dump, w.session, c.kind, nullptr, r).message(), c.message);
         EXPECT_EQ(r.groups, 0);
         for (const char* ext : {".ROP", ".GAS", ".GAS2"})
-            if (std::string(ext) != c.remove)
+            if (std::string(ext) != c.remove) {
                 EXPECT_TRUE(w.changed(ext).empty()) << ext;
+            }
     }
     ImportWell w = dualWell();
     QdumpResult r;

@@ -272,14 +272,16 @@ TEST(AtomicRewrite, OldOrNewFileWholeWhateverFails) {
             rewriteFileAtomically(faulty, target, [&](File& f) { return writeInPieces(f, newContent); });
         const Content* now = mem.content(target);
         EXPECT_NE(now, nullptr);
-        if (now)
+        if (now) {
             EXPECT_TRUE(*now == oldContent || *now == newContent) << std::string(now->begin(), now->end());
+        }
         if (now && !s.ok() && !faulty.crashed()) {
             EXPECT_EQ(*now, oldContent); // a reported failure changes nothing
             EXPECT_FALSE(mem.isFile(rewriteScratchPath(target))) << "the file beside is cleaned up";
         }
-        if (s.ok())
+        if (s.ok()) {
             EXPECT_EQ(*now, newContent);
+        }
         return s.ok();
     };
 

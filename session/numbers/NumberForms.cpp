@@ -19,23 +19,6 @@ struct Digits {
     int exponent = 0;
 };
 
-Digits splitDigits(double magnitude, int sigDigits) {
-    char buf[64];
-    auto r =
-        std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific, sigDigits - 1);
-    *r.ptr = '\0';
-    Digits d;
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            d.digits += *p;
-    if (*p == 'e')
-        d.exponent = std::atoi(p + 1);
-    while (d.digits.size() > 1 && d.digits.back() == '0')
-        d.digits.pop_back();
-    return d;
-}
-
 // Fixed-point text of the digits: integer digits (may be empty) and fraction digits.
 void toFixed(const Digits& d, std::string& intPart, std::string& fracPart) {
     intPart.clear();

@@ -36,8 +36,9 @@ TEST(WellName, RefusesDotsSeparatorsAndTheProgramsOwnFoldersInAnyCase) {
         }
         EXPECT_TRUE(s.isInvalidArgument()) << c.name;
         EXPECT_NE(s.message().find(c.refusal), std::string::npos) << c.name << ": " << s.message();
-        if (*c.name)
+        if (*c.name) {
             EXPECT_NE(s.message().find(std::string("\"") + c.name + "\""), std::string::npos) << s.message();
+        }
     }
 }
 

@@ -39,8 +39,9 @@ TEST(CentsText, SamplesWriteAsRoundedPrintForms) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(cents(c.sample), printForm(roundToCents(c.sample))) << c.sample;
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(cents(c.sample), c.text) << c.sample;
+        }
     }
 }
 
@@ -73,8 +74,9 @@ TEST(CentsText, PicturesOfRoundedDepths) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(picture(c.value), formatPicture(c.value, "#####.00")) << c.value;
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(picture(c.value), c.text) << c.value;
+        }
     }
     for (int c = -200000; c <= 200000; c += 3)
         ASSERT_EQ(picture(c / 100.0), formatPicture(c / 100.0, "#####.00")) << c;

@@ -52,8 +52,9 @@ TEST(ParseNumber, AcceptsWholeDecimalFieldsOnly) {
     for (const Case& c : cases) {
         double v = -1;
         EXPECT_EQ(parseNumber(c.text, v), c.ok) << c.text;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        }
     }
 }
 
