@@ -15,6 +15,8 @@ namespace zel::print {
 namespace {
 
 constexpr double kLabelStep = 0.1; // inches a labelled slot moves the next labels into the track
+// Curve steps read at once: a page draws them one after another.
+constexpr std::int64_t kBlockSteps = 64;
 
 // Depths held as floats and sums of them: equal to well within a hundredth.
 bool sameDepth(double a, double b) {
@@ -94,12 +96,19 @@ bool PrintedCurves::readSamples(Slot& slot, int index, std::int64_t i, float* ou
     }
     if (!slot.file)
         return false;
-    std::uint8_t bytes[kCurveStepBytes] = {};
-    std::size_t got = 0;
-    if (!slot.file->readAt(static_cast<std::uint64_t>(i - 1) * kCurveStepBytes + 4, kCurveStepBytes, bytes,
-                           got))
-        return false;
-    // Past the end of the file the samples read as zero bytes.
+    const std::int64_t held = static_cast<std::int64_t>(slot.block.size() / kCurveStepBytes);
+    if (slot.blockFirst == 0 || i < slot.blockFirst || i >= slot.blockFirst + held) {
+        // Past the end of the file the samples read as zero bytes.
+        slot.block.assign(static_cast<std::size_t>(kBlockSteps) * kCurveStepBytes, 0);
+        std::size_t got = 0;
+        slot.blockFirst = 0;
+        if (!slot.file->readAt(static_cast<std::uint64_t>(i - 1) * kCurveStepBytes + 4, slot.block.size(),
+                               slot.block.data(), got))
+            return false;
+        slot.blockFirst = i;
+    }
+    const std::uint8_t* bytes =
+        slot.block.data() + static_cast<std::size_t>(i - slot.blockFirst) * kCurveStepBytes;
     for (int j = 0; j < kSamplesPerStep; ++j)
         out[j] = getF32(bytes + 4 * j);
     return true;

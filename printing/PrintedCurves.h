@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "printing/PrintCanvas.h"
@@ -46,6 +47,9 @@ class PrintedCurves {
         std::optional<ScaleRange> range; // the range of the last step
         std::unique_ptr<File> file;
         bool opened = false;
+        // The steps of one read, from blockFirst on.
+        std::vector<std::uint8_t> block;
+        std::int64_t blockFirst = 0; // the first step held; 0 when none
     };
     bool readSamples(Slot& slot, int index, std::int64_t i, float* out);
     void writeLabels(PrintCanvas& canvas, int index, const CurveDefinition& def, double Y0, double d,

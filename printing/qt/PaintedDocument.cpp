@@ -167,6 +167,17 @@ void PaintedDocument::usePen(const Pen& pen) {
     painter_.setPen(q);
 }
 
+void PaintedDocument::useTextColor(Color color) {
+    // A text is filled with its pen's colour and nothing else of the pen. The pen of the strokes
+    // is kept when it is solid and of that colour: setting another makes the PDF writer state the
+    // strokes' pen again when they go on.
+    const QPen& current = painter_.pen();
+    const QColor wanted = toQColor(color);
+    if (current.style() != Qt::SolidLine || current.color() != wanted ||
+        current.brush().style() != Qt::SolidPattern)
+        painter_.setPen(wanted);
+}
+
 void PaintedDocument::line(Point from, Point to, const Pen& pen) {
     if (!page())
         return;
@@ -331,6 +342,8 @@ void PaintedDocument::point(Point at, const Pen& pen) {
 }
 
 PaintedDocument::CachedFont& PaintedDocument::cachedFont(const PrintFont& f) const {
+    if (lastCached_ && f == lastFont_)
+        return *lastCached_;
     auto key = std::make_tuple(f.face, f.size, f.bold, f.underline);
     auto it = fonts_.find(key);
     if (it == fonts_.end()) {
@@ -339,6 +352,8 @@ PaintedDocument::CachedFont& PaintedDocument::cachedFont(const PrintFont& f) con
         c.ascent = QFontMetricsF(c.font, &device_).ascent();
         it = fonts_.emplace(key, std::move(c)).first;
     }
+    lastFont_ = f;
+    lastCached_ = &it->second;
     return it->second;
 }
 
@@ -355,13 +370,16 @@ void PaintedDocument::text(int x, int y, std::string_view ansiText, const PrintF
     drawn_ = true;
     CachedFont& f = cachedFont(font);
     painter_.setFont(f.font);
-    painter_.setPen(toQColor(color));
+    useTextColor(color);
     std::string key(ansiText);
     auto it = f.layouts.find(key);
     if (it == f.layouts.end()) {
         if (f.layouts.size() >= kKnownLayouts)
             f.layouts.clear();
         auto layout = std::make_unique<QTextLayout>(fromAnsi(ansiText), f.font, &device_);
+        // Without its cache a layout frees its glyphs when laid out and shapes the text again
+        // at every draw.
+        layout->setCacheEnabled(true);
         layout->beginLayout();
         layout->createLine();
         layout->endLayout();
@@ -392,7 +410,7 @@ void PaintedDocument::textBox(int left, int top, int right, int bottom, std::str
     drawn_ = true;
     double ascent = 0;
     painter_.setFont(fontOf(font, ascent));
-    painter_.setPen(toQColor(color));
+    useTextColor(color);
     QString t = fromAnsi(ansiText);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));

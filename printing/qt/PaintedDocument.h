@@ -100,6 +100,7 @@ class PaintedDocument : public PrintDocument {
     // Everything else that draws, clips or turns the page calls it first, so the page shows what
     // it would show painted in the order it was drawn.
     void flushPending();
+    void useTextColor(Color color);
     void paintFills();
     void paintStrokes();
     void paintGroup(const StrokeBatch& strokes);
@@ -134,6 +135,9 @@ class PaintedDocument : public PrintDocument {
         std::unordered_map<std::string, std::unique_ptr<QTextLayout>> layouts;
     };
     mutable std::map<std::tuple<std::string, double, bool, bool>, CachedFont> fonts_;
+    // The font asked for last and its entry: the log asks for one font many times running.
+    mutable PrintFont lastFont_;
+    mutable CachedFont* lastCached_ = nullptr;
 };
 
 } // namespace zel::print
