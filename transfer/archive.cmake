@@ -10,5 +10,5 @@ zel_add_library(zel_transfer_archive
           archive/ZipRecords.cpp archive/AesEntryEncoder.cpp archive/AesZipWriter.cpp
   DEPENDS zel_platform PkgConfig::LIBZIP PkgConfig::LIBCRYPTO PkgConfig::ZLIB Threads::Threads)
 zel_add_tests(transfer_archive_tests
-  SOURCES archive/tests/ZipArchiverTest.cpp
+  SOURCES archive/tests/ZipArchiverTest.cpp archive/tests/AesZipWriterTest.cpp archive/tests/WinZipAesCipherTest.cpp
   DEPENDS zel_transfer_archive zel_testing)

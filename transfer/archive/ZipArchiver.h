@@ -21,7 +21,7 @@ class ZipArchiver final : public Archiver {
         // Free bytes for extraction in a folder; the file layer's own figure when not set.
         std::function<std::uint64_t(const std::filesystem::path&)> freeSpace;
         int compressionLevel = 1; // deflate, 1 (fastest) to 9 (smallest): well files gain little past 1
-        ZipLimits limits;         // where AES archives switch to zip64 records
+        ZipLimits limits = {};    // where AES archives switch to zip64 records
     };
 
     ZipArchiver() : files_(localFileSystem()) {}
