@@ -3,6 +3,7 @@
 #include <cmath>
 #include <zip.h>
 
+#include "transfer/archive/AesZipWriter.h"
 #include "transfer/archive/WinZipAesCheck.h"
 #include "transfer/archive/ZipSources.h"
 
@@ -230,6 +231,9 @@ Status ZipArchiver::create(const fs::path& archive, const std::vector<ArchiveIte
         return Status::invalidArgument("There are no files to put into the archive " + archive.string());
     if (password.empty())
         return Status::invalidArgument("An archive needs a password: " + archive.string());
+    if (encryption == ArchiveEncryption::Aes256)
+        return writeAesZip(files_, archive, items, password, {options_.compressionLevel, options_.limits, 0},
+                           progress);
     const zip_uint16_t method =
         encryption == ArchiveEncryption::Traditional ? ZIP_EM_TRAD_PKWARE : ZIP_EM_AES_256;
     if (!zip_encryption_method_supported(method, 1))
