@@ -1,5 +1,5 @@
 // Password-protected ZIP archives behind an interface: backups, restores and transmissions make,
-// list, test and extract archives through an Archiver. The program uses the libzip one
+// list, test and extract archives through an Archiver. The program uses ZipArchiver
 // (transfer/archive/ZipArchiver.h); tests of the callers can use ScriptedArchiver
 // (platform/testing/ScriptedArchiver.h), which keeps entries in memory and fails on cue.
 //
