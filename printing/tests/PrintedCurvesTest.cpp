@@ -1,6 +1,7 @@
 #include "printing/PrintedCurves.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 #include "printing/tests/PrintFixture.h"
 #include "wellstore/CurveDefinition.h"
@@ -157,6 +158,45 @@ TEST(PlotPoints, TheNextStepsPathRunsFromTheLastValue) {
     // combined by their maximum. The path runs from the last step's value to the new one.
     EXPECT_EQ(t.rig->job.TVDFrom, near2 + 1335);
     EXPECT_EQ(t.rig->job.TVDTo, near2 + W - static_cast<int>(std::trunc(0.4 * W)));
+}
+
+TEST(PlotPoints, StepsReadInAnyOrderGiveTheirOwnSamples) {
+    // The samples are read ahead in blocks: steps drawn in order, again after a page break goes
+    // back, and jumping across the blocks' edges must each come out as the step read on its own.
+    auto rigWithPath = [] {
+        auto t = std::make_unique<CurveRig>();
+        t->well.curve(4, ".TVD", 2, "TVD");
+        t->well.interval(4, 1, "1000", "1100", "1100-1000");
+        std::vector<float> values(10 * 101);
+        for (std::size_t j = 0; j < values.size(); ++j)
+            values[j] = 1000.0f + static_cast<float>(j / 10);
+        t->well.samples(".TVD", 0, values);
+        t->start();
+        return t;
+    };
+    auto pathEnd = [](CurveRig& t, std::int64_t i, std::int16_t& first) {
+        t.plot(i, 999.0 + static_cast<double>(i), 1.5, first);
+        return t.rig->job.TVDTo;
+    };
+    std::vector<std::int64_t> order;
+    for (std::int64_t i = 1; i <= 100; ++i)
+        order.push_back(i);
+    for (std::int64_t i = 89; i <= 100; ++i) // a page break draws the last steps again
+        order.push_back(i);
+    for (std::int64_t i : {64, 65, 63, 1, 66, 100, 2, 65})
+        order.push_back(i);
+
+    auto t = rigWithPath();
+    std::int16_t first = -1;
+    std::set<int> seen;
+    for (std::int64_t i : order) {
+        const int got = pathEnd(*t, i, first);
+        auto alone = rigWithPath();
+        std::int16_t firstAlone = -1;
+        EXPECT_EQ(got, pathEnd(*alone, i, firstAlone)) << "step " << i;
+        seen.insert(got);
+    }
+    EXPECT_GT(seen.size(), 50u) << "the steps' paths differ from one another";
 }
 
 TEST(PlotPoints, ThePathRunsFromTheStepsStartToItsEndWhenTheTvdChangesWithinIt) {
