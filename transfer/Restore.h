@@ -49,7 +49,7 @@ struct RestoreEnvironment {
     // A well that a window holds open (WellLock) is not replaced, except the folder of the well
     // open in the calling window itself, which writes its record window back before the restore
     // and reads it again afterwards.
-    std::filesystem::path openHere;
+    std::filesystem::path openHere{};
     // The file layer of the program directory and of the archive; the archiver works on the same.
     FileSystem& files = localFileSystem();
 };

@@ -466,8 +466,9 @@ TEST_F(RestoreTest, ARestoreOverAWellLeavesTheOldOrTheNewAtEveryWriteSyncRenameA
             *counts = {faulty.writes(), faulty.syncs(), faulty.renames(), faulty.bytesWritten()};
         removeStaleRestoreFolders(mem, programDir, [](long) { return false; });
         now = treeOf(mem, programDir);
-        if (!s.ok() && !faulty.crashed())
+        if (!s.ok() && !faulty.crashed()) {
             EXPECT_NE(s.message().find(kRestoreFailed), std::string::npos) << s.message();
+        }
         return s.ok();
     };
 
@@ -524,8 +525,9 @@ TEST_F(RestoreTest, ARestoreOverAWellLeavesTheOldOrTheNewAtEveryWriteSyncRenameA
         Tree now;
         const bool ok = attempt(fault.arm, now);
         EXPECT_TRUE(now == before || now == after) << "a mixture of the old and the new well";
-        if (ok)
+        if (ok) {
             EXPECT_TRUE(now == after) << "success reported, but the old well is there";
+        }
         failures += ok ? 0 : 1;
     }
     EXPECT_GT(failures, 0);

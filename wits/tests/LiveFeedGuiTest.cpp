@@ -315,8 +315,9 @@ TEST_F(LiveWindow, StopOpeningAnotherWellAndClosingTheProgramEndTheFeed) {
         std::vector<float> v;
         ASSERT_TRUE(readCurveSamples(gasFile, sampleIndexFor(depth, top, 1.0), 1, v));
         EXPECT_EQ(v.at(0), 5.0f);
-        if (window.view().session().dataPath.parent_path().filename() != "LIVE")
+        if (window.view().session().dataPath.parent_path().filename() != "LIVE") {
             ASSERT_TRUE(window.view().openDirectory(home.path() / "LIVE"));
+        }
     }
     EXPECT_TRUE(gateway.shown.empty()) << gateway.shown.front().text;
 }

@@ -242,8 +242,9 @@ TEST(XmtReceive, APasswordTypedForAReceiveIsStoredOnlyOnceItHasOpenedTheArchive)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MemSettings settings;
-        if (c.stored)
+        if (c.stored) {
             ASSERT_TRUE(settings.setArchivePassword(*c.stored));
+        }
         testing::ScriptedGateway gateway;
         gateway.inputs.assign(c.typed.begin(), c.typed.end());
         const std::filesystem::path recv = tmp.path() / "recv";
