@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 namespace zel {
@@ -108,6 +110,28 @@ TEST(SampleIndex, NearestOfTenSamplesPerStep) {
     EXPECT_EQ(sampleIndexFor(1000.06, 1000, 1), 1);
     EXPECT_EQ(sampleIndexFor(1100, 1000, 1), 1000);
     EXPECT_EQ(sampleIndexFor(1004, 1000, 2), 20);
+}
+
+TEST(SampleIndex, RoundsHalvesUpOnBothSidesOfTheTop) {
+    // Depths above the top give negative indexes, which must still round half up as floor does.
+    struct Case {
+        double depth;
+        std::int64_t index;
+    } cases[] = {
+        // Depths a binary fraction can hold exactly, so that the half lands where it is written.
+        {999.5, -5},   {999.25, -7},   {999.75, -2}, {999.0, -10}, {998.875, -11},
+        {0.0, -10000}, {-5.0, -10050}, {1000.25, 3}, {1000.5, 5},  {1000000.0, 9990000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(sampleIndexFor(c.depth, 1000, 1), c.index) << c.depth;
+        EXPECT_EQ(sampleIndexFor(c.depth, 1000, 1),
+                  static_cast<std::int64_t>(std::floor((c.depth - 1000) * 10.0 / 1 + 0.5)))
+            << c.depth;
+    }
+    for (double d = -2000; d < 3000; d += 0.0123)
+        ASSERT_EQ(sampleIndexFor(d, 1000, 0.3),
+                  static_cast<std::int64_t>(std::floor((d - 1000) * 10.0 / 0.3 + 0.5)))
+            << d;
 }
 
 } // namespace
