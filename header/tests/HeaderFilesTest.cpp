@@ -73,10 +73,11 @@ TEST(HeaderFiles, BothFilesHoldTheOldHeaderOrTheNewNeverHalfOfEach) {
         EXPECT_TRUE(isOld || isNew) << "a new header beside an old extension, or the reverse";
         EXPECT_EQ(opened.header, isNew ? newH : oldH);
         EXPECT_EQ(opened.extension, isNew ? newX : oldX);
-        if (s.ok())
+        if (s.ok()) {
             EXPECT_TRUE(isNew) << "success reported, but the old header is there";
-        else if (!faulty.crashed())
+        } else if (!faulty.crashed()) {
             EXPECT_TRUE(s.isIOError()) << s.message();
+        }
     }
 }
 

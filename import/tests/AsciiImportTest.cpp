@@ -132,8 +132,9 @@ TEST(AsciiImport, AColumnNoLineHasIsRefused) {
         AsciiImportResult r;
         EXPECT_EQ(run(w, c.text, c.settings, r).message(), c.message) << c.text;
         EXPECT_EQ(fileio::exists(w.session.file(".GAMMA")), c.message.empty()) << c.text;
-        if (!c.message.empty())
+        if (!c.message.empty()) {
             EXPECT_TRUE(w.changed(".GAS").empty()) << c.text;
+        }
     }
 }
 

@@ -12,7 +12,7 @@ using Rows = std::vector<std::string>;
 LasPairing pairing() {
     LasPairing p;
     p.setExtensions({".GAS", ".ROP", "", ".TVD", "  ", "", "", ""});
-    p.setCurves({{"DEPT", false}, {"GAMMARAY1", false}, {"ROP", false}, {"LITHO", true}});
+    p.setCurves({{"DEPT", false, ""}, {"GAMMARAY1", false, ""}, {"ROP", false, ""}, {"LITHO", true, ""}});
     return p;
 }
 

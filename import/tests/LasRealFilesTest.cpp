@@ -85,8 +85,9 @@ TEST(LasRealFiles, EachImportsOrIsRefusedClearly) {
             EXPECT_EQ(o.message, "") << name;
         }
         auto wr = written.find(name);
-        if (wr != written.end())
+        if (wr != written.end()) {
             EXPECT_EQ(o.rowsWritten, wr->second) << name;
+        }
     }
 }
 

@@ -95,8 +95,9 @@ TEST(PlainDecimal, EveryTakenDecimalIsTheDoubleTheGeneralReadingGives) {
         double v = 0;
         PlainDigits d;
         const char* stop = plainDecimal(number.data(), number.data() + number.size(), v, d);
-        if (digits <= 15)
+        if (digits <= 15) {
             ASSERT_EQ(stop, number.data() + number.size()) << number;
+        }
         if (!stop)
             continue;
         longTaken += digits > 15;
@@ -128,8 +129,9 @@ TEST(PlainDecimal, CurveSampleFromTheDigitsIsCurveSamples) {
         ASSERT_NE(plainDecimal(text.data(), text.data() + text.size(), v, d), nullptr) << text;
         float sample = 123;
         EXPECT_EQ(plainCurveSample(d, v, sample), c.given) << text;
-        if (c.given)
+        if (c.given) {
             EXPECT_EQ(bitsOf(sample), bitsOf(curveSample(v))) << text; // also no -0 for "-0.001"
+        }
     }
 
     std::mt19937_64 rng(2020);

@@ -28,8 +28,9 @@ TEST(FillTVDSegment, StepsOneValuePerDepthStepUpToThePoint) {
     for (int k = 0; k < 5; ++k)
         EXPECT_FLOAT_EQ(s[10 * k], want[k]) << k;
     for (int i = 0; i < 200; ++i)
-        if (i % 10 != 0 || i > 40)
+        if (i % 10 != 0 || i > 40) {
             EXPECT_EQ(s[i], kNoSample) << i;
+        }
     EXPECT_EQ(prev.index, 40);
     EXPECT_EQ(prev.value, 902);
 }

@@ -213,9 +213,10 @@ TEST(AmPmReport, FailuresOfTheSpreadsheetAreReported) {
         f.sheet.failing.insert(c.failing);
         ReportResult r = f.create(pmHub("3", "5", "2004"), c.handOver);
         EXPECT_EQ(r.kind, c.kind) << c.failing;
-        if (c.kind == ReportResult::Refused)
+        if (c.kind == ReportResult::Refused) {
             EXPECT_NE(r.status.message().find(std::string(c.failing) + " failed"), std::string::npos)
                 << r.status.message();
+        }
     }
 }
 
