@@ -12,7 +12,8 @@ build=${ZEL_BUILD_DIR:-$root/build}
 jobs=${ZEL_JOBS:-$(nproc)}
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl1-mesa-dev libzip-dev libssl-dev libpugixml-dev
-                fonts-dejavu-core libcups2-dev fonts-liberation2 qt6-serialport-dev librsvg2-bin libmariadb-dev)
+                fonts-dejavu-core libcups2-dev fonts-liberation2 qt6-serialport-dev librsvg2-bin libmariadb-dev
+                libjemalloc-dev)
 # Registering the viewer for ".zelpack" files in the user's desktop.
 desktop_packages=(shared-mime-info desktop-file-utils)
 # Making the Debian package (library dependencies from dpkg-shlibdeps) and checking it.
