@@ -96,8 +96,7 @@ bool PrintedCurves::readSamples(Slot& slot, int index, std::int64_t i, float* ou
     }
     if (!slot.file)
         return false;
-    const std::int64_t held = static_cast<std::int64_t>(slot.block.size() / kCurveStepBytes);
-    if (slot.blockFirst == 0 || i < slot.blockFirst || i >= slot.blockFirst + held) {
+    if (slot.blockFirst == 0 || i < slot.blockFirst || i >= slot.blockFirst + kBlockSteps) {
         // Past the end of the file the samples read as zero bytes.
         slot.block.assign(static_cast<std::size_t>(kBlockSteps) * kCurveStepBytes, 0);
         std::size_t got = 0;

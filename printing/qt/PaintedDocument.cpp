@@ -342,8 +342,6 @@ void PaintedDocument::point(Point at, const Pen& pen) {
 }
 
 PaintedDocument::CachedFont& PaintedDocument::cachedFont(const PrintFont& f) const {
-    if (lastCached_ && f == lastFont_)
-        return *lastCached_;
     auto key = std::make_tuple(f.face, f.size, f.bold, f.underline);
     auto it = fonts_.find(key);
     if (it == fonts_.end()) {
@@ -352,8 +350,6 @@ PaintedDocument::CachedFont& PaintedDocument::cachedFont(const PrintFont& f) con
         c.ascent = QFontMetricsF(c.font, &device_).ascent();
         it = fonts_.emplace(key, std::move(c)).first;
     }
-    lastFont_ = f;
-    lastCached_ = &it->second;
     return it->second;
 }
 

@@ -135,9 +135,6 @@ class PaintedDocument : public PrintDocument {
         std::unordered_map<std::string, std::unique_ptr<QTextLayout>> layouts;
     };
     mutable std::map<std::tuple<std::string, double, bool, bool>, CachedFont> fonts_;
-    // The font asked for last and its entry: the log asks for one font many times running.
-    mutable PrintFont lastFont_;
-    mutable CachedFont* lastCached_ = nullptr;
 };
 
 } // namespace zel::print

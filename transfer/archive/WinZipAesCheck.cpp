@@ -2,16 +2,16 @@
 
 #include <cstring>
 #include <memory>
-#include <openssl/core_names.h>
 #include <openssl/evp.h>
 #include <vector>
+
+#include "transfer/archive/WinZipAesCipher.h"
 
 namespace zel {
 namespace {
 
-constexpr std::size_t kVerifierLength = 2;
-constexpr std::size_t kMacLength = 10;
-constexpr int kIterations = 1000;
+constexpr std::size_t kVerifierLength = WinZipAesCipher::kVerifierLength;
+constexpr std::size_t kMacLength = WinZipAesCipher::kMacLength;
 
 struct MacDeleter {
     void operator()(EVP_MAC* m) const { EVP_MAC_free(m); }
@@ -64,15 +64,10 @@ bool winZipAesMacMatches(zip_t* archive, zip_uint64_t index, zip_uint16_t encryp
         if (got < head.size())
             continue;
         if (!started) {
-            std::vector<unsigned char> keys(2 * keyLength + kVerifierLength);
-            ok = PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), head.data(),
-                                        static_cast<int>(saltLength), kIterations,
-                                        static_cast<int>(keys.size()), keys.data()) == 1 &&
-                 std::memcmp(keys.data() + 2 * keyLength, head.data() + saltLength, kVerifierLength) == 0;
-            char digest[] = "SHA1";
-            OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
-                                   OSSL_PARAM_construct_end()};
-            ok = ok && EVP_MAC_init(ctx.get(), keys.data() + keyLength, keyLength, params) == 1;
+            const std::vector<std::uint8_t> keys = winZipAesKeys(password, head.data(), keyLength);
+            ok = !keys.empty() &&
+                 std::memcmp(keys.data() + 2 * keyLength, head.data() + saltLength, kVerifierLength) == 0 &&
+                 startHmacSha1(ctx.get(), keys.data() + keyLength, keyLength);
             started = true;
         }
         tail.insert(tail.end(), buf.begin() + static_cast<std::ptrdiff_t>(at), buf.begin() + n);

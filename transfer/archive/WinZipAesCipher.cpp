@@ -36,11 +36,8 @@ WinZipAesCipher::~WinZipAesCipher() = default;
 
 bool WinZipAesCipher::start(const std::string& password, const std::uint8_t* salt,
                             std::array<std::uint8_t, kVerifierLength>& verifier) {
-    // AES key, HMAC key, verifier: in this order out of one derivation.
-    std::array<std::uint8_t, 2 * kKeyLength + kVerifierLength> keys{};
-    if (PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt,
-                               static_cast<int>(kSaltLength), kIterations, static_cast<int>(keys.size()),
-                               keys.data()) != 1)
+    std::vector<std::uint8_t> keys = winZipAesKeys(password, salt, kKeyLength);
+    if (keys.empty())
         return false;
     std::copy_n(keys.begin() + 2 * kKeyLength, kVerifierLength, verifier.begin());
 
@@ -53,12 +50,7 @@ bool WinZipAesCipher::start(const std::string& password, const std::uint8_t* sal
     if (!c.mac && !(c.mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr)))
         return false;
     EVP_MAC_CTX_free(c.hmac);
-    if (!(c.hmac = EVP_MAC_CTX_new(c.mac)))
-        return false;
-    char digest[] = "SHA1";
-    OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
-                           OSSL_PARAM_construct_end()};
-    if (EVP_MAC_init(c.hmac, keys.data() + kKeyLength, kKeyLength, params) != 1)
+    if (!(c.hmac = EVP_MAC_CTX_new(c.mac)) || !startHmacSha1(c.hmac, keys.data() + kKeyLength, kKeyLength))
         return false;
     OPENSSL_cleanse(keys.data(), keys.size());
     counterLow_ = 1;
@@ -126,6 +118,23 @@ bool WinZipAesCipher::finish(std::array<std::uint8_t, kMacLength>& code) {
         return false;
     std::copy_n(full, kMacLength, code.begin());
     return true;
+}
+
+std::vector<std::uint8_t> winZipAesKeys(const std::string& password, const std::uint8_t* salt,
+                                        std::size_t keyLength) {
+    std::vector<std::uint8_t> keys(2 * keyLength + WinZipAesCipher::kVerifierLength);
+    if (PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt,
+                               static_cast<int>(keyLength / 2), kIterations, static_cast<int>(keys.size()),
+                               keys.data()) != 1)
+        keys.clear();
+    return keys;
+}
+
+bool startHmacSha1(EVP_MAC_CTX* hmac, const std::uint8_t* key, std::size_t length) {
+    char digest[] = "SHA1";
+    OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                           OSSL_PARAM_construct_end()};
+    return EVP_MAC_init(hmac, key, length, params) == 1;
 }
 
 bool randomSalt(std::uint8_t* salt, std::size_t n) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <openssl/types.h>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,15 @@ class WinZipAesCipher {
     std::vector<std::uint8_t> counters_, keyStream_;
     std::size_t streamAt_ = 0, streamEnd_ = 0; // unused key stream left from the last piece
 };
+
+// The keys of one WinZip AES entry, in the order one derivation gives them: the AES key and the
+// HMAC key, keyLength bytes each, then the 2-byte password verifier. They come from the password
+// and a salt of keyLength / 2 bytes (PBKDF2-HMAC-SHA1, 1000 rounds); empty when the crypto
+// library fails. Reading takes every key length (16, 24, 32); writing uses 32.
+std::vector<std::uint8_t> winZipAesKeys(const std::string& password, const std::uint8_t* salt,
+                                        std::size_t keyLength);
+// Starts an HMAC-SHA1 in `hmac` with the given key; false when the crypto library fails.
+bool startHmacSha1(EVP_MAC_CTX* hmac, const std::uint8_t* key, std::size_t length);
 
 // A fresh random salt; false when the system's random source fails.
 bool randomSalt(std::uint8_t* salt, std::size_t n);

@@ -234,12 +234,10 @@ Status ZipArchiver::create(const fs::path& archive, const std::vector<ArchiveIte
     if (encryption == ArchiveEncryption::Aes256)
         return writeAesZip(files_, archive, items, password, {options_.compressionLevel, options_.limits, 0},
                            progress);
-    const zip_uint16_t method =
-        encryption == ArchiveEncryption::Traditional ? ZIP_EM_TRAD_PKWARE : ZIP_EM_AES_256;
+    // The traditional scheme, on libzip.
+    const zip_uint16_t method = ZIP_EM_TRAD_PKWARE;
     if (!zip_encryption_method_supported(method, 1))
-        return Status::invalidArgument(
-            std::string("This installation's ZIP library cannot write ") +
-            (encryption == ArchiveEncryption::Traditional ? "traditional" : "AES") + " encryption");
+        return Status::invalidArgument("This installation's ZIP library cannot write traditional encryption");
     // Declared before the handle, so that it outlives the sources libzip frees with the handle.
     Status failure;
     ZipHandle h;

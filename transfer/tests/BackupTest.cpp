@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/MemSettings.h"
+#include "platform/testing/FileBytes.h"
 #include "platform/testing/ScriptedArchiver.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "platform/testing/ToolRun.h"
@@ -26,15 +27,8 @@ using testing::shellQuoted;
 
 const std::string kInstallationPassword = "site-Pa55#word";
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using testing::readFile;
+using testing::writeFile;
 
 std::set<std::string> namesIn(Archiver& archiver, const fs::path& archive) {
     std::vector<ArchiveEntryInfo> entries;

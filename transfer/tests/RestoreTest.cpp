@@ -13,6 +13,7 @@
 #include "platform/MemFileSystem.h"
 #include "platform/MemSettings.h"
 #include "platform/ProcessId.h"
+#include "platform/testing/FileBytes.h"
 #include "platform/testing/ScriptedArchiver.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "platform/testing/TestProcess.h"
@@ -31,15 +32,8 @@ using testing::shellQuoted;
 
 const std::string kInstallationPassword = "site-Pa55#word";
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using testing::readFile;
+using testing::writeFile;
 
 TEST(RestoreNames, QuotesBracketsAndTheWellName) {
     EXPECT_EQ(unquotedArgument("\"/dl/abc.zip.zelpack\""), "/dl/abc.zip.zelpack");

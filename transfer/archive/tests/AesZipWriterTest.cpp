@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include "platform/FaultyFileSystem.h"
+#include "platform/testing/FileBytes.h"
 #include "platform/testing/ToolRun.h"
 #include "transfer/archive/ZipArchiver.h"
 #include "wellstore/tests/WellFixture.h"
@@ -29,15 +30,8 @@ using Tree = std::map<std::string, std::string>;
 
 const std::string kPassword = "pa55-Word+AES";
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using testing::readFile;
+using testing::writeFile;
 
 Tree treeOf(const fs::path& dir) {
     Tree files;

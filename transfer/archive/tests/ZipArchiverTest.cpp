@@ -9,6 +9,7 @@
 #include <random>
 #include <zip.h>
 
+#include "platform/testing/FileBytes.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "platform/testing/ToolRun.h"
 #include "transfer/archive/ZipArchiver.h"
@@ -33,15 +34,8 @@ std::string quoted(const std::string& s) {
     return testing::shellQuoted(s);
 }
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using testing::readFile;
+using testing::writeFile;
 
 // A small well-like folder: a header, a data file of mostly zero bytes, a curve of noise, a
 // report in a subfolder.

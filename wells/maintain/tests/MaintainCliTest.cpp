@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/testing/FileBytes.h"
 #include "platform/testing/ToolRun.h"
 #include "wellstore/WellLock.h"
 #include "wellstore/tests/WellFixture.h"
@@ -15,10 +16,7 @@ namespace fs = std::filesystem;
 using testing::runTool;
 using testing::shellQuoted;
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::readFile;
 
 std::string zelcli(const std::string& args) {
     return std::string(ZELCLI_PATH) + " " + args;

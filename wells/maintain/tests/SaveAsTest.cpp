@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/testing/FileBytes.h"
 #include "platform/testing/ScriptedGateway.h"
 #include "wells/maintain/tests/MaintainFixture.h"
 
@@ -12,10 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::readFile;
 
 TEST(SaveAs, NamesAndRenamedFiles) {
     struct NameCase {
