@@ -35,7 +35,7 @@ zel_launch() {
     local name=$1 dir
     dir=$(server_dir "$name")
     # shellcheck disable=SC2086
-    "$zel_server_bin" --no-defaults --user=root --datadir="$dir/data" --socket="$dir/sock" \
+    "$zel_server_bin" --no-defaults --user=root --datadir="$dir/data" --tmpdir="$dir/tmp" --socket="$dir/sock" \
         --pid-file="$dir/pid" --log-error="$dir/server.log" --innodb-buffer-pool-size=64M \
         --innodb-log-file-size=64M --innodb-flush-log-at-trx-commit=2 --innodb-doublewrite=0 \
         ${zel_opts[$name]} &
@@ -57,9 +57,12 @@ server_start() {
     shift
     [ -n "$zel_server_bin" ] || { echo "no MariaDB server found (Debian package mariadb-server)"; return 1; }
     dir=$(server_dir "$name")
-    mkdir -p "$dir/data"
-    mariadb-install-db --no-defaults --user=root --datadir="$dir/data" --auth-root-authentication-method=normal \
-        --skip-test-db > "$dir/install.log" 2>&1 || { cat "$dir/install.log"; return 1; }
+    # Temporary tables go to the server's own folder: servers of tests running side by side must
+    # not meet in the machine's /tmp.
+    mkdir -p "$dir/data" "$dir/tmp"
+    mariadb-install-db --no-defaults --user=root --datadir="$dir/data" --tmpdir="$dir/tmp" \
+        --auth-root-authentication-method=normal --skip-test-db > "$dir/install.log" 2>&1 ||
+        { cat "$dir/install.log"; return 1; }
     zel_opts[$name]="--skip-networking $*"
     if printf '%s\n' "$@" | grep -q -- '^--port='; then
         zel_opts[$name]="--bind-address=127.0.0.1 $*"
